@@ -1,0 +1,108 @@
+// The calculator core: command codes, the key mapping, the registers and state, and the one
+// command routine ExecuteCommand that every window action goes through.
+#pragma once
+
+#include "DigitNumber.h"
+
+#include <cstdint>
+#include <optional>
+
+using CommandCode = int32_t;
+
+namespace Command {
+constexpr CommandCode Equals = -1;
+// 0 to 9 are the digits, 10 to 15 the hexadecimal digits A to F.
+constexpr CommandCode Point = 16;
+constexpr CommandCode Add = 20;
+constexpr CommandCode Subtract = 21;
+constexpr CommandCode Multiply = 22;
+constexpr CommandCode Divide = 23;
+constexpr CommandCode SquareRoot = 30;
+constexpr CommandCode ChangeSign = 31;
+constexpr CommandCode MemoryRecall = 50;
+constexpr CommandCode MemoryAdd = 51;
+constexpr CommandCode MemorySubtract = 52;
+constexpr CommandCode MemoryClear = 53;
+constexpr CommandCode DecimalInput = 60;
+constexpr CommandCode HexInput = 61;
+constexpr CommandCode Clear = 98;
+constexpr CommandCode AllClear = 99;
+constexpr CommandCode Refresh = 100;
+} // namespace Command
+
+// The key mapping of the main window: one typed 8-bit character in, one code or none out.
+std::optional<CommandCode> MapKey(char key);
+
+constexpr const char* kTitleText = "Tavolin ver.1.00 rel.3";
+constexpr const char* kCreditText = "(C) 2026 Tavolin authors";
+constexpr const char* kErrorText = "Error";
+constexpr int kRowBufferSize = 50;
+
+enum class Row { Decimal, Hex }; // Label1, Label2
+
+// What the core needs of its window, and nothing more.
+class CalculatorView {
+public:
+    virtual ~CalculatorView() = default;
+    virtual void SetRowText(Row row, const char* text) = 0;
+    virtual void SetIndicatorText(const char* text) = 0;
+    virtual void SetIndicatorVisible(bool visible) = 0;
+    virtual void SetMemoryRecallEnabled(bool enabled) = 0;
+    virtual void SetLetterButtonsEnabled(bool enabled) = 0;
+};
+
+// The five settings, in the order of the settings file.
+struct Settings {
+    int32_t widthMode = 6; // 0..4: words of 2, 4, 8, 16, 32 hex digits; 5: 4:4; 6: floating
+    int32_t signBit = 0;
+    int32_t syncDecimal = 0;
+    int32_t roundToMinusInf = 0;
+    int32_t radix = 10; // input radix, 10 or 16
+};
+
+class Calculator {
+public:
+    explicit Calculator(CalculatorView& view);
+
+    // The core's share of start-up: applies the loaded settings (a stored input radix of 16
+    // takes the path of commands 61 and 99), shows the title and credit rows, resets the
+    // state, builds the power table, sets the resting precision and clears the registers.
+    void Start(const Settings& loaded);
+
+    void ExecuteCommand(CommandCode code);
+
+    // The bit view of the hexadecimal row: mouse button down and up.
+    void Label2MouseDown();
+    void Label2MouseUp();
+
+    // The settings dialog closed with OK: takes the new settings, fits the registers to the
+    // new word width and redraws both rows.
+    void AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_t newSyncDecimal,
+                        int32_t newRoundToMinusInf);
+
+    Settings CurrentSettings() const;
+
+    // Settings.
+    int32_t widthMode = 6;
+    int32_t signBit = 0;
+    int32_t syncDecimal = 0;
+    int32_t roundToMinusInf = 0;
+    int32_t radix = 10;
+
+    // State fields.
+    int32_t entryState = 0;
+    int32_t pendingOp = -1;
+    int32_t afterEquals = 0;
+    int32_t showAccumulator = 0;
+    int32_t errorLatched = 0;
+    int32_t binaryShown = 0;
+
+    // Registers.
+    DigitNumber entry{};
+    DigitNumber accumulator{};
+    DigitNumber operand{};
+    DigitNumber memory{};
+
+private:
+    CalculatorView& m_view;
+};
