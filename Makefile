@@ -1,9 +1,10 @@
 # The two commands of the README, and a few more for developers.
 BUILD    ?= build
+ASAN     ?= build-asan
 JOBS     ?= $(shell nproc)
 CMAKE    ?= cmake
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test test-main test-asan bench clean
 
 deps:
 	./scripts/install-deps
@@ -16,8 +17,20 @@ run: build
 	@if [ -x $(BUILD)/ui/tavolin ]; then $(BUILD)/ui/tavolin; \
 	else $(BUILD)/tools/tavolin-keys --help; fi
 
+# Every test, then the engine, core and driver tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (halting on the first report).
 test: build
+	$(MAKE) test-main test-asan
+
+test-main:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON -DTAVOLIN_BUILD_UI=OFF
+	$(CMAKE) --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) build-*
