@@ -104,5 +104,39 @@ public:
     DigitNumber memory{};
 
 private:
+    // The command's own step of each family. A step that returns false has shown "Error"
+    // and ends the call without the refresh.
+    void EnterDigit(int32_t digit);
+    void EnterPoint();
+    void ClearEntry();
+    void ClearAll();
+    bool ApplyOperator(int32_t op);
+    bool ApplyEquals();
+    bool TakeSquareRoot();
+    void ChangeSign();
+    void RecallMemory();
+    bool AddToMemory(bool subtract);
+    void ClearMemory();
+    void SwitchToDecimal();
+    void SwitchToHex();
+
+    // Helpers of the steps.
+    bool HasRoomForDigit() const;
+    bool Compute(int32_t op, const DigitNumber& right, DigitNumber& result) const;
+    void LatchError();
+    void ShowError();
+    void ShowMemoryIndicator();
+
+    // The display refresh and its three sources.
+    void Refresh();
+    void RefreshTyping();
+    void RefreshSetValue();
+    void RefreshResult();
+    void SetRow(Row row, const char* text);
+
+    // The word width of the current settings.
+    void FitWidth(DigitNumber& number) const;
+    void FormatForWidth(const DigitNumber& number, char* text) const;
+
     CalculatorView& m_view;
 };

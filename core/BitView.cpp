@@ -1,0 +1,92 @@
+// The bit view: while a mouse button is held on the hexadecimal row it shows the word in bits.
+#include "BitView.h"
+
+#include "Calculator.h"
+#include "WordWidth.h"
+
+#include <cstring>
+
+void GroupBits(const char* source, char* grouped, size_t groupedSize) {
+    if (groupedSize == 0) {
+        return;
+    }
+    size_t written = 0;
+    auto put = [&](char c) {
+        if (written + 1 < groupedSize) {
+            grouped[written++] = c;
+        }
+    };
+    const size_t intCount = std::strcspn(source, ".");
+    // Zeros complete the leftmost group of the integer part.
+    for (size_t i = intCount; i % 8 != 0; ++i) {
+        put('0');
+    }
+    for (size_t i = 0; i < intCount; ++i) {
+        put(source[i]);
+        if ((intCount - i - 1) % 8 == 0 && i + 1 < intCount) {
+            put(' ');
+        }
+    }
+    if (source[intCount] == '.') {
+        put('.');
+        size_t fracCount = 0;
+        for (const char* p = source + intCount + 1; *p != '\0'; ++p) {
+            put(*p);
+            ++fracCount;
+            if (fracCount % 8 == 0) {
+                put(' ');
+            }
+        }
+    }
+    if (written > 0 && grouped[written - 1] == ' ') {
+        --written;
+    }
+    grouped[written] = '\0';
+}
+
+void Calculator::Label2MouseDown() {
+    if (errorLatched == 1) {
+        return; // the row keeps "Error"
+    }
+    if (widthMode != 0 && widthMode != 1 && widthMode != 2 && widthMode != 5) {
+        return;
+    }
+    const DigitNumber& shown = showAccumulator == 1 ? accumulator : entry;
+    if (shown.length == 0) {
+        return;
+    }
+    DigitNumber w1 = shown;
+    DigitNumber w2{};
+    NormalizeNumber(w1); // the entry may be raw while it is typed
+    if (radix == 10) {
+        // Rounded to 40 digits before the conversion (the refresh converts first).
+        RoundNumber(w1, w2);
+        ConvertRadix(w2, 16, w1);
+    }
+    FitWidth(w1);
+    ConvertRadix(w1, 2, w2);
+
+    char bits[kRowBufferSize];
+    char grouped[kRowBufferSize];
+    if (signBit == 1) {
+        // The word in bits, negative values as their two's complement.
+        FormatForWidth(w2, bits);
+        GroupBits(bits, grouped, sizeof grouped);
+    } else {
+        // Without a sign bit the magnitude's bits are written plainly, never in scientific
+        // notation, and a negative value gets "-" in front of the groups: "-00000001.".
+        const bool negative = w2.negative != 0 && w2.length > 0;
+        w2.negative = 0;
+        FormatNumber(w2, bits, sizeof bits, 0, NoAppendedExponent, 0);
+        grouped[0] = '-';
+        GroupBits(bits, grouped + (negative ? 1 : 0), sizeof grouped - (negative ? 1 : 0));
+    }
+    SetRow(Row::Hex, grouped);
+    binaryShown = 1;
+}
+
+void Calculator::Label2MouseUp() {
+    if (binaryShown == 1) {
+        ExecuteCommand(Command::Refresh); // redraws the rows and clears the flag
+    }
+}

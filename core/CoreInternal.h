@@ -1,0 +1,32 @@
+// Limits and register helpers shared by the core's command steps; not part of its interface.
+#pragma once
+
+#include "DigitNumber.h"
+
+#include <cstdint>
+
+// Results whose exponent lies outside this range show "Error" but are kept (not latched).
+constexpr int32_t kDisplayExponentLimit = 99;
+
+// A result whose exponent lies outside this range is not stored at all: repeated squaring
+// would otherwise double the exponent without bound.
+constexpr int32_t kStoredExponentLimit = 999;
+
+inline bool OutsideDisplayRange(const DigitNumber& number) {
+    return number.exponent > kDisplayExponentLimit || number.exponent < -kDisplayExponentLimit;
+}
+
+inline bool IsStorable(const DigitNumber& number) {
+    return number.exponent <= kStoredExponentLimit && number.exponent >= -kStoredExponentLimit;
+}
+
+// Rounds source to 40 significant digits into a register. A zero arrives as a clean zero of
+// the source's radix: the rounding alone would leave the register's old sign flag behind,
+// and the square root reads that flag.
+inline void RoundIntoRegister(const DigitNumber& source, DigitNumber& target) {
+    if (source.length == 0) {
+        ClearNumber(target, source.radix);
+        return;
+    }
+    RoundNumber(source, target);
+}

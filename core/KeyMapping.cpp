@@ -1,0 +1,35 @@
+// The key mapping of the main window, shared by the window and the headless driver.
+#include "Calculator.h"
+
+std::optional<CommandCode> MapKey(char key) {
+    // Compared as a signed 8-bit value: every byte from 128 up is negative and sends nothing.
+    const int c = static_cast<signed char>(key);
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    switch (c) {
+    case 27: return Command::Clear; // Esc is C, not AC
+    case 13: return Command::Equals;
+    case '.': return Command::Point;
+    case '+': return Command::Add;
+    case '-': return Command::Subtract;
+    case '*': return Command::Multiply;
+    case '/': return Command::Divide;
+    case 's':
+    case 'S': return Command::SquareRoot;
+    case 'r':
+    case 'R': return Command::ChangeSign;
+    case '[': return Command::MemoryAdd;
+    case ']': return Command::MemorySubtract;
+    case '\\': return Command::MemoryRecall;
+    case '^': return Command::MemoryClear;
+    default: break;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return std::nullopt;
+}

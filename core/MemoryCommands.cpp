@@ -1,0 +1,63 @@
+// The memory: MR, M+, M-, MC, and the "M" indicator with the MR button.
+#include "Calculator.h"
+#include "CoreInternal.h"
+
+void Calculator::RecallMemory() {
+    if (memory.length == 0) {
+        return; // also the backslash key while MR is disabled
+    }
+    entry = memory;
+    if (radix == 16) {
+        FitWidth(entry); // the memory is fitted to the word only when it is recalled
+    }
+    entryState = 4;
+    showAccumulator = 0;
+    if (afterEquals == 1) {
+        afterEquals = 0;
+        pendingOp = -1;
+    }
+}
+
+// M+ and M- add the number on display: the accumulator when nothing was entered, else the
+// entry, which becomes a finished value. The value is normalised in both radices, so that a
+// typed zero such as "0.0" leaves no raw zero in the memory and never lights the indicator.
+bool Calculator::AddToMemory(bool subtract) {
+    if (entryState != 0) {
+        if (radix == 16) {
+            FitWidth(entry);
+        }
+        NormalizeNumber(entry);
+        entryState = 4;
+    }
+    const DigitNumber& value = entryState == 0 ? accumulator : entry;
+    DigitNumber sum{};
+    if (subtract) {
+        SubNumbers(memory, value, sum);
+    } else {
+        AddNumbers(memory, value, sum);
+    }
+    // Doubling the memory by MR, M+ again and again must not grow its exponent without bound.
+    if (!IsStorable(sum)) {
+        ShowError(); // the memory keeps its value; nothing is latched
+        return false;
+    }
+    memory = sum;
+    ShowMemoryIndicator();
+    return true;
+}
+
+void Calculator::ClearMemory() {
+    ClearNumber(memory, radix);
+    ShowMemoryIndicator();
+}
+
+void Calculator::ShowMemoryIndicator() {
+    if (memory.length > 0) {
+        m_view.SetIndicatorText("M");
+        m_view.SetIndicatorVisible(true);
+        m_view.SetMemoryRecallEnabled(true);
+    } else {
+        m_view.SetMemoryRecallEnabled(false);
+        m_view.SetIndicatorVisible(false);
+    }
+}

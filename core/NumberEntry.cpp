@@ -1,0 +1,111 @@
+// Number entry: the digits and the point with their limits, C and AC.
+//
+// While it is typed the entry holds the digits exactly as typed, unnormalised: no leading
+// zeros of the integer part, fraction zeros kept, exponent = integer digits - 1, or -1 when
+// the number was begun with the point.
+#include "Calculator.h"
+
+namespace {
+
+constexpr int32_t kFloatingDigits = 40;
+
+// Integer digits that a hexadecimal entry may hold in each width mode.
+int32_t HexIntegerLimit(int32_t widthMode) {
+    switch (widthMode) {
+    case 0: return 2;
+    case 1: return 4;
+    case 2: return 8;
+    case 3: return 16;
+    case 4: return 32;
+    case 5: return 4;
+    default: return kFloatingDigits;
+    }
+}
+
+} // namespace
+
+// Tested on the length before the new digit is stored, in entry states 2 and 3.
+bool Calculator::HasRoomForDigit() const {
+    if (radix != 16 || widthMode >= 6) {
+        return entry.length < kFloatingDigits; // integer and fraction digits together
+    }
+    if (entryState == 2) {
+        return entry.length < HexIntegerLimit(widthMode);
+    }
+    if (widthMode == 5) {
+        return entry.length - entry.exponent - 1 < 4; // fraction digits typed so far
+    }
+    return false; // the integer words take no fraction digits
+}
+
+void Calculator::EnterDigit(int32_t digit) {
+    if (digit >= 10 && radix == 10) {
+        return;
+    }
+    if (entryState == 0 || entryState == 4) {
+        ClearNumber(entry, radix);
+        showAccumulator = 0;
+        entryState = 1;
+    }
+    switch (entryState) {
+    case 1:
+        if (digit != 0) { // leading zeros are never stored
+            entry.digits[0] = digit;
+            entry.length = 1;
+            entryState = 2;
+        }
+        break;
+    case 2:
+        if (HasRoomForDigit()) {
+            entry.digits[entry.length] = digit;
+            entry.length += 1;
+            entry.exponent += 1;
+        }
+        break;
+    case 3:
+        if (HasRoomForDigit()) {
+            entry.digits[entry.length] = digit;
+            entry.length += 1;
+            if (entry.length == 1) {
+                entry.exponent = -1; // begun with the point
+            }
+        }
+        break;
+    default: break;
+    }
+}
+
+void Calculator::EnterPoint() {
+    if (entryState == 0 || entryState == 4) {
+        ClearNumber(entry, radix);
+        showAccumulator = 0;
+    }
+    entryState = 3;
+    if (entry.length == 0) {
+        SetRow(Row::Decimal, "0.");
+        SetRow(Row::Hex, "0.");
+    }
+}
+
+// C clears the entry only, so a calculation can go on with a new right operand. The zero is
+// of radix 10 whatever the input radix: it reads the same in both.
+void Calculator::ClearEntry() {
+    ClearNumber(entry, 10);
+    SetRow(Row::Decimal, "0.");
+    SetRow(Row::Hex, "0.");
+    entryState = 0;
+    showAccumulator = 0;
+}
+
+// AC also clears the accumulator, the pending operator and the error latch; the operand,
+// the memory and afterEquals stay.
+void Calculator::ClearAll() {
+    ClearNumber(entry, 10);
+    ClearNumber(accumulator, 10);
+    SetRow(Row::Decimal, "0.");
+    SetRow(Row::Hex, "0.");
+    pendingOp = -1;
+    entryState = 0;
+    showAccumulator = 0;
+    errorLatched = 0;
+}

@@ -1,0 +1,50 @@
+// The switches of input radix: every register is converted, a pending calculation goes on.
+#include "Calculator.h"
+
+namespace {
+
+// register = register in the target radix, through a work number.
+void ConvertRegister(DigitNumber& number, int32_t targetRadix) {
+    DigitNumber converted{};
+    ConvertRadix(number, targetRadix, converted);
+    number = converted;
+}
+
+} // namespace
+
+void Calculator::SwitchToDecimal() {
+    if (radix == 10) {
+        return;
+    }
+    radix = 10;
+    m_view.SetLetterButtonsEnabled(false);
+    ConvertRegister(memory, 10);
+    ConvertRegister(accumulator, 10);
+    ConvertRegister(operand, 10);
+    if (entryState == 0) {
+        ClearNumber(entry, 10);
+    } else {
+        ConvertRegister(entry, 10);
+        entryState = 4; // a number being typed becomes a finished value
+    }
+}
+
+void Calculator::SwitchToHex() {
+    if (radix == 16) {
+        return;
+    }
+    radix = 16;
+    m_view.SetLetterButtonsEnabled(true);
+    ConvertRegister(memory, 16); // not fitted: MR fits it when it is recalled
+    ConvertRegister(accumulator, 16);
+    FitWidth(accumulator);
+    ConvertRegister(operand, 16);
+    FitWidth(operand);
+    if (entryState == 0) {
+        ClearNumber(entry, 16);
+    } else {
+        ConvertRegister(entry, 16);
+        FitWidth(entry);
+        entryState = 4;
+    }
+}

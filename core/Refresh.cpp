@@ -1,0 +1,121 @@
+// The display refresh: both rows redrawn from the register on display, with the word width
+// on the hexadecimal side and, with syncDecimal, the decimal value following the word.
+#include "Calculator.h"
+#include "CoreInternal.h"
+#include "WordWidth.h"
+
+void Calculator::Refresh() {
+    if (showAccumulator == 1) {
+        RefreshResult();
+    } else if (entryState == 4) {
+        RefreshSetValue();
+    } else {
+        RefreshTyping();
+    }
+}
+
+// The row of the input radix shows the digits exactly as typed, fraction zeros included;
+// the other row shows the value normalised (and, in hexadecimal, fitted to the word).
+void Calculator::RefreshTyping() {
+    char text[kRowBufferSize];
+    DigitNumber w1{};
+    DigitNumber w2{};
+    FormatNumber(entry, text, sizeof text, -1, NoAppendedExponent, 0);
+    if (radix == 10) {
+        SetRow(Row::Decimal, text);
+        w2 = entry;
+        NormalizeNumber(w2);
+        ConvertRadix(w2, 16, w1);
+        FitWidth(w1);
+        RoundNumber(w1, w2);
+        FormatForWidth(w2, text);
+        SetRow(Row::Hex, text);
+    } else {
+        SetRow(Row::Hex, text);
+        w1 = entry;
+        FitWidth(w1); // works on the typed digits: F, F in the signed 2-digit word reads -1
+        ConvertRadix(w1, 10, w2);
+        RoundNumber(w2, w1);
+        FormatForWidth(w1, text);
+        SetRow(Row::Decimal, text);
+    }
+}
+
+// A finished value in the entry (after MR, a root, +/-, ...).
+void Calculator::RefreshSetValue() {
+    char text[kRowBufferSize];
+    DigitNumber w1{};
+    DigitNumber w2{};
+    if (radix == 10) {
+        RoundNumber(entry, w1);
+        FormatForWidth(w1, text);
+        SetRow(Row::Decimal, text);
+        ConvertRadix(entry, 16, w1);
+        FitWidth(w1);
+        if (widthMode != 6 && syncDecimal == 1) {
+            // The entry takes the decimal reading of the word, so later operations go on
+            // from the wrapped value.
+            ConvertRadix(w1, 10, w2);
+            RoundIntoRegister(w2, entry);
+            FormatForWidth(entry, text);
+            SetRow(Row::Decimal, text);
+        }
+        RoundNumber(w1, w2);
+        FormatForWidth(w2, text);
+        SetRow(Row::Hex, text);
+    } else {
+        w1 = entry;
+        FitWidth(w1);
+        RoundNumber(w1, w2);
+        FormatForWidth(w2, text);
+        SetRow(Row::Hex, text);
+        w1 = entry;
+        FitWidth(w1);
+        ConvertRadix(w1, 10, w2);
+        RoundNumber(w2, w1);
+        FormatForWidth(w1, text);
+        SetRow(Row::Decimal, text);
+    }
+}
+
+// The accumulator, as left by an operator or equals.
+void Calculator::RefreshResult() {
+    char text[kRowBufferSize];
+    DigitNumber w1{};
+    DigitNumber w2{};
+    RoundNumber(accumulator, w1);
+    FormatForWidth(w1, text);
+    if (radix == 10) {
+        SetRow(Row::Decimal, text);
+        ConvertRadix(accumulator, 16, w1);
+        if (widthMode != 6) {
+            FitWidth(w1);
+            if (syncDecimal == 1) {
+                // The accumulator takes the decimal reading of the word, unrounded.
+                ConvertRadix(w1, 10, w2);
+                accumulator = w2;
+                RoundNumber(accumulator, w2);
+                FormatForWidth(w2, text);
+                SetRow(Row::Decimal, text);
+            }
+        }
+        RoundNumber(w1, w2);
+        FormatForWidth(w2, text);
+        SetRow(Row::Hex, text);
+    } else {
+        // The operation that produced the accumulator has already fitted it to the word.
+        SetRow(Row::Hex, text);
+        ConvertRadix(accumulator, 10, w1);
+        RoundNumber(w1, w2);
+        FormatForWidth(w2, text);
+        SetRow(Row::Decimal, text);
+    }
+}
+
+void Calculator::FitWidth(DigitNumber& number) const {
+    ::FitWidth(number, widthMode, signBit, roundToMinusInf);
+}
+
+void Calculator::FormatForWidth(const DigitNumber& number, char* text) const {
+    ::FormatForWidth(number, text, widthMode, signBit);
+}

@@ -1,0 +1,73 @@
+// Start-up, the settings dialog's OK, and the settings as the settings file stores them.
+#include "Calculator.h"
+
+namespace {
+
+// The power table is the same for every calculator; it is built once per process.
+void BuildPowerTablesOnce() {
+    static bool built = false;
+    if (!built) {
+        BuildPowerTables();
+        built = true;
+    }
+}
+
+} // namespace
+
+Calculator::Calculator(CalculatorView& view) : m_view(view) {}
+
+void Calculator::Start(const Settings& loaded) {
+    widthMode = loaded.widthMode;
+    signBit = loaded.signBit;
+    syncDecimal = loaded.syncDecimal;
+    roundToMinusInf = loaded.roundToMinusInf;
+    radix = 10;
+    m_view.SetLetterButtonsEnabled(false);
+    if (loaded.radix == 16) {
+        // The same path as a click on the hexadecimal radio button, then AC. The registers
+        // are still zero, so the switch changes no value.
+        ExecuteCommand(Command::HexInput);
+        ExecuteCommand(Command::AllClear);
+    }
+    SetRow(Row::Decimal, kTitleText);
+    SetRow(Row::Hex, kCreditText);
+    m_view.SetMemoryRecallEnabled(false);
+    m_view.SetIndicatorVisible(false);
+
+    entryState = 0;
+    pendingOp = -1;
+    afterEquals = 0;
+    showAccumulator = 0;
+    errorLatched = 0;
+    binaryShown = 0;
+
+    BuildPowerTablesOnce();
+    SetPrecision(50, 0, 40, 0, 0, 0);
+    ClearNumber(entry, radix);
+    ClearNumber(accumulator, radix);
+    ClearNumber(operand, radix);
+    ClearNumber(memory, radix);
+}
+
+void Calculator::AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_t newSyncDecimal,
+                                int32_t newRoundToMinusInf) {
+    widthMode = newWidthMode;
+    signBit = newSignBit;
+    syncDecimal = newSyncDecimal;
+    roundToMinusInf = newRoundToMinusInf;
+    if (entryState != 0) {
+        if (radix == 16) {
+            FitWidth(entry);
+        }
+        entryState = 4; // the entry is now a finished value
+    }
+    if (radix == 16) {
+        FitWidth(accumulator);
+        FitWidth(operand);
+    }
+    ExecuteCommand(Command::Refresh);
+}
+
+Settings Calculator::CurrentSettings() const {
+    return Settings{widthMode, signBit, syncDecimal, roundToMinusInf, radix};
+}

@@ -1,0 +1,48 @@
+// Square root and change of sign: the commands that act on the number on display.
+#include "Calculator.h"
+#include "CoreInternal.h"
+
+// Acts on the entry when a number has been entered or set, otherwise on the accumulator
+// (after 9, +, C the root is that of 9, not of the "0." shown).
+bool Calculator::TakeSquareRoot() {
+    const bool onAccumulator = entryState == 0;
+    const DigitNumber& value = onAccumulator ? accumulator : entry;
+    // The flag alone decides: a zero that carries it (0, +/-) gives "Error" too.
+    if (value.negative == 1) {
+        LatchError();
+        return false;
+    }
+    DigitNumber root{};
+    SqrtNumber(value, root);
+    if (radix == 16) {
+        FitWidth(root);
+    }
+    RoundIntoRegister(root, entry); // the stored root has at most 40 significant digits
+    entryState = 4;
+    if (onAccumulator) {
+        showAccumulator = 0;
+    }
+    if (afterEquals == 1) {
+        // A following equals must not repeat the last operation.
+        afterEquals = 0;
+        pendingOp = -1;
+    }
+    return true;
+}
+
+// The sign flag is toggled on the digits as they stand; typing afterwards starts a new number.
+void Calculator::ChangeSign() {
+    if (entryState == 0) {
+        entry = accumulator;
+        showAccumulator = 0;
+    }
+    entry.negative ^= 1;
+    if (radix == 16) {
+        FitWidth(entry);
+    }
+    entryState = 4;
+    if (afterEquals == 1) {
+        afterEquals = 0;
+        pendingOp = -1;
+    }
+}
