@@ -1,1 +1,195 @@
+// Number to text: plain, scientific and fixed-width notation, and decimal integers.
 #include "DigitNumber.h"
+
+#include <cassert>
+
+namespace {
+
+// Appends characters to a caller's buffer of a given size and never past it: a text that
+// does not fit is cut, and the terminator always has a place (when the size is not 0).
+class TextWriter {
+public:
+    TextWriter(char* text, size_t size) : m_text(text), m_size(size) {}
+
+    // false once the buffer is full, so that long runs of zeros stop early.
+    bool Put(char c)
+    {
+        if (m_size == 0 || m_used + 1 >= m_size)
+            return false;
+        m_text[m_used++] = c;
+        return true;
+    }
+
+    void PutRepeated(char c, int64_t count)
+    {
+        for (int64_t i = 0; i < count && Put(c); ++i) {
+        }
+    }
+
+    void PutUnsigned(uint32_t value)
+    {
+        char reversed[10];
+        int count = 0;
+        do {
+            reversed[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count > 0)
+            Put(reversed[--count]);
+    }
+
+    void Finish()
+    {
+        if (m_size != 0)
+            m_text[m_used] = '\0';
+    }
+
+private:
+    char* m_text;
+    size_t m_size;
+    size_t m_used = 0;
+};
+
+// Digit values above 35 (and any negative word of a raw record) have no character: '?'.
+char DigitCharacter(int32_t digit, int lowerCase)
+{
+    if (digit >= 0 && digit <= 9)
+        return static_cast<char>('0' + digit);
+    if (digit >= 10 && digit <= 35)
+        return static_cast<char>((lowerCase != 0 ? 'a' : 'A') + digit - 10);
+    return '?';
+}
+
+// The magnitude of a signed exponent, written with its sign character.
+void PutSignedExponent(TextWriter& out, int64_t exponent)
+{
+    out.Put(exponent < 0 ? '-' : '+');
+    out.PutUnsigned(static_cast<uint32_t>(exponent < 0 ? -exponent : exponent));
+}
+
+enum Notation { Automatic = -1, Plain = 0, Scientific = 1, Fixed = 2 };
+
+int ResolveNotation(const DigitNumber& number, int notation)
+{
+    if (notation != Automatic)
+        return notation;
+    if (precisionContext.fixedMode == 0) {
+        const int64_t limit = static_cast<int64_t>(precisionContext.totalDigits) + 1;
+        return number.exponent > limit || number.exponent < -3 ? Scientific : Plain;
+    }
+    return Fixed;
+}
+
+// Plain and fixed notation: every digit in place, exactly one point, "0." before a magnitude
+// below 1 and zeros up to the point after digits that end above the units place.
+void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed,
+                   int32_t appendedExponent, int lowerCase)
+{
+    const int64_t e = number.exponent;
+    if (number.negative != 0)
+        out.Put('-');
+    if (e < 0) {
+        out.Put('0');
+        out.Put('.');
+        out.PutRepeated('0', -e - 1);
+    }
+    for (int32_t i = 0; i < number.length; ++i) {
+        if (!out.Put(DigitCharacter(number.digits[i], lowerCase)))
+            break;
+        if (i == e)
+            out.Put('.');
+    }
+    if (number.length <= e) {
+        out.PutRepeated('0', e - number.length + 1);
+        out.Put('.');
+    }
+
+    if (!fixed && appendedExponent != NoAppendedExponent) {
+        out.Put('e');
+        PutSignedExponent(out, appendedExponent);
+    }
+    if (fixed) {
+        // The fraction is filled with zeros to the word's fraction digits, never cut.
+        const int64_t wordFraction =
+            static_cast<int64_t>(precisionContext.totalDigits) - precisionContext.intDigits;
+        const int64_t written = number.length - e - 1;
+        if (wordFraction > written)
+            out.PutRepeated('0', written < 0 ? wordFraction : wordFraction - written);
+    }
+}
+
+// Scientific notation: the point after the first digit, even alone ("1.e-4").
+void PutScientific(TextWriter& out, const DigitNumber& number, int lowerCase)
+{
+    if (number.negative != 0)
+        out.Put('-');
+    out.Put(DigitCharacter(number.digits[0], lowerCase));
+    out.Put('.');
+    for (int32_t i = 1; i < number.length; ++i) {
+        if (!out.Put(DigitCharacter(number.digits[i], lowerCase)))
+            break;
+    }
+    out.Put('e');
+    PutSignedExponent(out, number.exponent);
+}
+
+} // namespace
+
+// Writes number into text, at most textSize bytes with the terminator; a longer text is
+// cut. Zero is "0." in every notation. Automatic notation is scientific in a floating
+// context for exponents above totalDigits + 1 or below -3, plain between them, and fixed in
+// any other context. The fixed notation writes a negative value as the complement
+// radix^intDigits - |value| when signMode is set: -1 in a word of 8 hexadecimal digits is
+// "FFFFFFFF.". appendedExponent, unless NoAppendedExponent, is written after a plain text as
+// "e+" or "e-" and its digits.
+void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int notation,
+                  int32_t appendedExponent, int lowerCase)
+{
+    assert(number.length >= 0 && number.length <= MaxDigits);
+    TextWriter out(text, textSize);
+    if (number.length == 0) {
+        out.Put('0');
+        out.Put('.');
+        out.Finish();
+        return;
+    }
+
+    const int resolved = ResolveNotation(number, notation);
+    const bool complement =
+        resolved == Fixed && precisionContext.signMode != 0 && number.negative != 0;
+    DigitNumber word;
+    const DigitNumber* shown = &number;
+    if (complement) {
+        // -m + radix^intDigits: the digits denote intDigits' power minus m, negative for a
+        // value fitted to the word, so normalisation turns the sign over.
+        CopyNumber(number, word);
+        AddDigitAt(word, precisionContext.intDigits, -1);
+        NormalizeNumber(word);
+        shown = &word;
+    }
+
+    if (shown->length == 0) {
+        out.Put('0');
+        out.Put('.');
+    } else if (resolved == Scientific) {
+        PutScientific(out, *shown, lowerCase);
+    } else {
+        PutPositional(out, *shown, resolved == Fixed, appendedExponent, lowerCase);
+    }
+    out.Finish();
+}
+
+int FormatDecimalInt(char* text, int32_t n)
+{
+    assert(n >= 0);
+    uint32_t value = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+    char reversed[10];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = 0; i < count; ++i)
+        text[i] = reversed[count - 1 - i];
+    return count;
+}

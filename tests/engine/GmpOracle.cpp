@@ -1,0 +1,94 @@
+// Exact answers from GMP for the seeded random checks, and random normalised records.
+#include "GmpOracle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+void DigitsAsInteger(const DigitNumber& number, mpz_ptr integer)
+{
+    mpz_set_ui(integer, 0);
+    for (int32_t i = 0; i < number.length; ++i) {
+        mpz_mul_ui(integer, integer, static_cast<unsigned long>(number.radix));
+        mpz_add_ui(integer, integer, static_cast<unsigned long>(number.digits[i]));
+    }
+}
+
+int64_t LastDigitPower(const DigitNumber& number)
+{
+    return static_cast<int64_t>(number.exponent) - (number.length - 1);
+}
+
+void MagnitudeAsRatio(const DigitNumber& number, mpz_ptr numerator, mpz_ptr denominator)
+{
+    DigitsAsInteger(number, numerator);
+    mpz_set_ui(denominator, 1);
+    const int64_t power = LastDigitPower(number);
+    BigInt scale;
+    mpz_ui_pow_ui(scale, static_cast<unsigned long>(number.radix),
+                  static_cast<unsigned long>(power < 0 ? -power : power));
+    if (power >= 0)
+        mpz_mul(numerator, numerator, scale);
+    else
+        mpz_set(denominator, scale);
+}
+
+DigitNumber CutRatio(mpz_srcptr numerator, mpz_srcptr denominator, int32_t radix, int maxDigits)
+{
+    // Scale so that the integer quotient has a few digits more than kept: its first
+    // maxDigits digits are those of the exact ratio cut toward zero.
+    BigInt top;
+    BigInt bottom;
+    mpz_set(top, numerator);
+    mpz_set(bottom, denominator);
+    const int64_t shift = maxDigits + 2 + static_cast<int64_t>(mpz_sizeinbase(bottom, radix)) -
+                          static_cast<int64_t>(mpz_sizeinbase(top, radix));
+    BigInt scale;
+    mpz_ui_pow_ui(scale, static_cast<unsigned long>(radix),
+                  static_cast<unsigned long>(shift < 0 ? -shift : shift));
+    if (shift >= 0)
+        mpz_mul(top, top, scale);
+    else
+        mpz_mul(bottom, bottom, scale);
+    BigInt quotient;
+    mpz_tdiv_q(quotient, top, bottom);
+
+    char* text = mpz_get_str(nullptr, radix, quotient);
+    const std::string digits(text);
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(text, digits.size() + 1);
+
+    DigitNumber result;
+    ClearNumber(result, radix);
+    if (digits == "0")
+        return result;
+    int32_t length = static_cast<int32_t>(std::min<size_t>(digits.size(), maxDigits));
+    for (int32_t i = 0; i < length; ++i) {
+        const char c = digits[static_cast<size_t>(i)];
+        result.digits[i] = c <= '9' ? c - '0' : c - 'a' + 10;
+    }
+    while (length > 0 && result.digits[length - 1] == 0)
+        --length;
+    result.length = length;
+    result.exponent = static_cast<int32_t>(static_cast<int64_t>(digits.size()) - 1 - shift);
+    return result;
+}
+
+DigitNumber RandomNumber(std::mt19937& random, int32_t radix, int maxDigits, int32_t minExponent,
+                         int32_t maxExponent, bool withSign)
+{
+    std::uniform_int_distribution<int> lengthPick(1, maxDigits);
+    std::uniform_int_distribution<int32_t> digitPick(0, radix - 1);
+    std::uniform_int_distribution<int32_t> nonzeroPick(1, radix - 1);
+    std::uniform_int_distribution<int32_t> exponentPick(minExponent, maxExponent);
+    DigitNumber number;
+    ClearNumber(number, radix);
+    const int length = lengthPick(random);
+    for (int i = 0; i < length; ++i)
+        number.digits[i] = (i == 0 || i == length - 1) ? nonzeroPick(random) : digitPick(random);
+    number.length = length;
+    number.exponent = exponentPick(random);
+    number.negative = withSign ? static_cast<int32_t>(random() & 1u) : 0;
+    return number;
+}
