@@ -1,0 +1,259 @@
+// The main window: clicks and typed keys reach the core and the rows, the focus rule, the
+// enabled states, the indicator, the bit view and the layout.
+#include "TestSupport.h"
+
+#include <QMouseEvent>
+
+using ui_test::Windows;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(m_folder.isValid());
+        m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
+        QFile::remove(m_path);
+    }
+
+    void TypedKeysReachTheRows() {
+        struct Case {
+            const char* id;
+            QString typed;
+            Qt::Key finalKey; // Key_unknown: none
+            const char* decimal;
+            const char* hex;
+        };
+        const Case cases[] = {
+            {"enter is equals", QStringLiteral("12+3"), Qt::Key_Return, "15.", "F."},
+            {"keypad enter is equals", QStringLiteral("7*6"), Qt::Key_Enter, "42.", "2A."},
+            {"esc is C", QStringLiteral("12"), Qt::Key_Escape, "0.", "0."},
+            {"= sends nothing", QStringLiteral("12=3"), Qt::Key_unknown, "123.", "7B."},
+            {"letters wait for radix 16", QStringLiteral("1aF"), Qt::Key_unknown, "1.", "1."},
+            {"non-ASCII sends nothing",
+             QStringLiteral("5") + QChar(0xE9) + QChar(0x3042) + QChar(0xFF11) +
+                 QStringLiteral("1"),
+             Qt::Key_unknown, "51.", "33."},
+        };
+        for (const Case& row : cases) {
+            Windows windows(m_path);
+            QVERIFY2(windows.activated, row.id);
+            windows.Type(row.typed);
+            if (row.finalKey != Qt::Key_unknown) windows.TypeKey(row.finalKey);
+            QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
+                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
+            QVERIFY2(windows.Row2() == QLatin1String(row.hex),
+                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row2())));
+        }
+    }
+
+    // Each button sends the code of its Tag: a digit shows itself, an operator computes.
+    void ButtonsSendTheirTags() {
+        Windows windows(m_path);
+        QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
+        const char* digitButtons[] = {"Button1",  "Button2",  "Button3",  "Button4",
+                                      "Button5",  "Button6",  "Button7",  "Button8",
+                                      "Button9",  "Button10", "Button11", "Button12",
+                                      "Button13", "Button14", "Button15", "Button16"};
+        for (int digit = 0; digit < 16; ++digit) {
+            windows.Click("Button29");
+            windows.Click(digitButtons[digit]);
+            const QString expected = QString::number(digit, 16).toUpper() + QLatin1Char('.');
+            QVERIFY2(windows.Row2() == expected, digitButtons[digit]);
+        }
+        QTest::mouseClick(windows.Radio("RadioButton1"), Qt::LeftButton);
+
+        struct Case {
+            const char* id;
+            std::vector<const char*> buttons;
+            const char* decimal;
+        };
+        const Case cases[] = {
+            {"add", {"Button7", "Button17", "Button4", "Button24"}, "9."},
+            {"subtract", {"Button7", "Button18", "Button4", "Button24"}, "3."},
+            {"multiply", {"Button7", "Button19", "Button4", "Button24"}, "18."},
+            {"divide", {"Button7", "Button20", "Button4", "Button24"}, "2."},
+            {"point", {"Button2", "Button21", "Button6"}, "1.5"},
+            {"square root", {"Button10", "Button22"}, "3."},
+            {"change sign", {"Button6", "Button23"}, "-5."},
+            {"C keeps the pending sum",
+             {"Button7", "Button17", "Button4", "Button30", "Button2", "Button24"},
+             "7."},
+        };
+        for (const Case& row : cases) {
+            windows.Click("Button29");
+            for (const char* name : row.buttons) windows.Click(name);
+            QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
+                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
+        }
+    }
+
+    // After a click no button keeps the focus: Space then does nothing and the next typed
+    // key reaches the window.
+    void SpaceAfterAClickDoesNothing() {
+        Windows windows(m_path);
+        QVERIFY(windows.activated);
+        windows.Click("Button6");
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) == nullptr);
+        windows.TypeKey(Qt::Key_Space, QStringLiteral(" "));
+        QCOMPARE(windows.Row1(), QStringLiteral("5."));
+        windows.Type(QStringLiteral("5"));
+        QCOMPARE(windows.Row1(), QStringLiteral("55."));
+    }
+
+    // A key typed on a focused radio button is the same key typed on the window; the radio
+    // button loses the focus, and Space does not toggle it.
+    void KeysOnAFocusedRadioButton() {
+        Windows windows(m_path);
+        QVERIFY(windows.activated);
+        QRadioButton* hex = windows.Radio("RadioButton2");
+        hex->setFocus(Qt::TabFocusReason);
+        QVERIFY(hex->hasFocus());
+        windows.TypeKey(Qt::Key_Space, QStringLiteral(" "));
+        QVERIFY(!hex->isChecked());
+        QVERIFY(!hex->hasFocus());
+        QVERIFY(!windows.Button("Button11")->isEnabled());
+
+        hex->setFocus(Qt::TabFocusReason);
+        windows.Type(QStringLiteral("7"));
+        QVERIFY(!hex->hasFocus());
+        windows.Type(QStringLiteral("+"));
+        windows.TypeKey(Qt::Key_Return);
+        QCOMPARE(windows.Row1(), QStringLiteral("14."));
+
+        // A click checks it and leaves the focus with the window.
+        QTest::mouseClick(hex, Qt::LeftButton);
+        QVERIFY(hex->isChecked());
+        QVERIFY(!hex->hasFocus());
+    }
+
+    void LetterButtonsFollowTheInputRadix() {
+        Windows windows(m_path);
+        const char* letters[] = {"Button11", "Button12", "Button13",
+                                 "Button14", "Button15", "Button16"};
+        for (const char* name : letters) QVERIFY2(!windows.Button(name)->isEnabled(), name);
+        QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
+        for (const char* name : letters) QVERIFY2(windows.Button(name)->isEnabled(), name);
+        windows.Type(QStringLiteral("ff"));
+        QCOMPARE(windows.Row1(), QStringLiteral("255."));
+        QCOMPARE(windows.Row2(), QStringLiteral("FF."));
+        QTest::mouseClick(windows.Radio("RadioButton1"), Qt::LeftButton);
+        for (const char* name : letters) QVERIFY2(!windows.Button(name)->isEnabled(), name);
+        QVERIFY(windows.Radio("RadioButton1")->isChecked());
+    }
+
+    void MemoryIndicatorAndRecall() {
+        Windows windows(m_path);
+        QPushButton* recall = windows.Button("Button25");
+        QLabel* indicator = windows.Indicator();
+        QVERIFY(!recall->isEnabled());
+        QVERIFY(!indicator->isVisible());
+
+        windows.Type(QStringLiteral("5["));
+        QVERIFY(recall->isEnabled());
+        QVERIFY(indicator->isVisible());
+        QCOMPARE(indicator->text(), QStringLiteral("M"));
+        // The indicator lies over the top-left corner of the decimal row.
+        QCOMPARE(windows.form1->childAt(66, 10), indicator);
+
+        windows.Click("Button29");
+        QVERIFY(indicator->isVisible());
+        windows.Click("Button25");
+        QCOMPARE(windows.Row1(), QStringLiteral("5."));
+
+        windows.Type(QStringLiteral("^"));
+        QVERIFY(!recall->isEnabled());
+        QVERIFY(!indicator->isVisible());
+        windows.Click("Button29");
+        windows.Type(QStringLiteral("\\"));
+        QCOMPARE(windows.Row1(), QStringLiteral("0."));
+    }
+
+    // Any mouse button held on the hexadecimal row shows the bits; the release shows the
+    // row again. A double click's second press is a press too.
+    void BitViewOnPressAndRelease() {
+        StoredSettings stored;
+        stored.settings.widthMode = 0;
+        stored.settings.signBit = 1;
+        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
+        Windows windows(m_path);
+        auto* row = windows.Find<QLabel>("Label2");
+
+        windows.Type(QStringLiteral("5"));
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mousePress(row, button);
+            QCOMPARE(windows.Row2(), QStringLiteral("00000101."));
+            QCOMPARE(windows.Row1(), QStringLiteral("5."));
+            QTest::mouseRelease(row, button);
+            QCOMPARE(windows.Row2(), QStringLiteral("5."));
+        }
+
+        const QPointF centre = QRectF(row->rect()).center();
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, centre, row->mapToGlobal(centre),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(row, &doubleClick);
+        QCOMPARE(windows.Row2(), QStringLiteral("00000101."));
+        QTest::mouseRelease(row, Qt::LeftButton);
+        QCOMPARE(windows.Row2(), QStringLiteral("5."));
+
+        // Zero has no bit view: the press and release change nothing.
+        windows.Click("Button29");
+        QTest::mousePress(row, Qt::LeftButton);
+        QCOMPARE(windows.Row2(), QStringLiteral("0."));
+        QTest::mouseRelease(row, Qt::LeftButton);
+        QCOMPARE(windows.Row2(), QStringLiteral("0."));
+    }
+
+    void LayoutMatchesTheDesign() {
+        Windows windows(m_path);
+        TForm1& form = *windows.form1;
+        QCOMPARE(form.size(), QSize(377, 241));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size(), 31);
+
+        struct Case {
+            const char* name;
+            QRect geometry;
+            const char* caption; // nullptr: not checked
+        };
+        const Case cases[] = {
+            {"Label1", {64, 8, 305, 25}, nullptr},     {"Label2", {64, 40, 305, 25}, nullptr},
+            {"Label3", {64, 8, 17, 9}, nullptr},       {"RadioButton1", {8, 8, 49, 25}, "10進"},
+            {"RadioButton2", {8, 40, 49, 25}, "16進"}, {"Button31", {8, 72, 41, 17}, "設定"},
+            {"Button25", {56, 72, 49, 25}, "MR"},      {"Button30", {280, 72, 41, 17}, "C"},
+            {"Button29", {328, 72, 41, 17}, "AC"},     {"Button8", {24, 112, 49, 25}, "７"},
+            {"Button11", {304, 112, 49, 25}, "Ａ"},    {"Button23", {248, 144, 49, 25}, "+/-"},
+            {"Button15", {248, 176, 49, 25}, "Ｅ"},    {"Button19", {192, 176, 49, 25}, "×"},
+            {"Button1", {24, 208, 49, 25}, "０"},      {"Button24", {136, 208, 49, 25}, "＝"},
+            {"Button20", {192, 208, 49, 25}, "÷"},     {"Button14", {304, 208, 49, 25}, "Ｄ"},
+        };
+        for (const Case& row : cases) {
+            auto* control = windows.Find<QWidget>(row.name);
+            QVERIFY2(control != nullptr, row.name);
+            QVERIFY2(control->geometry() == row.geometry, row.name);
+            if (row.caption != nullptr) {
+                const QString text = qobject_cast<QAbstractButton*>(control)->text();
+                QVERIFY2(text == QString::fromUtf8(row.caption), row.name);
+            }
+        }
+        for (const char* name : {"Label1", "Label2"}) {
+            QCOMPARE(windows.Find<QLabel>(name)->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        }
+        for (QPushButton* button : form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+int RunMainWindowTests(int argc, char** argv) {
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

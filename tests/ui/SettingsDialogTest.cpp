@@ -1,0 +1,209 @@
+// The settings dialog: what it shows at opening, its enabling rules, OK fitting the
+// registers and redrawing, Cancel changing nothing, and its place over the main window.
+#include "TestSupport.h"
+
+using ui_test::Windows;
+
+class SettingsDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(m_folder.isValid());
+        m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
+        QFile::remove(m_path);
+    }
+
+    // The dialog shows the settings: the radio button of widthMode and the three flags, with
+    // the enabled states of the format.
+    void OpensWithTheSettings() {
+        struct Case {
+            const char* id;
+            Settings settings;
+            bool enabled[3];
+        };
+        const Case cases[] = {
+            {"floating: all disabled, states kept", {6, 1, 0, 1, 10}, {false, false, false}},
+            {"word, no sign bit", {2, 0, 1, 1, 10}, {true, true, false}},
+            {"word with sign bit", {4, 1, 0, 0, 10}, {true, true, true}},
+            {"fixed 4:4", {5, 0, 0, 0, 16}, {true, true, false}},
+        };
+        for (const Case& row : cases) {
+            StoredSettings stored;
+            stored.settings = row.settings;
+            ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
+            Windows windows(m_path);
+            windows.WithDialog([&](TForm2& dialog) {
+                for (int mode = 0; mode <= 6; ++mode) {
+                    QVERIFY2(dialog.FormatButton(mode)->isChecked() ==
+                                 (mode == row.settings.widthMode),
+                             row.id);
+                }
+                const int32_t flags[] = {row.settings.signBit, row.settings.syncDecimal,
+                                         row.settings.roundToMinusInf};
+                for (int i = 0; i < 3; ++i) {
+                    QVERIFY2(dialog.OptionBox(i)->isChecked() == (flags[i] == 1), row.id);
+                    QVERIFY2(dialog.OptionBox(i)->isEnabled() == row.enabled[i], row.id);
+                }
+                QVERIFY2(dialog.OkButton()->hasFocus(), row.id);
+            });
+        }
+    }
+
+    void EnablingRules() {
+        StoredSettings stored;
+        stored.settings.widthMode = 2;
+        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
+        Windows windows(m_path);
+        windows.WithDialog([](TForm2& dialog) {
+            QCheckBox* sign = dialog.OptionBox(0);
+            QCheckBox* sync = dialog.OptionBox(1);
+            QCheckBox* round = dialog.OptionBox(2);
+            QVERIFY(!round->isEnabled());
+            QTest::mouseClick(sign, Qt::LeftButton);
+            QVERIFY(sign->isChecked());
+            QVERIFY(round->isEnabled());
+            QTest::mouseClick(round, Qt::LeftButton);
+            QTest::mouseClick(sign, Qt::LeftButton);
+            QVERIFY(!round->isEnabled());
+            QVERIFY(round->isChecked());
+
+            QTest::mouseClick(sign, Qt::LeftButton);
+            QTest::mouseClick(dialog.FormatButton(6), Qt::LeftButton);
+            for (QCheckBox* box : {sign, sync, round}) QVERIFY(!box->isEnabled());
+            QVERIFY(sign->isChecked());
+            QVERIFY(round->isChecked());
+
+            QTest::mouseClick(dialog.FormatButton(5), Qt::LeftButton);
+            for (QCheckBox* box : {sign, sync, round}) QVERIFY(box->isEnabled());
+        });
+    }
+
+    // OK fits the registers to the new word and redraws both rows; the dialog shows the new
+    // settings when opened again.
+    void OkFitsTheRegistersAndRedraws() {
+        Windows windows(m_path);
+        QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
+        windows.Type(QStringLiteral("1FF"));
+        QCOMPARE(windows.Row2(), QStringLiteral("1FF."));
+        windows.WithDialog([](TForm2& dialog) {
+            QTest::mouseClick(dialog.FormatButton(0), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        });
+        QCOMPARE(windows.Row2(), QStringLiteral("FF."));
+        QCOMPARE(windows.Row1(), QStringLiteral("255."));
+        // The entry is a finished value now: the next digit starts a new number.
+        windows.Type(QStringLiteral("7"));
+        QCOMPARE(windows.Row2(), QStringLiteral("7."));
+
+        windows.WithDialog([](TForm2& dialog) {
+            QVERIFY(dialog.FormatButton(0)->isChecked());
+            QVERIFY(dialog.OptionBox(0)->isEnabled());
+        });
+    }
+
+    // "40" with OK keeps a sign bit that the disabled box still shows checked.
+    void FloatingKeepsTheDisabledFlags() {
+        StoredSettings stored;
+        stored.settings.widthMode = 2;
+        stored.settings.signBit = 1;
+        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
+        Windows windows(m_path);
+        windows.WithDialog([](TForm2& dialog) {
+            QTest::mouseClick(dialog.FormatButton(6), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        });
+        windows.Close();
+        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_path));
+        QCOMPARE(saved.settings.widthMode, 6);
+        QCOMPARE(saved.settings.signBit, 1);
+    }
+
+    void CancelChangesNothing() {
+        Windows windows(m_path);
+        windows.Type(QStringLiteral("300"));
+        windows.WithDialog([](TForm2& dialog) {
+            QTest::mouseClick(dialog.FormatButton(0), Qt::LeftButton);
+            QTest::mouseClick(dialog.OptionBox(0), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button2")),
+                              Qt::LeftButton);
+        });
+        QCOMPARE(windows.Row1(), QStringLiteral("300."));
+        QCOMPARE(windows.Row2(), QStringLiteral("12C."));
+        // The entry goes on: Cancel did not finish it.
+        windows.Type(QStringLiteral("1"));
+        QCOMPARE(windows.Row1(), QStringLiteral("3001."));
+
+        windows.WithDialog([](TForm2& dialog) {
+            QVERIFY(dialog.FormatButton(6)->isChecked());
+            QVERIFY(!dialog.OptionBox(0)->isChecked());
+            QVERIFY(!dialog.OptionBox(0)->isEnabled());
+        });
+        windows.Close();
+        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_path));
+        QCOMPARE(saved.settings.widthMode, 6);
+        QCOMPARE(saved.settings.signBit, 0);
+    }
+
+    // Centred over the main window by the outer sizes, halves cut toward zero.
+    void CentredOverTheMainWindow() {
+        Windows windows(m_path);
+        windows.form1->move(100, 101);
+        const QRect main = windows.form1->frameGeometry();
+        QPoint shownAt;
+        QSize outer;
+        windows.WithDialog([&](TForm2& dialog) {
+            shownAt = dialog.pos();
+            outer = dialog.frameGeometry().size();
+        });
+        QCOMPARE(shownAt.x(), (main.width() - outer.width()) / 2 + main.left());
+        QCOMPARE(shownAt.y(), (main.height() - outer.height()) / 2 + main.top());
+        QCOMPARE(windows.form2->size(), QSize(321, 161));
+    }
+
+    void LayoutMatchesTheDesign() {
+        Windows windows(m_path);
+        TForm2& dialog = *windows.form2;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("設定"));
+        struct Case {
+            const char* name;
+            QRect geometry;
+            const char* caption;
+        };
+        const Case cases[] = {
+            {"GroupBox1", {8, 8, 305, 89}, nullptr},
+            {"RadioButton1", {64, 16, 41, 17}, "2"},
+            {"RadioButton5", {256, 16, 41, 17}, "32"},
+            {"RadioButton6", {64, 40, 41, 17}, "4:4"},
+            {"RadioButton7", {64, 64, 41, 17}, "40"},
+            {"CheckBox1", {8, 104, 73, 17}, "符号ビット"},
+            {"CheckBox3", {176, 104, 137, 17}, "丸めは負の無限大方向"},
+            {"Button1", {80, 128, 75, 25}, "ＯＫ"},
+            {"Button2", {168, 128, 75, 25}, "キャンセル"},
+        };
+        for (const Case& row : cases) {
+            auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(row.name));
+            QVERIFY2(control != nullptr, row.name);
+            QVERIFY2(control->geometry() == row.geometry, row.name);
+            if (row.caption != nullptr) {
+                const QString text = qobject_cast<QAbstractButton*>(control)->text();
+                QVERIFY2(text == QString::fromUtf8(row.caption), row.name);
+            }
+        }
+        for (int mode = 0; mode <= 6; ++mode) {
+            QVERIFY(dialog.FormatButton(mode)->parentWidget()->objectName() ==
+                    QLatin1String("GroupBox1"));
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+int RunSettingsDialogTests(int argc, char** argv) {
+    SettingsDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SettingsDialogTest.moc"

@@ -1,0 +1,174 @@
+// Start-up and exit: the first start without a file, the start in a stored input radix of
+// 16, the save at exit and the next start, damaged and unwritable files, and the message
+// for an exception that escapes an event handler.
+#include "Application.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <stdexcept>
+
+using ui_test::Windows;
+
+namespace {
+
+// An object whose event handler throws.
+class Thrower : public QObject {
+public:
+    bool event(QEvent*) override { throw std::runtime_error("handler failed"); }
+};
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(m_folder.isValid());
+        m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
+        QFile::remove(m_path);
+    }
+
+    // No file: title and credit rows, decimal input, floating format, the top-left corner;
+    // at exit a 28-byte file with the position and 6, 0, 0, 0, 10.
+    void FirstStartWithoutAFile() {
+        Windows windows(m_path);
+        QCOMPARE(windows.form1->windowTitle(), QStringLiteral("Tavolin ver.1.00 rel.3"));
+        QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
+        QCOMPARE(windows.Row2(), QString::fromLatin1(kCreditText));
+        QVERIFY(windows.Radio("RadioButton1")->isChecked());
+        QVERIFY(!windows.Button("Button25")->isEnabled());
+        QVERIFY(!windows.Button("Button11")->isEnabled());
+        QVERIFY(!windows.Indicator()->isVisible());
+        QCOMPARE(windows.form1->pos(), QPoint(0, 0));
+        QVERIFY(!QFile::exists(m_path));
+
+        windows.form1->move(30, 20);
+        windows.Close();
+        const QByteArray bytes = ui_test::ReadBytes(m_path);
+        QCOMPARE(bytes.size(), 28);
+        StoredSettings expected{20, 30, {6, 0, 0, 0, 10}};
+        QCOMPARE(bytes, ui_test::ToBytes(expected));
+    }
+
+    void StartsInStoredRadix16() {
+        StoredSettings stored;
+        stored.settings.radix = 16;
+        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
+        Windows windows(m_path);
+        QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
+        QCOMPARE(windows.Row2(), QString::fromLatin1(kCreditText));
+        QVERIFY(windows.Radio("RadioButton2")->isChecked());
+        QVERIFY(!windows.Radio("RadioButton1")->isChecked());
+        for (const char* name :
+             {"Button11", "Button12", "Button13", "Button14", "Button15", "Button16"}) {
+            QVERIFY2(windows.Button(name)->isEnabled(), name);
+        }
+        QVERIFY(!windows.Button("Button25")->isEnabled());
+        windows.Type(QStringLiteral("ff"));
+        QCOMPARE(windows.Row1(), QStringLiteral("255."));
+        QCOMPARE(windows.Row2(), QStringLiteral("FF."));
+    }
+
+    // Settings chosen in the dialog and the window's place come back at the next start.
+    void SettingsComeBackAtTheNextStart() {
+        {
+            Windows windows(m_path);
+            windows.WithDialog([](TForm2& dialog) {
+                QTest::mouseClick(dialog.FormatButton(2), Qt::LeftButton);
+                QTest::mouseClick(dialog.OptionBox(0), Qt::LeftButton);
+                QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
+            windows.form1->move(50, 60);
+        }
+        Windows windows(m_path);
+        QCOMPARE(windows.form1->pos(), QPoint(50, 60));
+        QVERIFY(windows.Radio("RadioButton2")->isChecked());
+        windows.WithDialog([](TForm2& dialog) {
+            QVERIFY(dialog.FormatButton(2)->isChecked());
+            QVERIFY(dialog.OptionBox(0)->isChecked());
+            QVERIFY(!dialog.OptionBox(1)->isChecked());
+            QVERIFY(dialog.OptionBox(2)->isEnabled());
+        });
+    }
+
+    // A damaged file never stops the program: what it holds in full and valid is taken.
+    void DamagedFiles() {
+        struct Case {
+            const char* id;
+            QByteArray bytes;
+            QPoint position;
+            bool hexInput;
+        };
+        const StoredSettings full{40, 10, {6, 0, 0, 0, 16}};
+        const StoredSettings offScreen{-100000, 100000, {6, 0, 0, 0, 16}};
+        const StoredSettings badFields{7, 8, {42, 5, 0, 0, 12}};
+        const Case cases[] = {
+            {"cut inside Left", ui_test::ToBytes(full).left(6), {0, 40}, false},
+            {"cut before radix", ui_test::ToBytes(full).left(24), {10, 40}, false},
+            {"title bar off every screen", ui_test::ToBytes(offScreen), {0, 0}, true},
+            {"values out of range", ui_test::ToBytes(badFields), {8, 7}, false},
+            {"empty", QByteArray(), {0, 0}, false},
+        };
+        for (const Case& row : cases) {
+            ui_test::WriteBytes(m_path, row.bytes);
+            Windows windows(m_path);
+            QVERIFY2(windows.form1->pos() == row.position, row.id);
+            QVERIFY2(windows.Radio("RadioButton2")->isChecked() == row.hexInput, row.id);
+            QVERIFY2(windows.Row1() == QString::fromLatin1(kTitleText), row.id);
+            windows.Close();
+            QVERIFY2(ui_test::ReadBytes(m_path).size() == 28, row.id);
+        }
+    }
+
+    // A path that cannot be read or written gives the defaults and no file, and no message.
+    void UnwritablePath() {
+        const QString missingFolder = m_folder.filePath(QStringLiteral("no/such/tavolin.Def"));
+        {
+            Windows windows(missingFolder);
+            QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
+        }
+        QVERIFY(!QFile::exists(missingFolder));
+
+        const QString folder = m_folder.filePath(QStringLiteral("folder.Def"));
+        QVERIFY(QDir().mkpath(folder));
+        {
+            Windows windows(folder);
+            QVERIFY(windows.Radio("RadioButton1")->isChecked());
+        }
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    // The file lies beside the program, named after it, whatever folder the user stands in.
+    void DefaultPathIsBesideTheProgram() {
+        const QString expected =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/ui_tests.Def");
+        QCOMPARE(DefaultSettingsPath(), expected);
+    }
+
+    // An exception from an event handler ends the message loop and is handed to the entry
+    // routine, which shows it.
+    void HandlerExceptionIsKept() {
+        auto* application = dynamic_cast<TavolinApplication*>(QCoreApplication::instance());
+        QVERIFY(application != nullptr);
+        Thrower thrower;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&thrower, &event);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, application->RethrowPending());
+        application->RethrowPending(); // nothing left to throw
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+int RunStartupTests(int argc, char** argv) {
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "StartupTest.moc"

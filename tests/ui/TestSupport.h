@@ -1,0 +1,121 @@
+// Helpers of the window tests: a main window with its settings dialog on a settings file in a
+// temporary folder, and the clicks, keys and reads that the tests need.
+#pragma once
+
+#include "SettingsFile.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace ui_test {
+
+// Writes a settings file of the given bytes.
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray ToBytes(const StoredSettings& stored) {
+    const auto bytes = FormatSettingsFile(stored);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+inline StoredSettings Parse(const QByteArray& bytes) {
+    return ParseSettingsFile(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+}
+
+// The main window and its dialog, created in the program's order, shown and active.
+class Windows {
+public:
+    explicit Windows(const QString& settingsPath)
+        : form1(std::make_unique<TForm1>(settingsPath)),
+          form2(std::make_unique<TForm2>(form1.get())) {
+        form1->SetSettingsDialog(form2.get());
+        form1->show();
+        QApplication::setActiveWindow(form1.get());
+        activated = QTest::qWaitForWindowActive(form1.get());
+    }
+    ~Windows() { Close(); }
+
+    // Destroys both windows; the main window saves the settings file.
+    void Close() {
+        form2.reset();
+        form1.reset();
+    }
+
+    template <typename T> T* Find(const char* name) const {
+        return form1->findChild<T*>(QString::fromLatin1(name));
+    }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    QRadioButton* Radio(const char* name) const { return Find<QRadioButton>(name); }
+    QString Row1() const { return Find<QLabel>("Label1")->text(); }
+    QString Row2() const { return Find<QLabel>("Label2")->text(); }
+    QLabel* Indicator() const { return Find<QLabel>("Label3"); }
+
+    void Click(const char* name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
+
+    // Where a typed key goes: the focused control, or the window when none has the focus.
+    QWidget* KeyTarget() const {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : form1.get();
+    }
+
+    // Types each character as a key of that text, delivered as the system delivers it.
+    void Type(const QString& text) const {
+        for (const QChar character : text) TypeKey(Qt::Key_unknown, QString(character));
+    }
+    void TypeKey(Qt::Key key, const QString& text = {}) const {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(KeyTarget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(KeyTarget(), &release);
+    }
+
+    // Opens the settings dialog with the "設定" button; `act` runs while it is shown and
+    // closes it.
+    void WithDialog(const std::function<void(TForm2&)>& act) const {
+        bool ran = false;
+        QTimer::singleShot(0, form2.get(), [&] {
+            auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QTRY_VERIFY(QApplication::activeWindow() == dialog);
+            ran = true;
+            act(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        Click("Button31");
+        QVERIFY(ran);
+        QVERIFY(!form2->isVisible());
+        // The window manager's part: the main window is active again.
+        QApplication::setActiveWindow(form1.get());
+        QTRY_VERIFY(QApplication::activeWindow() == form1.get());
+    }
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    bool activated = false;
+};
+
+} // namespace ui_test

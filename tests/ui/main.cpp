@@ -1,0 +1,19 @@
+// Runs the window tests on the offscreen platform under the program's own application
+// object.
+#include "Application.h"
+
+int RunMainWindowTests(int argc, char** argv);
+int RunSettingsDialogTests(int argc, char** argv);
+int RunSettingsFileTests(int argc, char** argv);
+int RunStartupTests(int argc, char** argv);
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TavolinApplication application(argc, argv);
+    int failures = 0;
+    for (auto run :
+         {RunSettingsFileTests, RunMainWindowTests, RunSettingsDialogTests, RunStartupTests}) {
+        failures += run(argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

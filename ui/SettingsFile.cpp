@@ -1,0 +1,78 @@
+// Parsing and writing of the 28-byte settings file.
+#include "SettingsFile.h"
+
+namespace {
+
+constexpr std::size_t kFieldSize = 4;
+
+// Fields in file order; Top and Left are at offsets 0 and 4.
+enum Field : std::size_t { kTop, kLeft, kWidthMode, kSignBit, kSyncDecimal, kRound, kRadix };
+
+int32_t ReadLittleEndian(std::span<const std::byte> bytes, std::size_t offset) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < kFieldSize; ++i) {
+        value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+    }
+    return static_cast<int32_t>(value);
+}
+
+void WriteLittleEndian(int32_t value, std::span<std::byte> bytes, std::size_t offset) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (std::size_t i = 0; i < kFieldSize; ++i) {
+        bytes[offset + i] = static_cast<std::byte>((bits >> (8 * i)) & 0xFFu);
+    }
+}
+
+bool IsFlag(int32_t value) {
+    return value == 0 || value == 1;
+}
+
+} // namespace
+
+StoredSettings ParseSettingsFile(std::span<const std::byte> bytes) {
+    StoredSettings stored;
+    const std::size_t fieldCount =
+        (bytes.size() < kSettingsFileSize ? bytes.size() : kSettingsFileSize) / kFieldSize;
+
+    // Takes field `index` into `target` when the bytes hold it whole and `valid` accepts it.
+    auto take = [&](std::size_t index, int32_t& target, auto valid) {
+        if (index >= fieldCount) return;
+        const int32_t value = ReadLittleEndian(bytes, index * kFieldSize);
+        if (valid(value)) target = value;
+    };
+    auto any = [](int32_t) { return true; };
+
+    take(kTop, stored.top, any);
+    take(kLeft, stored.left, any);
+    take(kWidthMode, stored.settings.widthMode, [](int32_t v) { return v >= 0 && v <= 6; });
+    take(kSignBit, stored.settings.signBit, IsFlag);
+    take(kSyncDecimal, stored.settings.syncDecimal, IsFlag);
+    take(kRound, stored.settings.roundToMinusInf, IsFlag);
+    take(kRadix, stored.settings.radix, [](int32_t v) { return v == 10 || v == 16; });
+    return stored;
+}
+
+std::array<std::byte, kSettingsFileSize> FormatSettingsFile(const StoredSettings& stored) {
+    std::array<std::byte, kSettingsFileSize> bytes{};
+    const int32_t fields[] = {stored.top,
+                              stored.left,
+                              stored.settings.widthMode,
+                              stored.settings.signBit,
+                              stored.settings.syncDecimal,
+                              stored.settings.roundToMinusInf,
+                              stored.settings.radix};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        WriteLittleEndian(fields[i], bytes, i * kFieldSize);
+    }
+    return bytes;
+}
+
+std::string SettingsPathForProgram(std::string_view programPath) {
+    const std::size_t slash = programPath.find_last_of('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::size_t dot = programPath.find_last_of('.');
+    std::string path(programPath);
+    if (dot != std::string_view::npos && dot > nameStart) path.resize(dot);
+    path += ".Def";
+    return path;
+}

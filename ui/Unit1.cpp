@@ -1,0 +1,399 @@
+// The main window: the layout of the keypad and rows, the key and click handlers, the
+// CalculatorView operations, and the load and save of the settings file.
+#include "Unit1.h"
+
+#include "Unit2.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+
+#include <iterator>
+
+namespace {
+
+constexpr int kClientWidth = 377;
+constexpr int kClientHeight = 241;
+// The height assumed for a title bar when a stored position is checked, before the window
+// has a frame to measure.
+constexpr int kTitleBarHeight = 24;
+
+struct KeypadButton {
+    const char* name;
+    const char* caption;
+    CommandCode tag;
+    int left, top, width, height;
+};
+
+// The keypad, row by row from the top. Button31 ("設定") carries Tag 99 like AC, but its click
+// goes to Button31Click and never sends a command.
+constexpr KeypadButton kKeypad[] = {
+    {"Button31", "設定", 99, 8, 72, 41, 17},
+    {"Button25", "MR", Command::MemoryRecall, 56, 72, 49, 25},
+    {"Button26", "M+", Command::MemoryAdd, 112, 72, 49, 25},
+    {"Button27", "M-", Command::MemorySubtract, 168, 72, 49, 25},
+    {"Button28", "MC", Command::MemoryClear, 224, 72, 49, 25},
+    {"Button30", "C", Command::Clear, 280, 72, 41, 17},
+    {"Button29", "AC", Command::AllClear, 328, 72, 41, 17},
+
+    {"Button8", "７", 7, 24, 112, 49, 25},
+    {"Button9", "８", 8, 80, 112, 49, 25},
+    {"Button10", "９", 9, 136, 112, 49, 25},
+    {"Button17", "＋", Command::Add, 192, 112, 49, 25},
+    {"Button22", "√", Command::SquareRoot, 248, 112, 49, 25},
+    {"Button11", "Ａ", 10, 304, 112, 49, 25},
+
+    {"Button5", "４", 4, 24, 144, 49, 25},
+    {"Button6", "５", 5, 80, 144, 49, 25},
+    {"Button7", "６", 6, 136, 144, 49, 25},
+    {"Button18", "－", Command::Subtract, 192, 144, 49, 25},
+    {"Button23", "+/-", Command::ChangeSign, 248, 144, 49, 25},
+    {"Button12", "Ｂ", 11, 304, 144, 49, 25},
+
+    {"Button2", "１", 1, 24, 176, 49, 25},
+    {"Button3", "２", 2, 80, 176, 49, 25},
+    {"Button4", "３", 3, 136, 176, 49, 25},
+    {"Button19", "×", Command::Multiply, 192, 176, 49, 25},
+    {"Button15", "Ｅ", 14, 248, 176, 49, 25},
+    {"Button13", "Ｃ", 12, 304, 176, 49, 25},
+
+    {"Button1", "０", 0, 24, 208, 49, 25},
+    {"Button21", ".", Command::Point, 80, 208, 49, 25},
+    {"Button24", "＝", Command::Equals, 136, 208, 49, 25},
+    {"Button20", "÷", Command::Divide, 192, 208, 49, 25},
+    {"Button16", "Ｆ", 15, 248, 208, 49, 25},
+    {"Button14", "Ｄ", 13, 304, 208, 49, 25},
+};
+
+constexpr const char* kLetterButtonNames[] = {"Button11", "Button12", "Button13",
+                                              "Button14", "Button15", "Button16"};
+
+QFont GothicFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                      QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// A display row or the indicator: black text on white, drawn as plain text.
+QLabel* MakeRowLabel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFixedSize(geometry.size());
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+// The typed characters of a key event as the 8-bit characters that the key mapping reads.
+// Enter (main or keypad) and Esc are characters 13 and 27 whatever text the platform gives;
+// every character beyond 8 bits becomes a byte of 128 or more, which sends nothing, as the
+// bytes of a double-byte character do.
+QByteArray TypedCharacters(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QByteArray(1, '\r');
+    case Qt::Key_Escape:
+        return QByteArray(1, '\x1b');
+    default:
+        break;
+    }
+    QByteArray characters;
+    for (const QChar character : event.text()) {
+        const char16_t unit = character.unicode();
+        characters.append(unit < 256 ? static_cast<char>(unit) : '\x80');
+    }
+    return characters;
+}
+
+} // namespace
+
+QString DefaultSettingsPath() {
+    const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
+    return QString::fromLocal8Bit(SettingsPathForProgram(program.toStdString()));
+}
+
+bool IsTitleBarOnScreen(int top, int left, int width) {
+    const QRect titleBar(left, top, width, kTitleBarHeight);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().intersects(titleBar)) return true;
+    }
+    return false;
+}
+
+TForm1::TForm1(const QString& settingsPath, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_settingsPath(settingsPath), m_calculator(std::make_unique<Calculator>(*this)) {
+    BuildControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+void TForm1::BuildControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tavolin ver.1.00"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(GothicFont(12));
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+    // The window itself takes the focus back from a clicked control.
+    setFocusPolicy(Qt::ClickFocus);
+
+    m_label1 = MakeRowLabel(this, "Label1", QRect(64, 8, 305, 25));
+    m_label2 = MakeRowLabel(this, "Label2", QRect(64, 40, 305, 25));
+    for (QLabel* row : {m_label1, m_label2}) {
+        row->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_label2->installEventFilter(this);
+
+    // The indicator lies over the top-left corner of the decimal row.
+    m_label3 = MakeRowLabel(this, "Label3", QRect(64, 8, 17, 9));
+    m_label3->setFont(GothicFont(8));
+    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label3->hide();
+    m_label3->raise();
+
+    struct RadioDef {
+        const char* name;
+        const char* caption;
+        int tag;
+        int top;
+    };
+    constexpr RadioDef kRadios[] = {{"RadioButton1", "10進", 10, 8},
+                                    {"RadioButton2", "16進", 16, 40}};
+    for (const RadioDef& def : kRadios) {
+        auto* radio = new QRadioButton(QString::fromUtf8(def.caption), this);
+        radio->setObjectName(QString::fromLatin1(def.name));
+        radio->setGeometry(8, def.top, 49, 25);
+        radio->installEventFilter(this);
+        connect(radio, &QRadioButton::clicked, this,
+                [this, radio, tag = def.tag] { RadioButton1Click(radio, tag); });
+        (def.tag == 10 ? m_radioButton1 : m_radioButton2) = radio;
+    }
+    m_radioButton1->setChecked(true);
+
+    for (const KeypadButton& def : kKeypad) {
+        auto* button = new QPushButton(QString::fromUtf8(def.caption), this);
+        button->setObjectName(QString::fromLatin1(def.name));
+        button->setGeometry(def.left, def.top, def.width, def.height);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
+        if (button->objectName() == QLatin1String("Button31")) {
+            m_button31 = button;
+            connect(button, &QPushButton::clicked, this, &TForm1::Button31Click);
+        } else {
+            connect(button, &QPushButton::clicked, this,
+                    [this, button, tag = def.tag] { Button1Click(button, tag); });
+        }
+    }
+    m_button25 = findChild<QPushButton*>(QStringLiteral("Button25"));
+    m_button25->setEnabled(false);
+    for (std::size_t i = 0; i < std::size(kLetterButtonNames); ++i) {
+        m_letterButtons[i] = findChild<QPushButton*>(QString::fromLatin1(kLetterButtonNames[i]));
+        m_letterButtons[i]->setEnabled(false);
+    }
+}
+
+void TForm1::FormCreate() {
+    StoredSettings stored;
+    QFile file(m_settingsPath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(kSettingsFileSize);
+        stored = ParseSettingsFile(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    }
+    if (!IsTitleBarOnScreen(stored.top, stored.left, width())) {
+        stored.top = 0;
+        stored.left = 0;
+    }
+
+    // A stored input radix of 16 starts as a click on "16進" would leave the window; the core
+    // sends the switch and AC itself.
+    if (stored.settings.radix == 16) m_radioButton2->setChecked(true);
+    m_calculator->Start(stored.settings);
+    setWindowTitle(QString::fromLatin1(kTitleText));
+    move(stored.left, stored.top);
+    m_button25->setEnabled(false);
+}
+
+void TForm1::FormDestroy() {
+    StoredSettings stored;
+    stored.top = y();
+    stored.left = x();
+    stored.settings = m_calculator->CurrentSettings();
+    const auto bytes = FormatSettingsFile(stored);
+
+    // An unwritable file is skipped without a message; the old file stays whole.
+    QSaveFile file(m_settingsPath);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.commit();
+}
+
+void TForm1::SetRowText(Row row, const char* text) {
+    (row == Row::Decimal ? m_label1 : m_label2)->setText(QString::fromLatin1(text));
+}
+
+void TForm1::SetIndicatorText(const char* text) {
+    m_label3->setText(QString::fromLatin1(text));
+}
+
+void TForm1::SetIndicatorVisible(bool visible) {
+    m_label3->setVisible(visible);
+}
+
+void TForm1::SetMemoryRecallEnabled(bool enabled) {
+    m_button25->setEnabled(enabled);
+}
+
+void TForm1::SetLetterButtonsEnabled(bool enabled) {
+    for (QPushButton* button : m_letterButtons) button->setEnabled(enabled);
+}
+
+void TForm1::DisableAndEnable(QWidget* control) {
+    control->setEnabled(false);
+    control->setEnabled(true);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::FormKeyPress(QWidget*, char key) {
+    if (const std::optional<CommandCode> code = MapKey(key)) m_calculator->ExecuteCommand(*code);
+}
+
+void TForm1::Button1Click(QPushButton* sender, CommandCode tag) {
+    DisableAndEnable(sender);
+    m_calculator->ExecuteCommand(tag);
+}
+
+void TForm1::Button1KeyPress(QPushButton* sender, char key) {
+    DisableAndEnable(sender);
+    FormKeyPress(sender, key);
+}
+
+void TForm1::RadioButton1Click(QRadioButton* sender, int tag) {
+    DisableAndEnable(sender);
+    m_calculator->ExecuteCommand(tag == 10 ? Command::DecimalInput : Command::HexInput);
+}
+
+void TForm1::RadioButton1KeyPress(QRadioButton* sender, char key) {
+    DisableAndEnable(sender);
+    FormKeyPress(sender, key);
+}
+
+void TForm1::Button31Click() {
+    if (m_settingsDialog != nullptr) {
+        TForm2& dialog = *m_settingsDialog;
+        const Settings current = m_calculator->CurrentSettings();
+
+        // Centred over this window by the outer sizes; a dialog not yet shown has no frame
+        // of its own, so it is taken to have this window's.
+        const QSize dialogFrame = dialog.frameGeometry().size() - dialog.size();
+        const QSize dialogOuter =
+            dialog.size() + (dialogFrame.isNull() ? frameGeometry().size() - size() : dialogFrame);
+        const QRect outer = frameGeometry();
+        dialog.move((outer.width() - dialogOuter.width()) / 2 + outer.left(),
+                    (outer.height() - dialogOuter.height()) / 2 + outer.top());
+
+        if (current.widthMode >= 0 && current.widthMode <= 6) {
+            dialog.FormatButton(current.widthMode)->setChecked(true);
+        }
+        dialog.OptionBox(0)->setChecked(current.signBit != 0);
+        dialog.OptionBox(1)->setChecked(current.syncDecimal != 0);
+        dialog.OptionBox(2)->setChecked(current.roundToMinusInf != 0);
+        if (current.widthMode == 6) {
+            for (int i = 0; i < 3; ++i) dialog.OptionBox(i)->setEnabled(false);
+        } else {
+            dialog.OptionBox(0)->setEnabled(true);
+            dialog.OptionBox(1)->setEnabled(true);
+            dialog.OptionBox(2)->setEnabled(current.signBit != 0);
+        }
+
+        if (dialog.ShowModal()) {
+            int32_t widthMode = current.widthMode;
+            for (int position = 0; position <= 6; ++position) {
+                if (dialog.FormatButton(position)->isChecked()) {
+                    widthMode = position;
+                    break;
+                }
+            }
+            m_calculator->AcceptSettings(widthMode, dialog.OptionBox(0)->isChecked() ? 1 : 0,
+                                         dialog.OptionBox(1)->isChecked() ? 1 : 0,
+                                         dialog.OptionBox(2)->isChecked() ? 1 : 0);
+        }
+    }
+    DisableAndEnable(m_button31);
+}
+
+void TForm1::Label2MouseDown() {
+    m_calculator->Label2MouseDown();
+}
+
+void TForm1::Label2MouseUp() {
+    m_calculator->Label2MouseUp();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const QByteArray characters = TypedCharacters(*event);
+    if (characters.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (const char key : characters) FormKeyPress(this, key);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_label2) {
+        switch (event->type()) {
+        // A second press of a double click arrives as a double-click event; it is a press too.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Label2MouseDown();
+            return true;
+        case QEvent::MouseButtonRelease:
+            Label2MouseUp();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Tab and the arrow keys keep their focus moves; they type no character.
+    const QByteArray characters = TypedCharacters(*keyEvent);
+    if (characters.isEmpty() || keyEvent->key() == Qt::Key_Tab ||
+        keyEvent->key() == Qt::Key_Backtab) {
+        return false;
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
+        for (const char key : characters) RadioButton1KeyPress(radio, key);
+        return true;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        for (const char key : characters) Button1KeyPress(button, key);
+        return true;
+    }
+    return false;
+}

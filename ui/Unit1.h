@@ -1,0 +1,80 @@
+// The main window: two display rows, the memory indicator, the input-radix radio buttons and
+// the keypad, all forwarding to the calculator core.
+#pragma once
+
+#include "Calculator.h"
+#include "SettingsFile.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TForm2;
+
+// The settings file's path beside the running program (its own path from the system, with
+// the extension replaced by ".Def").
+QString DefaultSettingsPath();
+
+// Top and Left are kept only when the window's title bar, the strip of the given width at
+// that position, lies at least partly on one of the screens.
+bool IsTitleBarOnScreen(int top, int left, int width);
+
+class TForm1 : public QWidget, public CalculatorView {
+    Q_OBJECT
+
+public:
+    explicit TForm1(const QString& settingsPath = DefaultSettingsPath(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The settings dialog that the "設定" button shows; created after this window.
+    void SetSettingsDialog(TForm2* dialog) { m_settingsDialog = dialog; }
+
+    // The path worked out at creation and used again by the save at exit.
+    const QString& SettingsPath() const { return m_settingsPath; }
+
+    // CalculatorView.
+    void SetRowText(Row row, const char* text) override;
+    void SetIndicatorText(const char* text) override;
+    void SetIndicatorVisible(bool visible) override;
+    void SetMemoryRecallEnabled(bool enabled) override;
+    void SetLetterButtonsEnabled(bool enabled) override;
+
+    // Event handlers, named after their controls and events.
+    void FormKeyPress(QWidget* sender, char key);
+    void Button1Click(QPushButton* sender, CommandCode tag);
+    void Button1KeyPress(QPushButton* sender, char key);
+    void RadioButton1Click(QRadioButton* sender, int tag);
+    void RadioButton1KeyPress(QRadioButton* sender, char key);
+    void Button31Click();
+    void Label2MouseDown();
+    void Label2MouseUp();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void FormCreate();
+    void FormDestroy();
+    // A disabled control gives up the keyboard focus; the window takes it, so the next
+    // typed key reaches FormKeyPress.
+    void DisableAndEnable(QWidget* control);
+
+    QString m_settingsPath;
+    std::unique_ptr<Calculator> m_calculator;
+    TForm2* m_settingsDialog = nullptr;
+
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QRadioButton* m_radioButton1 = nullptr;
+    QRadioButton* m_radioButton2 = nullptr;
+    QPushButton* m_button25 = nullptr;
+    QPushButton* m_button31 = nullptr;
+    QPushButton* m_letterButtons[6] = {};
+};

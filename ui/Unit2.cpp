@@ -1,0 +1,141 @@
+// The settings dialog: its layout, the enabling rules of its check boxes and its modal showing.
+#include "Unit2.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kClientWidth = 321;
+constexpr int kClientHeight = 161;
+constexpr int kFloatingTag = 20040;
+
+struct Placed {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+};
+
+// Children of GroupBox1, placed inside it.
+constexpr Placed kRowLabels[] = {
+    {"Label1", "整数", 8, 16, 33, 17},
+    {"Label2", "固定小数", 8, 40, 57, 17},
+    {"Label3", "浮動小数", 8, 64, 57, 17},
+};
+
+struct FormatRadio {
+    Placed place;
+    int tag;
+};
+
+// In widthMode order: the position of a button in this table is the format it stands for.
+constexpr FormatRadio kFormatRadios[] = {
+    {{"RadioButton1", "2", 64, 16, 41, 17}, 2},
+    {{"RadioButton2", "4", 112, 16, 41, 17}, 4},
+    {{"RadioButton3", "8", 160, 16, 41, 17}, 8},
+    {{"RadioButton4", "16", 208, 16, 41, 17}, 16},
+    {{"RadioButton5", "32", 256, 16, 41, 17}, 32},
+    {{"RadioButton6", "4:4", 64, 40, 41, 17}, 10404},
+    {{"RadioButton7", "40", 64, 64, 41, 17}, kFloatingTag},
+};
+
+constexpr Placed kCheckBoxes[] = {
+    {"CheckBox1", "符号ビット", 8, 104, 73, 17},
+    {"CheckBox2", "10進を同期", 88, 104, 81, 17},
+    {"CheckBox3", "丸めは負の無限大方向", 176, 104, 137, 17},
+};
+
+QFont JapaneseFont(const QString& family, const QString& localName, QFont::StyleHint hint) {
+    QFont font;
+    font.setFamilies(
+        {family, localName, QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
+    font.setStyleHint(hint);
+    font.setPixelSize(12);
+    return font;
+}
+
+template <typename Control> Control* Place(QWidget* parent, const Placed& place) {
+    auto* control = new Control(QString::fromUtf8(place.caption), parent);
+    control->setObjectName(QString::fromLatin1(place.name));
+    control->setGeometry(place.left, place.top, place.width, place.height);
+    return control;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("設定"));
+    setModal(true);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(JapaneseFont(QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                         QFont::SansSerif));
+
+    auto* groupBox = Place<QGroupBox>(this, {"GroupBox1", "桁数指定", 8, 8, 305, 89});
+    for (const Placed& label : kRowLabels) Place<QLabel>(groupBox, label);
+    for (const FormatRadio& radio : kFormatRadios) {
+        auto* button = Place<QRadioButton>(groupBox, radio.place);
+        // Checked by a click, the keyboard or from code alike, as the design's click event.
+        connect(button, &QRadioButton::toggled, this, [this, button, tag = radio.tag](bool on) {
+            if (on) RadioButton1Click(button, tag);
+        });
+    }
+    for (const Placed& box : kCheckBoxes) Place<QCheckBox>(this, box)->setEnabled(false);
+
+    const QFont buttonFont =
+        JapaneseFont(QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), QFont::TypeWriter);
+    m_button1 = Place<QPushButton>(this, {"Button1", "ＯＫ", 80, 128, 75, 25});
+    m_button2 = Place<QPushButton>(this, {"Button2", "キャンセル", 168, 128, 75, 25});
+    for (QPushButton* button : {m_button1, m_button2}) button->setFont(buttonFont);
+    connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+    connect(m_checkBoxes[0], &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
+    m_radioButtons[6]->setChecked(true);
+}
+
+void TForm2::FormCreate() {
+    for (int i = 0; i < 3; ++i) {
+        m_checkBoxes[i] = findChild<QCheckBox*>(QString::fromLatin1(kCheckBoxes[i].name));
+    }
+    for (int i = 0; i < 7; ++i) {
+        m_radioButtons[i] =
+            findChild<QRadioButton*>(QString::fromLatin1(kFormatRadios[i].place.name));
+    }
+}
+
+bool TForm2::ShowModal() {
+    return exec() == QDialog::Accepted;
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TForm2::FormActivate() {
+    m_button1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The floating format has no word options; a word format offers them, the rounding only
+// together with the sign bit. A disabled box keeps its checked state.
+void TForm2::RadioButton1Click(QRadioButton*, int tag) {
+    if (tag == kFloatingTag) {
+        for (QCheckBox* box : m_checkBoxes) box->setEnabled(false);
+        return;
+    }
+    m_checkBoxes[0]->setEnabled(true);
+    m_checkBoxes[1]->setEnabled(true);
+    m_checkBoxes[2]->setEnabled(m_checkBoxes[0]->isChecked());
+}
+
+void TForm2::CheckBox1Click() {
+    m_checkBoxes[2]->setEnabled(m_checkBoxes[0]->isChecked());
+}
