@@ -34,3 +34,8 @@ test-asan: deps
 
 clean:
 	rm -rf $(BUILD) build-*
+
+# The README's pictures, docs/tavolin.png and docs/settings.png, taken under Xvfb.
+.PHONY: screenshot
+screenshot: build
+	./scripts/screenshot $(BUILD)

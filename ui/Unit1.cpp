@@ -172,7 +172,10 @@ void TForm1::BuildControls() {
 
     // The indicator lies over the top-left corner of the decimal row.
     m_label3 = MakeRowLabel(this, "Label3", QRect(64, 8, 17, 9));
-    m_label3->setFont(GothicFont(8));
+    // Eight pixels are too few for smoothing: drawn sharp, the "M" stays readable.
+    QFont indicatorFont = GothicFont(8);
+    indicatorFont.setStyleStrategy(QFont::NoAntialias);
+    m_label3->setFont(indicatorFont);
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label3->hide();
     m_label3->raise();
