@@ -1,0 +1,199 @@
+// Seeded random calculations through the keys, checked against exact arithmetic (GMP).
+#include "CoreTestSupport.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// radix^exponent, exactly.
+mpq_class PowerOf(int radix, int exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(radix),
+                  static_cast<unsigned long>(std::abs(exponent)));
+    return exponent >= 0 ? mpq_class(power) : mpq_class(mpz_class(1), power);
+}
+
+// The power of the leading digit of a nonzero magnitude.
+int LeadingPower(const mpq_class& magnitude, int radix) {
+    int p = 0;
+    while (PowerOf(radix, p) > magnitude) {
+        --p;
+    }
+    while (PowerOf(radix, p + 1) <= magnitude) {
+        ++p;
+    }
+    return p;
+}
+
+// The number as the rows write it when it is rounded half up to 40 significant digits in
+// the radix: plain for leading powers -3 to 41, scientific beyond, capitals, "0." for zero.
+std::string RoundedText(const mpq_class& value, int radix) {
+    if (value == 0) {
+        return "0.";
+    }
+    const mpq_class magnitude = abs(value);
+    int p = LeadingPower(magnitude, radix);
+    // The first 41 digits, cut; the 41st decides the rounding.
+    const mpq_class scaled = magnitude * PowerOf(radix, 40 - p);
+    mpz_class digits41 = scaled.get_num() / scaled.get_den();
+    mpz_class digits40 = digits41 / radix;
+    if (digits41 % radix >= radix / 2) {
+        digits40 += 1;
+    }
+    std::string digits = digits40.get_str(radix);
+    if (digits.size() > 40) {
+        ++p; // the rounding carried into a new leading digit
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    for (char& c : digits) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    std::string text = value < 0 ? "-" : "";
+    if (p > 41 || p < -3) {
+        return text + digits.substr(0, 1) + "." + digits.substr(1) + "e" + (p < 0 ? "-" : "+") +
+               std::to_string(std::abs(p));
+    }
+    if (p < 0) {
+        return text + "0." + std::string(-p - 1, '0') + digits;
+    }
+    if (static_cast<int>(digits.size()) <= p) {
+        digits += std::string(p + 1 - digits.size(), '0');
+    }
+    return text + digits.substr(0, p + 1) + "." + digits.substr(p + 1);
+}
+
+// The value cut toward zero after count significant digits in the radix.
+mpq_class Cut(const mpq_class& value, int radix, int count) {
+    if (value == 0) {
+        return value;
+    }
+    const mpq_class magnitude = abs(value);
+    const int p = LeadingPower(magnitude, radix);
+    const mpq_class unit = PowerOf(radix, p - count + 1);
+    const mpq_class units = magnitude / unit;
+    const mpq_class cut = mpq_class(mpz_class(units.get_num() / units.get_den())) * unit;
+    return value < 0 ? mpq_class(-cut) : cut;
+}
+
+// A random integer of 1 to maxDigits digits in the radix, written as typed.
+std::string RandomDigits(std::mt19937& random, int radix, int maxDigits) {
+    const int count = 1 + static_cast<int>(random() % maxDigits);
+    std::string text(1, "123456789ABCDEF"[random() % (radix - 1)]);
+    for (int i = 1; i < count; ++i) {
+        text += "0123456789ABCDEF"[random() % radix];
+    }
+    return text;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// Types a, op, b, Enter with random signs (by +/-) and compares the two rows with the exact
+// result: sums, differences and products of integers are exact; quotients are cut after 50
+// digits, converted (cut again after 50 digits of the other radix) and rounded to 40.
+TEST(ArithmeticCheck, RandomCalculations) {
+    std::mt19937 random(7031);
+    const char kOperators[] = {'+', '-', '*', '/'};
+    for (int iteration = 0; iteration < 600; ++iteration) {
+        const int radix = random() % 2 == 0 ? 10 : 16;
+        const int other = radix == 10 ? 16 : 10;
+        const char op = kOperators[random() % 4];
+        const std::string a = RandomDigits(random, radix, radix == 10 ? 20 : 16);
+        const std::string b = RandomDigits(random, radix, radix == 10 ? 20 : 16);
+        const bool negativeA = random() % 3 == 0;
+        const bool negativeB = random() % 3 == 0;
+        const std::string keys = Lower(a) + (negativeA ? "r" : "") + op + Lower(b) +
+                                 (negativeB ? "r" : "") + "{Enter}";
+        SCOPED_TRACE(keys + " in radix " + std::to_string(radix));
+
+        const mpq_class x(mpz_class(a, radix) * (negativeA ? -1 : 1));
+        const mpq_class y(mpz_class(b, radix) * (negativeB ? -1 : 1));
+        mpq_class exact;
+        switch (op) {
+        case '+': exact = x + y; break;
+        case '-': exact = x - y; break;
+        case '*': exact = x * y; break;
+        default: exact = x / y; break;
+        }
+        const mpq_class stored = op == '/' ? Cut(exact, radix, 50) : exact;
+        const mpq_class converted = op == '/' ? Cut(stored, other, 50) : stored;
+
+        TestCalculator t(radix == 10 ? kDecimal : kHex);
+        RunKeys(t.calculator, keys);
+        const std::string& ownRow = radix == 10 ? t.view.decimalRow : t.view.hexRow;
+        const std::string& otherRow = radix == 10 ? t.view.hexRow : t.view.decimalRow;
+        EXPECT_EQ(ownRow, RoundedText(stored, radix));
+        EXPECT_EQ(otherRow, RoundedText(radix == 10 ? converted : stored, other));
+    }
+}
+
+// Products in the signed 32-digit (128-bit) word, typed in hexadecimal: the word is the
+// product modulo 2^128, read as two's complement on the decimal row.
+TEST(ArithmeticCheck, RandomProductsIn128BitWord) {
+    std::mt19937 random(1288);
+    const mpz_class modulus = mpz_class(1) << 128;
+    for (int iteration = 0; iteration < 300; ++iteration) {
+        const std::string a = RandomDigits(random, 16, 32);
+        const std::string b = RandomDigits(random, 16, 32);
+        const std::string keys = Lower(a) + "*" + Lower(b) + "{Enter}";
+        SCOPED_TRACE(keys);
+        mpz_class word = (mpz_class(a, 16) * mpz_class(b, 16)) % modulus;
+        std::string hex = word.get_str(16);
+        for (char& c : hex) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        if (word >= modulus / 2) {
+            word -= modulus;
+        }
+        TestCalculator t(Word(4, 1, 16));
+        RunKeys(t.calculator, keys);
+        EXPECT_EQ(t.view.hexRow, (word == 0 ? "0" : hex) + ".");
+        EXPECT_EQ(t.view.decimalRow, word.get_str(10) + ".");
+    }
+}
+
+// Sums in the signed 8-digit (32-bit) word typed in decimal with the synchronised decimal
+// value: both rows follow the wrapped word.
+TEST(ArithmeticCheck, RandomSumsIn32BitWordWithSync) {
+    std::mt19937 random(3232);
+    const mpz_class modulus = mpz_class(1) << 32;
+    for (int iteration = 0; iteration < 300; ++iteration) {
+        const std::string a = RandomDigits(random, 10, 11);
+        const std::string b = RandomDigits(random, 10, 11);
+        const bool negativeA = random() % 2 == 0;
+        const bool subtract = random() % 2 == 0;
+        const std::string keys =
+            a + (negativeA ? "r" : "") + (subtract ? "-" : "+") + b + "{Enter}";
+        SCOPED_TRACE(keys);
+        const mpz_class x = mpz_class(a) * (negativeA ? -1 : 1);
+        const mpz_class y(b);
+        mpz_class word = subtract ? mpz_class(x - y) : mpz_class(x + y);
+        word %= modulus;
+        if (word < 0) {
+            word += modulus;
+        }
+        std::string hex = word.get_str(16);
+        for (char& c : hex) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        if (word >= modulus / 2) {
+            word -= modulus;
+        }
+        TestCalculator t(Word(2, 1, 10, 1));
+        RunKeys(t.calculator, keys);
+        EXPECT_EQ(t.view.hexRow, (word == 0 ? "0" : hex) + ".");
+        EXPECT_EQ(t.view.decimalRow, word.get_str(10) + ".");
+    }
+}
+
+} // namespace

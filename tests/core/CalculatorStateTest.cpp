@@ -1,0 +1,140 @@
+// What the core does to its window and its fields beyond the two rows: start-up, the
+// enabled states, the indicator, the bit-view flag and the gate.
+#include "CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CalculatorState, StartInDecimal) {
+    TestCalculator t(Word(2, 1, 10, 1, 1));
+    EXPECT_FALSE(t.view.letterButtonsEnabled);
+    EXPECT_FALSE(t.view.memoryRecallEnabled);
+    EXPECT_FALSE(t.view.indicatorVisible);
+    const Settings s = t.calculator.CurrentSettings();
+    EXPECT_EQ(s.widthMode, 2);
+    EXPECT_EQ(s.signBit, 1);
+    EXPECT_EQ(s.syncDecimal, 1);
+    EXPECT_EQ(s.roundToMinusInf, 1);
+    EXPECT_EQ(s.radix, 10);
+    EXPECT_EQ(t.calculator.entryState, 0);
+    EXPECT_EQ(t.calculator.pendingOp, -1);
+    EXPECT_EQ(t.calculator.memory.length, 0);
+    EXPECT_EQ(t.calculator.accumulator.radix, 10);
+    EXPECT_EQ(precisionContext.workDigits, 50);
+    EXPECT_EQ(precisionContext.totalDigits, 40);
+    EXPECT_EQ(precisionContext.fixedMode, 0);
+}
+
+TEST(CalculatorState, StartInHexadecimal) {
+    TestCalculator t(kHex);
+    EXPECT_TRUE(t.view.letterButtonsEnabled);
+    EXPECT_FALSE(t.view.memoryRecallEnabled);
+    EXPECT_FALSE(t.view.indicatorVisible);
+    EXPECT_EQ(t.calculator.radix, 16);
+    EXPECT_EQ(t.calculator.CurrentSettings().radix, 16);
+    EXPECT_EQ(t.calculator.entry.radix, 16);
+    EXPECT_EQ(t.calculator.memory.radix, 16);
+    EXPECT_EQ(t.view.decimalRow, kTitleText);
+    EXPECT_EQ(t.view.hexRow, kCreditText);
+}
+
+TEST(CalculatorState, LetterButtonsFollowTheRadix) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "{HEX}");
+    EXPECT_TRUE(t.view.letterButtonsEnabled);
+    RunKeys(t.calculator, "{DEC}");
+    EXPECT_FALSE(t.view.letterButtonsEnabled);
+    EXPECT_EQ(t.calculator.CurrentSettings().radix, 10);
+}
+
+TEST(CalculatorState, MemoryRecallFollowsTheIndicator) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "5[");
+    EXPECT_TRUE(t.view.memoryRecallEnabled);
+    EXPECT_TRUE(t.view.indicatorVisible);
+    EXPECT_EQ(t.view.indicatorText, "M");
+    RunKeys(t.calculator, "^");
+    EXPECT_FALSE(t.view.memoryRecallEnabled);
+    EXPECT_FALSE(t.view.indicatorVisible);
+    RunKeys(t.calculator, "3[3]");
+    EXPECT_FALSE(t.view.memoryRecallEnabled);
+    EXPECT_FALSE(t.view.indicatorVisible);
+}
+
+// M+ and M- leave pendingOp, afterEquals and showAccumulator alone.
+TEST(CalculatorState, MemoryKeepsTheCalculation) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "2+3{Enter}[");
+    EXPECT_EQ(t.calculator.pendingOp, 0);
+    EXPECT_EQ(t.calculator.afterEquals, 1);
+    EXPECT_EQ(t.calculator.showAccumulator, 1);
+    EXPECT_EQ(t.calculator.entryState, 0);
+}
+
+TEST(CalculatorState, BitViewFlag) {
+    TestCalculator t(Word(0, 1, 10));
+    RunKeys(t.calculator, "5{BITS}");
+    EXPECT_EQ(t.calculator.binaryShown, 1);
+    RunKeys(t.calculator, "{RELEASE}");
+    EXPECT_EQ(t.calculator.binaryShown, 0);
+    EXPECT_EQ(t.view.hexRow, "5.");
+    const int writes = t.view.rowWrites;
+    RunKeys(t.calculator, "{RELEASE}"); // nothing is shown: the release does nothing
+    EXPECT_EQ(t.view.rowWrites, writes);
+    RunKeys(t.calculator, "{BITS}6");
+    EXPECT_EQ(t.calculator.binaryShown, 0); // every command that runs clears it
+}
+
+TEST(CalculatorState, TheGateChangesNothing) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "7[5/0{Enter}");
+    ASSERT_EQ(t.calculator.errorLatched, 1);
+    const Calculator before = t.calculator;
+    const int writes = t.view.rowWrites;
+    RunKeys(t.calculator, "1.+-*/{Enter}sr\\[]^{HEX}{DEC}{REFRESH}{CODE 12345}{BITS}{RELEASE}");
+    EXPECT_EQ(t.view.rowWrites, writes);
+    EXPECT_EQ(t.calculator.entryState, before.entryState);
+    EXPECT_EQ(t.calculator.pendingOp, before.pendingOp);
+    EXPECT_EQ(t.calculator.radix, 10);
+    EXPECT_EQ(CompareNumbers(t.calculator.memory, before.memory), 0);
+    EXPECT_EQ(t.view.Indicator(), "M");
+    RunKeys(t.calculator, "{Esc}");
+    EXPECT_EQ(t.calculator.errorLatched, 0);
+    EXPECT_EQ(t.calculator.pendingOp, -1);
+}
+
+// An out-of-range result stays in the accumulator unlatched; the state stays as it was.
+TEST(CalculatorState, OutOfRangeIsNotLatched) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "1000000000000000000000000000000000000000*{Enter}{Enter}");
+    EXPECT_EQ(t.calculator.errorLatched, 0);
+    EXPECT_EQ(t.calculator.accumulator.exponent, 117);
+    EXPECT_EQ(t.calculator.showAccumulator, 1);
+    EXPECT_EQ(t.calculator.afterEquals, 1); // from the first equals; the second did not set it
+}
+
+TEST(CalculatorState, AcceptSettingsTakesTheValues) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "12");
+    t.calculator.AcceptSettings(5, 1, 0, 1);
+    const Settings s = t.calculator.CurrentSettings();
+    EXPECT_EQ(s.widthMode, 5);
+    EXPECT_EQ(s.signBit, 1);
+    EXPECT_EQ(s.syncDecimal, 0);
+    EXPECT_EQ(s.roundToMinusInf, 1);
+    EXPECT_EQ(t.calculator.entryState, 4);
+    EXPECT_EQ(t.view.hexRow, "C.0000");
+}
+
+// Several calculators in one process share the engine's tables and context.
+TEST(CalculatorState, SeveralCalculators) {
+    TestCalculator first(kDecimal);
+    TestCalculator second(kHex);
+    RunKeys(first.calculator, "1/3{Enter}");
+    RunKeys(second.calculator, "1/3{Enter}");
+    EXPECT_EQ(first.view.hexRow, "0.5555555555555555555555555555555555555555");
+    EXPECT_EQ(second.view.hexRow, "0.5555555555555555555555555555555555555555");
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+// Key sequences through the core, as the window sends them: the rows and the indicator after
+// each sequence. Keys are read by the window's key mapping, plus the brace tokens of
+// tavolin-keys for the buttons that have no key.
+#include "CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyRow {
+    const char* id;
+    Settings settings;
+    const char* keys;
+    const char* decimalRow;
+    const char* hexRow;
+    const char* indicator; // "M" or "-"
+};
+
+void RunTable(const KeyRow* rows, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const KeyRow& row = rows[i];
+        SCOPED_TRACE(row.id);
+        TestCalculator t(row.settings);
+        RunKeys(t.calculator, row.keys);
+        EXPECT_EQ(t.view.decimalRow, row.decimalRow) << "keys: " << row.keys;
+        EXPECT_EQ(t.view.hexRow, row.hexRow) << "keys: " << row.keys;
+        EXPECT_EQ(t.view.Indicator(), row.indicator) << "keys: " << row.keys;
+    }
+}
+
+#define RUN_TABLE(rows) RunTable(rows, sizeof(rows) / sizeof(rows[0]))
+
+const KeyRow kEntryRows[] = {
+    {"two digits", kDecimal, "12", "12.", "C.", "-"},
+    {"leading zeros are not stored", kDecimal, "000", "0.", "0.", "-"},
+    {"leading zeros then a fraction", kDecimal, "000.5", "0.5", "0.8", "-"},
+    {"fraction zeros stay while typing", kDecimal, "1.50", "1.50", "1.8", "-"},
+    {"a second point changes nothing", kDecimal, "1..5", "1.5", "1.8", "-"},
+    {"the point alone", kDecimal, ".", "0.", "0.", "-"},
+    {"begun with the point", kDecimal, ".05", "0.05",
+     "0.0CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCD", "-"},
+    {"the forty-first digit is dropped", kDecimal, "11111111111111111111111111111111111111111",
+     "1111111111111111111111111111111111111111.", "343E8374E9884154BF837B571C71C71C7.", "-"},
+    {"forty digits with the fraction", kDecimal, "1.2345678901234567890123456789012345678901234",
+     "1.234567890123456789012345678901234567890", "1.3C0CA428C59FB71A7BE16B6B6D5B143C48089D", "-"},
+    {"letters are ignored in decimal", kDecimal, "1aF", "1.", "1.", "-"},
+    {"hexadecimal letters", kHex, "1aF", "431.", "1AF.", "-"},
+    {"hexadecimal forty digits", kHex, "11111111111111111111111111111111111111111",
+     "9.74334424887268612135789888477522013104e+46", "1111111111111111111111111111111111111111.",
+     "-"},
+    {"2-digit word takes two digits", Word(0, 0, 16), "fff", "255.", "FF.", "-"},
+    {"8-digit word takes eight digits", Word(2, 0, 16), "123456789", "305419896.", "12345678.",
+     "-"},
+    {"4-digit word takes four digits", Word(1, 0, 16), "123456", "4660.", "1234.", "-"},
+    {"16-digit word takes sixteen digits", Word(3, 0, 16), "123456789abcdef01",
+     "1311768467463790320.", "123456789ABCDEF0.", "-"},
+    {"32-digit word takes thirty-two digits", Word(4, 0, 16),
+     "111111111111111111111111111111111", "22685491128062564230891640495451214097.",
+     "11111111111111111111111111111111.", "-"},
+    {"hexadecimal forty digits with the fraction", kHex,
+     "1.1111111111111111111111111111111111111111", "1.066666666666666666666666666666666666667",
+     "1.111111111111111111111111111111111111111", "-"},
+    {"integer word takes no fraction digit", Word(0, 0, 16), "f.1", "15.", "F.", "-"},
+    {"4:4 word takes four and four", Word(5, 0, 16), "12345.67890", "4660.4044342041015625",
+     "1234.6789", "-"},
+    {"4:4 word, begun with the point", Word(5, 0, 16), ".00018", "1.52587890625e-5", "0.0001",
+     "-"},
+    {"C clears the entry", kDecimal, "12{Esc}", "0.", "0.", "-"},
+    {"C keeps the calculation", kDecimal, "3+12{Esc}4{Enter}", "7.", "7.", "-"},
+    {"AC drops the pending operator", kDecimal, "3+12{AC}4{Enter}", "4.", "4.", "-"},
+};
+
+TEST(KeySequence, NumberEntry) { RUN_TABLE(kEntryRows); }
+
+const KeyRow kOperatorRows[] = {
+    {"operator shows the entry", kDecimal, "12+", "12.", "C.", "-"},
+    {"right operand typed", kDecimal, "12+3", "3.", "3.", "-"},
+    {"equals", kDecimal, "12+3{Enter}", "15.", "F.", "-"},
+    {"equals repeats", kDecimal, "2+3{Enter}{Enter}", "8.", "8.", "-"},
+    {"equals repeats again", kDecimal, "2+3{Enter}{Enter}{Enter}", "11.", "B.", "-"},
+    {"times equals squares", kDecimal, "2*{Enter}", "4.", "4.", "-"},
+    {"plus equals doubles", kDecimal, "2+{Enter}", "4.", "4.", "-"},
+    {"a number after equals starts anew", kDecimal, "2+3{Enter}4+1{Enter}", "5.", "5.", "-"},
+    {"an operator after equals goes on", kDecimal, "2+3{Enter}+1{Enter}", "6.", "6.", "-"},
+    {"C then a new right operand", kDecimal, "12+3{Esc}4{Enter}", "16.", "10.", "-"},
+    {"equals without an operator leaves the entry open", kDecimal, "5{Enter}6", "56.", "38.",
+     "-"},
+    {"a quarter", kDecimal, "1/4{Enter}", "0.25", "0.4", "-"},
+    {"a third to forty digits", kDecimal, "1/3{Enter}", "0.3333333333333333333333333333333333333333",
+     "0.5555555555555555555555555555555555555555", "-"},
+    {"immediate execution", kDecimal, "2+3*4{Enter}", "20.", "14.", "-"},
+    {"a chain of four", kDecimal, "2+3*4-5/3{Enter}", "5.", "5.", "-"},
+    {"a second operator replaces the first", kDecimal, "2+*3{Enter}", "6.", "6.", "-"},
+    {"a negative difference", kDecimal, "3-5{Enter}", "-2.", "-2.", "-"},
+    {"hexadecimal sum", kHex, "ff+1{Enter}", "256.", "100.", "-"},
+    {"the word wraps", Word(0, 0, 16), "ff+1{Enter}", "0.", "0.", "-"},
+    {"the signed word turns negative", Word(0, 1, 16), "7f+1{Enter}", "-128.", "80.", "-"},
+    {"32-bit word", Word(2, 1, 16), "ffffffff", "-1.", "FFFFFFFF.", "-"},
+    {"the root as right operand", kDecimal, "9+s{Enter}", "12.", "C.", "-"},
+};
+
+TEST(KeySequence, OperatorsAndEquals) { RUN_TABLE(kOperatorRows); }
+
+const KeyRow kErrorRows[] = {
+    {"division by zero", kDecimal, "5/0{Enter}", "Error", "Error", "-"},
+    {"the gate ignores digits", kDecimal, "5/0{Enter}7", "Error", "Error", "-"},
+    {"the gate ignores the refresh and the radix", kDecimal, "5/0{Enter}{REFRESH}{HEX}{CODE 7}",
+     "Error", "Error", "-"},
+    {"the radix stayed decimal", kDecimal, "5/0{Enter}{HEX}{AC}ff", "0.", "0.", "-"},
+    {"Esc acts as AC", kDecimal, "5/0{Enter}7{Esc}", "0.", "0.", "-"},
+    {"after AC nothing is pending", kDecimal, "5/0{Enter}{Esc}3{Enter}", "3.", "3.", "-"},
+    {"division by zero at an operator", kDecimal, "5/0+", "Error", "Error", "-"},
+    {"AC then typing", kDecimal, "5/0+{AC}7", "7.", "7.", "-"},
+    {"division by a typed zero fraction", kDecimal, "5/0.0{Enter}", "Error", "Error", "-"},
+    {"root of a negative", kDecimal, "4rs", "Error", "Error", "-"},
+    {"root of a negative is latched", kDecimal, "4rs5+", "Error", "Error", "-"},
+    {"root of a zero with the sign flag (kept)", kDecimal, "0rs", "Error", "Error", "-"},
+    {"memory survives the error", kDecimal, "5[0rs{Esc}", "0.", "0.", "M"},
+    {"out of range is not latched", kDecimal,
+     "1000000000000000000000000000000000000000*{Enter}{Enter}", "Error", "Error", "-"},
+    {"typing after out of range", kDecimal,
+     "1000000000000000000000000000000000000000*{Enter}{Enter}2", "2.", "2.", "-"},
+    {"out of range keeps the result", kDecimal,
+     "1000000000000000000000000000000000000000*{Enter}{Enter}{REFRESH}", "1.e+117",
+     "1.961219000356AA38B95BEB7FA60E598AC0017E2e+97", "-"},
+    {"the range test reads a cancelled exponent (kept)", kDecimal,
+     "0.0000000000000000000000000000000000000011*{Enter}*0.00000000000000000001{Enter}-{Enter}",
+     "Error", "Error", "-"},
+    {"the cancelled result is a zero", kDecimal,
+     "0.0000000000000000000000000000000000000011*{Enter}*0.00000000000000000001{Enter}-{Enter}"
+     "{REFRESH}",
+     "0.", "0.", "-"},
+};
+
+TEST(KeySequence, ErrorsAndTheGate) { RUN_TABLE(kErrorRows); }
+
+const KeyRow kUnaryAndMemoryRows[] = {
+    {"M+ lights the indicator", kDecimal, "5[", "5.", "5.", "M"},
+    {"AC keeps the memory", kDecimal, "5[{AC}", "0.", "0.", "M"},
+    {"MR recalls", kDecimal, "5[{AC}\\", "5.", "5.", "M"},
+    {"M- back to zero hides it", kDecimal, "5[5]", "5.", "5.", "-"},
+    {"M+ after equals adds the accumulator", kDecimal, "2+3{Enter}[{AC}\\", "5.", "5.", "M"},
+    {"MC clears, MR then does nothing", kDecimal, "5[^{AC}\\", "0.", "0.", "-"},
+    {"M- of a positive value", kDecimal, "5]{AC}\\", "-5.", "-5.", "M"},
+    {"M+ twice", kDecimal, "5[[{AC}\\", "10.", "A.", "M"},
+    {"MR fits the memory to the word", Word(0, 0, 10), "511[{HEX}\\", "255.", "FF.", "M"},
+    {"+/- of a result", kDecimal, "2+3{Enter}r", "-5.", "-5.", "-"},
+    {"+/- drops the pending addition", kDecimal, "2+3{Enter}r{Enter}", "-5.", "-5.", "-"},
+    {"typing after +/- starts anew", kDecimal, "12r3", "3.", "3.", "-"},
+    {"+/- in a signed word", Word(0, 1, 16), "5r", "-5.", "FB.", "-"},
+    {"root of nine", kDecimal, "9s", "3.", "3.", "-"},
+    {"root of two to forty digits", kDecimal, "2s", "1.41421356237309504880168872420969807857",
+     "1.6A09E667F3BCC908B2FB1366EA957D3E57742DE", "-"},
+    {"root of the accumulator after C", kDecimal, "9+{Esc}s", "3.", "3.", "-"},
+    {"hexadecimal root", kHex, "10s", "4.", "4.", "-"},
+    {"root after equals drops the repeat", kDecimal, "2+2{Enter}s{Enter}", "2.", "2.", "-"},
+};
+
+TEST(KeySequence, UnaryAndMemory) { RUN_TABLE(kUnaryAndMemoryRows); }
+
+const KeyRow kRadixRows[] = {
+    {"switch with a number entered", kDecimal, "255{HEX}", "255.", "FF.", "-"},
+    {"typing after the switch starts anew", kDecimal, "255{HEX}1", "1.", "1.", "-"},
+    {"a pending addition goes on", kDecimal, "10+{HEX}5{Enter}", "15.", "F.", "-"},
+    {"back to decimal", kDecimal, "{HEX}ff{DEC}", "255.", "FF.", "-"},
+    {"a pending addition goes on in decimal", kDecimal, "{HEX}a+{DEC}5{Enter}", "15.", "F.",
+     "-"},
+    {"a fraction that has no finite form", kDecimal, "0.1{HEX}{DEC}", "0.1",
+     "0.199999999999999999999999999999999999999A", "-"},
+    {"the switch fits to the signed word", Word(0, 1, 10), "200{HEX}", "-56.", "C8.", "-"},
+    {"the radix in use only refreshes", kDecimal, "12{DEC}3", "123.", "7B.", "-"},
+    {"memory is converted", kDecimal, "255[{HEX}{AC}\\", "255.", "FF.", "M"},
+};
+
+TEST(KeySequence, RadixSwitches) { RUN_TABLE(kRadixRows); }
+
+const KeyRow kRefreshAndWordRows[] = {
+    {"code 100 leaves the typing", kDecimal, "12{REFRESH}3", "123.", "7B.", "-"},
+    {"an unknown code only refreshes", kDecimal, "12{CODE 17}{CODE -2147483648}{CODE 2147483647}3", "123.", "7B.",
+     "-"},
+    {"sync: typing is never replaced", Word(0, 1, 10, 1), "200", "200.", "C8.", "-"},
+    {"sync: the operator wraps the accumulator", Word(0, 1, 10, 1), "200+", "-56.", "C8.", "-"},
+    {"sync: later operations go on wrapped", Word(0, 1, 10, 1), "200+1{Enter}", "-55.", "C9.",
+     "-"},
+    {"no sync: the accumulator keeps 200", Word(0, 1, 10), "200+", "200.", "C8.", "-"},
+    {"no sync: the sum", Word(0, 1, 10), "200+1{Enter}", "201.", "C9.", "-"},
+    {"sync: a set value wraps", Word(0, 1, 10, 1), "200r", "56.", "38.", "-"},
+    {"sync: the fraction of the 4:4 word", Word(5, 1, 10, 1), "1/3{Enter}",
+     "0.3333282470703125", "0.5555", "-"},
+    {"signed word while typing", Word(0, 1, 16), "ff", "-1.", "FF.", "-"},
+    {"unsigned word keeps the sign", Word(0, 0, 10), "511r", "-511.", "-FF.", "-"},
+    {"cut toward zero", Word(0, 1, 10), "2.5r", "-2.5", "FE.", "-"},
+    {"cut toward negative infinity", Word(0, 1, 10, 0, 1), "2.5r", "-2.5", "FD.", "-"},
+    {"4:4 word, a third", Word(5, 1, 10), "1/3{Enter}", "0.3333333333333333333333333333333333333333",
+     "0.5555", "-"},
+    {"4:4 word, minus a third", Word(5, 1, 10), "1/3{Enter}r",
+     "-0.3333333333333333333333333333333333333333", "FFFF.AAAB", "-"},
+    {"4:4 word, minus a third toward negative infinity", Word(5, 1, 10, 0, 1), "1/3{Enter}r",
+     "-0.3333333333333333333333333333333333333333", "FFFF.AAAA", "-"},
+    {"4:4 word in hexadecimal", Word(5, 1, 16), "1.8r", "-1.5", "FFFE.8000", "-"},
+    {"16-digit word", Word(3, 1, 10), "12345678r", "-12345678.", "FFFFFFFFFF439EB2.", "-"},
+};
+
+TEST(KeySequence, RefreshAndWordWidth) { RUN_TABLE(kRefreshAndWordRows); }
+
+const KeyRow kSettingsRows[] = {
+    {"OK makes the entry a finished value", kDecimal, "12{SETTINGS 0 1 0 0}3", "3.", "3.", "-"},
+    {"OK fits the hexadecimal entry", kHex, "1ff{SETTINGS 0 1 0 0}", "-1.", "FF.", "-"},
+    {"OK fits the accumulator", kHex, "1ff+{SETTINGS 0 0 0 0}", "255.", "FF.", "-"},
+    {"OK while an error is latched", kDecimal, "5/0{Enter}{SETTINGS 0 1 0 0}", "Error",
+     "Error", "-"},
+    {"back to floating", Word(0, 1, 16), "ff{SETTINGS 6 1 0 0}", "255.", "FF.", "-"},
+    {"OK with sync in decimal", kDecimal, "300{SETTINGS 0 1 1 0}", "44.", "2C.", "-"},
+    {"the memory is not fitted", kHex, "1ff[{SETTINGS 0 0 0 0}{SETTINGS 6 0 0 0}\\", "511.",
+     "1FF.", "M"},
+};
+
+TEST(KeySequence, SettingsOk) { RUN_TABLE(kSettingsRows); }
+
+const KeyRow kBitViewRows[] = {
+    {"5 in 8 bits", Word(0, 0, 10), "5{BITS}", "5.", "00000101.", "-"},
+    {"5 in 8 signed bits", Word(0, 1, 10), "5{BITS}", "5.", "00000101.", "-"},
+    {"-1 in 8 signed bits", Word(0, 1, 10), "1r{BITS}", "-1.", "11111111.", "-"},
+    {"255 in 8 signed bits", Word(0, 1, 10), "255{BITS}", "255.", "11111111.", "-"},
+    {"the word cuts the fraction", Word(0, 1, 10), ".5{BITS}", "0.5", "00000000.", "-"},
+    {"toward negative infinity", Word(0, 1, 10, 0, 1), ".5r{BITS}", "-0.5", "11111111.", "-"},
+    {"300 in 16 bits", Word(1, 1, 10), "300{BITS}", "300.", "00000001 00101100.", "-"},
+    {"65535 in 16 bits", Word(1, 0, 10), "65535{BITS}", "65535.", "11111111 11111111.", "-"},
+    {"65535 in 16 signed bits", Word(1, 1, 10), "65535{BITS}", "65535.", "11111111 11111111.",
+     "-"},
+    {"-2 in 32 bits", Word(2, 1, 10), "2r{BITS}", "-2.", "11111111 11111111 11111111 11111110.",
+     "-"},
+    {"1.5 in the 4:4 word", Word(5, 1, 10), "1.5{BITS}", "1.5", "00000001.10000000 00000000",
+     "-"},
+    {"-1.5 in the 4:4 word", Word(5, 1, 10), "1.5r{BITS}", "-1.5",
+     "11111111 11111110.10000000 00000000", "-"},
+    {"1/16 in the 4:4 word", Word(5, 1, 10), "1/16{Enter}{BITS}", "0.0625",
+     "00000000.00010000 00000000", "-"},
+    {"1/3 in the 4:4 word", Word(5, 1, 10), "1/3{Enter}{BITS}",
+     "0.3333333333333333333333333333333333333333", "00000000.01010101 01010101", "-"},
+    {"1.5 in the unsigned 4:4 word", Word(5, 0, 10), "1.5{BITS}", "1.5", "00000001.1", "-"},
+    {"hexadecimal AB", Word(0, 1, 16), "ab{BITS}", "-85.", "10101011.", "-"},
+    {"hexadecimal -1", Word(0, 1, 16), "1r{BITS}", "-1.", "11111111.", "-"},
+    {"unsigned -1 is written with a minus", Word(0, 0, 10), "1r{BITS}", "-1.", "-00000001.",
+     "-"},
+    {"unsigned 1/16 is written plainly", Word(5, 0, 10), "1/16{Enter}{BITS}", "0.0625",
+     "00000000.0001", "-"},
+    {"rounded before the conversion", Word(0, 0, 10),
+     "256-0.0000000000000000000000000000000000000001{Enter}{BITS}", "256.", "00000000.", "-"},
+    {"the refresh converts first", Word(0, 0, 10),
+     "256-0.0000000000000000000000000000000000000001{Enter}", "256.", "FF.", "-"},
+    {"the release shows the word again", Word(0, 1, 10), "255{BITS}{RELEASE}", "255.", "FF.",
+     "-"},
+    {"typing goes on after the release", Word(0, 1, 10), "25{BITS}{RELEASE}5", "255.", "FF.",
+     "-"},
+    {"a key while held redraws", Word(0, 1, 10), "5{BITS}6{RELEASE}", "56.", "38.", "-"},
+    {"a zero register", Word(0, 1, 10), "0{BITS}", "0.", "0.", "-"},
+    {"no bit view for 16 digits", Word(3, 1, 10), "5{BITS}", "5.", "5.", "-"},
+    {"no bit view for 32 digits", Word(4, 1, 10), "5{BITS}", "5.", "5.", "-"},
+    {"no bit view in floating", kDecimal, "5{BITS}", "5.", "5.", "-"},
+    {"no bit view while latched", Word(0, 1, 10), "5/0{Enter}{BITS}", "Error", "Error", "-"},
+    {"the release while latched", Word(0, 1, 10), "5/0{Enter}{BITS}{RELEASE}", "Error", "Error",
+     "-"},
+};
+
+TEST(KeySequence, BitView) { RUN_TABLE(kBitViewRows); }
+
+// The faults of the steps as written, each with the behaviour that replaces it.
+const KeyRow kMendedRows[] = {
+    {"equals leaves the entry as typed", kDecimal, "100{Enter}5", "1005.", "3ED.", "-"},
+    {"equals keeps the fraction zeros", kDecimal, "1.50{Enter}", "1.50", "1.8", "-"},
+    {"equals then typing goes on", kDecimal, "5{Enter}6{Enter}+1{Enter}", "57.", "39.", "-"},
+    {"equals then a fifth digit is refused", Word(1, 0, 16), "1000{Enter}555", "4096.",
+     "1000.", "-"},
+    {"equals fits the accumulator to the word", Word(0, 1, 16), "ff{Enter}{Esc}+", "-1.", "FF.",
+     "-"},
+    {"M+ of a typed zero", kDecimal, "0.0[", "0.", "0.", "-"},
+    {"M+ of a typed zero in hexadecimal", kHex, "0.0[", "0.", "0.", "-"},
+    {"M- of a typed zero, then MR and the root", kDecimal, "0.0]\\s", "0.", "0.", "-"},
+    {"M- of a typed zero in hexadecimal, MR, root", kHex, "0.0]\\s", "0.", "0.", "-"},
+    {"toward negative infinity only for a nonzero dropped digit", kHex,
+     "1.0000r{SETTINGS 0 1 0 1}", "-1.", "FF.", "-"},
+    {"toward negative infinity still rounds", kHex, "1.0001r{SETTINGS 0 1 0 1}", "-2.", "FE.",
+     "-"},
+    {"a zero with the sign flag is not complemented", Word(5, 1, 16), "0.0r", "0.", "0.", "-"},
+    {"a zero with the sign flag is not rounded away", kHex, "0.0r{SETTINGS 0 1 0 1}", "0.",
+     "0.", "-"},
+    {"the root of a zero root", kDecimal, "0/5r{Enter}ss", "0.", "0.", "-"},
+    {"the root of a value wrapped to zero", Word(0, 0, 10, 1), "256rs", "0.", "0.", "-"},
+    {"typing after an out-of-range operator", kDecimal,
+     "1000000000000000000000000000000000000000*{Enter}*10000000000000000000000+5",
+     "100000000000000000000005.", "152D02C7E14AF6800005.", "-"},
+};
+
+TEST(KeySequence, MendedFaults) { RUN_TABLE(kMendedRows); }
+
+const KeyRow kStartRows[] = {
+    {"title and credit", kDecimal, "", kTitleText, kCreditText, "-"},
+    {"title and credit in hexadecimal", kHex, "", kTitleText, kCreditText, "-"},
+    {"typing in the stored radix 16", kHex, "ff", "255.", "FF.", "-"},
+    {"the stored word", Word(0, 1, 16), "80", "-128.", "80.", "-"},
+    {"a refresh replaces the title", kDecimal, "{REFRESH}", "0.", "0.", "-"},
+};
+
+TEST(KeySequence, StartUp) { RUN_TABLE(kStartRows); }
+
+} // namespace

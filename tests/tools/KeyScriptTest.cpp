@@ -1,0 +1,189 @@
+// The key-script parser and the command line of tavolin-keys, without the binary.
+#include "CommandLine.h"
+#include "KeyScript.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct GoodScript {
+    const char* id;
+    const char* script;
+    const char* items; // each item as "kind:value", space separated
+};
+
+std::string Describe(const ScriptItem& item) {
+    switch (item.kind) {
+    case ScriptItem::Kind::Key: return "key:" + std::to_string(static_cast<int>(item.key));
+    case ScriptItem::Kind::Command: return "code:" + std::to_string(item.code);
+    case ScriptItem::Kind::BitsDown: return "bits";
+    case ScriptItem::Kind::BitsUp: return "release";
+    case ScriptItem::Kind::Settings:
+        return "settings:" + std::to_string(item.widthMode) + std::to_string(item.signBit) +
+               std::to_string(item.syncDecimal) + std::to_string(item.roundToMinusInf);
+    }
+    return "?";
+}
+
+const GoodScript kGoodScripts[] = {
+    {"plain keys", "1+ =", "key:49 key:43 key:32 key:61"},
+    {"enter and esc", "{Enter}{Esc}", "key:13 key:27"},
+    {"names in any case", "{enter}{ESC}{ac}{Dec}{hEx}{refresh}", "key:13 key:27 code:99 code:60 "
+                                                                  "code:61 code:100"},
+    {"bits", "{BITS}{release}", "bits release"},
+    {"codes", "{CODE 5}{CODE -1}{CODE 2147483647}{CODE -2147483648}{code 007}",
+     "code:5 code:-1 code:2147483647 code:-2147483648 code:7"},
+    {"settings", "{SETTINGS 6 1 0 1}{settings 0 0 1 0}", "settings:6101 settings:0010"},
+    {"the typed brace", "{{", "key:123"},
+    {"a closing brace is a plain key", "}", "key:125"},
+    {"the typed brace then a token", "{{{AC}", "key:123 code:99"},
+    {"empty", "", ""},
+};
+
+TEST(KeyScript, GoodScripts) {
+    for (const GoodScript& row : kGoodScripts) {
+        SCOPED_TRACE(row.id);
+        const ParsedScript parsed = ParseScript(row.script);
+        ASSERT_EQ(parsed.error, "");
+        std::string items;
+        for (const ScriptItem& item : parsed.items) {
+            items += (items.empty() ? "" : " ") + Describe(item);
+        }
+        EXPECT_EQ(items, row.items);
+    }
+}
+
+TEST(KeyScript, ItemsKeepTheirTextAndPosition) {
+    const ParsedScript parsed = ParseScript("1{Enter}{{x");
+    ASSERT_EQ(parsed.items.size(), 4u);
+    EXPECT_EQ(parsed.items[1].text, "{Enter}");
+    EXPECT_EQ(parsed.items[1].position, 2u);
+    EXPECT_EQ(parsed.items[2].text, "{{");
+    EXPECT_EQ(parsed.items[2].position, 9u);
+    EXPECT_EQ(parsed.items[3].position, 11u);
+}
+
+struct BadScript {
+    const char* id;
+    std::string script;
+    const char* error;
+};
+
+const BadScript kBadScripts[] = {
+    {"unknown token", "12{FOO}", "unknown token {FOO} at position 3"},
+    {"paste is not there yet", "{PASTE 12}", "unknown token {PASTE 12} at position 1"},
+    {"empty token", "1{}", "unknown token {} at position 2"},
+    {"simple token with a number", "{AC 1}", "unknown token {AC 1} at position 1"},
+    {"unterminated", "1{Enter", "unterminated token {Enter at position 2"},
+    {"lone brace at the end", "12{", "unterminated token { at position 3"},
+    {"code without a number", "{CODE}",
+     "malformed token {CODE} at position 1: expected {CODE n}, n a signed 32-bit integer"},
+    {"code with two spaces", "{CODE  5}",
+     "malformed token {CODE  5} at position 1: expected {CODE n}, n a signed 32-bit integer"},
+    {"code too large", "{CODE 2147483648}",
+     "malformed token {CODE 2147483648} at position 1: expected {CODE n}, n a signed 32-bit "
+     "integer"},
+    {"code not a number", "{CODE 1x}",
+     "malformed token {CODE 1x} at position 1: expected {CODE n}, n a signed 32-bit integer"},
+    {"settings with three values", "{SETTINGS 1 0 0}",
+     "malformed token {SETTINGS 1 0 0} at position 1: expected {SETTINGS w s y f}"},
+    {"settings width mode", "5{SETTINGS 7 0 0 0}",
+     "bad {SETTINGS} value 7 in {SETTINGS 7 0 0 0} at position 2: the width mode is 0 to 6"},
+    {"settings flag", "{SETTINGS 0 0 2 0}",
+     "bad {SETTINGS} value 2 in {SETTINGS 0 0 2 0} at position 1: the sync decimal is 0 to 1"},
+    {"settings negative", "{SETTINGS -1 0 0 0}",
+     "bad {SETTINGS} value -1 in {SETTINGS -1 0 0 0} at position 1: the width mode is 0 to 6"},
+    {"newline", "1\n2", "newline in the script at position 2"},
+    {"carriage return", "1+2\r", "carriage return in the script at position 4"},
+    {"newline inside a token", "{En\nter}", "newline in the script at position 4"},
+    {"tab", "1\t", "character 0x09 outside printable ASCII at position 2"},
+    {"delete", "\x7f", "character 0x7F outside printable ASCII at position 1"},
+    {"a byte of a double-byte character", "1\xe9", "character 0xE9 outside printable ASCII "
+                                                   "at position 2"},
+    {"a zero byte", std::string("1\0", 2), "character 0x00 outside printable ASCII at position 2"},
+    {"the first error counts", "{FOO}\n", "unknown token {FOO} at position 1"},
+};
+
+TEST(KeyScript, BadScripts) {
+    for (const BadScript& row : kBadScripts) {
+        SCOPED_TRACE(row.id);
+        const ParsedScript parsed = ParseScript(row.script);
+        EXPECT_EQ(parsed.error, row.error);
+        EXPECT_TRUE(parsed.items.empty());
+    }
+}
+
+ParsedCommandLine Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "tavolin-keys");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, Options) {
+    const ParsedCommandLine parsed = Parse({"--width-mode", "5", "--sign-bit", "--sync-decimal",
+                                            "--round-floor", "--hex", "--trace", "1+", "2"});
+    ASSERT_EQ(parsed.error, "");
+    const KeysOptions& o = parsed.options;
+    EXPECT_EQ(o.settings.widthMode, 5);
+    EXPECT_EQ(o.settings.signBit, 1);
+    EXPECT_EQ(o.settings.syncDecimal, 1);
+    EXPECT_EQ(o.settings.roundToMinusInf, 1);
+    EXPECT_EQ(o.settings.radix, 16);
+    EXPECT_TRUE(o.trace);
+    EXPECT_EQ(o.script, (std::vector<std::string>{"1+", "2"}));
+}
+
+TEST(CommandLine, Defaults) {
+    const ParsedCommandLine parsed = Parse({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.settings.widthMode, 6);
+    EXPECT_EQ(parsed.options.settings.signBit, 0);
+    EXPECT_EQ(parsed.options.settings.radix, 10);
+    EXPECT_FALSE(parsed.options.trace);
+    EXPECT_TRUE(parsed.options.script.empty());
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+    const ParsedCommandLine parsed = Parse({"--", "-5", "--hex"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.settings.radix, 10);
+    EXPECT_EQ(parsed.options.script, (std::vector<std::string>{"-5", "--hex"}));
+}
+
+TEST(CommandLine, TheFirstScriptEndsTheOptions) {
+    const ParsedCommandLine parsed = Parse({"12", "--hex"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.settings.radix, 10);
+    EXPECT_EQ(parsed.options.script, (std::vector<std::string>{"12", "--hex"}));
+}
+
+struct BadCommandLine {
+    const char* id;
+    std::vector<const char*> args;
+    const char* error;
+};
+
+TEST(CommandLine, Errors) {
+    const BadCommandLine rows[] = {
+        {"unknown option", {"--bogus"}, "unknown option --bogus"},
+        {"a lone minus", {"-"}, "unknown option -"},
+        {"a script beginning with minus", {"-5"}, "unknown option -5"},
+        {"width mode missing", {"--width-mode"}, "missing value for --width-mode"},
+        {"width mode too large", {"--width-mode", "7"}, "bad width mode '7' (0 to 6)"},
+        {"width mode not a number", {"--width-mode", "x"}, "bad width mode 'x' (0 to 6)"},
+        {"width mode negative", {"--width-mode", "-1"}, "bad width mode '-1' (0 to 6)"},
+        {"width mode empty", {"--width-mode", ""}, "bad width mode '' (0 to 6)"},
+    };
+    for (const BadCommandLine& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(Parse(row.args).error, row.error);
+    }
+}
+
+TEST(CommandLine, Help) {
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"--hex", "--help", "--bogus"}).options.help);
+}
+
+} // namespace

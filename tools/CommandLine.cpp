@@ -1,0 +1,82 @@
+// Options of tavolin-keys: the five settings, the trace, and the help text.
+#include "CommandLine.h"
+
+#include <string_view>
+
+const char* const kKeysUsage =
+    "Usage: tavolin-keys [OPTIONS] [SCRIPT ...]\n"
+    "Runs the calculator without a window: types the key script and prints the two display\n"
+    "rows and the memory indicator. The SCRIPT arguments are joined into one script; with\n"
+    "none, the script is read from standard input.\n"
+    "\n"
+    "Options (they come first; -- ends them):\n"
+    "  --width-mode N  number format: 0 to 4 integer words of 2, 4, 8, 16, 32 hexadecimal\n"
+    "                  digits, 5 the fixed-point word 4:4, 6 floating (default)\n"
+    "  --sign-bit      read the words as two's complement\n"
+    "  --sync-decimal  the decimal value follows the word\n"
+    "  --round-floor   drop fraction digits toward negative infinity\n"
+    "  --hex           start with hexadecimal input\n"
+    "  --trace         print the state after every item\n"
+    "  --help          print this text\n"
+    "\n"
+    "Script items:\n"
+    "  a character     one typed key: 0-9 a-f A-F . + - * / s (root) r (+/-)\n"
+    "                  \\ (MR) [ (M+) ] (M-) ^ (MC); any other character sends nothing\n"
+    "  {Enter} {Esc}   the Enter key (equals) and the Esc key (C)\n"
+    "  {AC} {DEC} {HEX} the AC button, the decimal and hexadecimal radio buttons\n"
+    "  {REFRESH}       redraw the rows only\n"
+    "  {CODE n}        run the command code n\n"
+    "  {BITS} {RELEASE} mouse button down and up on the hexadecimal row\n"
+    "  {SETTINGS w s y f} the settings dialog closed with OK\n"
+    "  {{              the typed key {\n"
+    "\n"
+    "Output: the lines \"dec: \", \"hex: \" and \"mem: \" (\"-\" while the indicator is hidden).\n"
+    "Exit status: 0, or 2 for a command line or script that does not parse.\n";
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ParsedCommandLine parsed;
+    KeysOptions& options = parsed.options;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg.empty() || arg[0] != '-') {
+            break;
+        }
+        if (arg == "--width-mode") {
+            if (i + 1 >= argc) {
+                parsed.error = "missing value for --width-mode";
+                return parsed;
+            }
+            const std::string_view value = argv[++i];
+            if (value.size() != 1 || value[0] < '0' || value[0] > '6') {
+                parsed.error = "bad width mode '" + std::string(value) + "' (0 to 6)";
+                return parsed;
+            }
+            options.settings.widthMode = value[0] - '0';
+        } else if (arg == "--sign-bit") {
+            options.settings.signBit = 1;
+        } else if (arg == "--sync-decimal") {
+            options.settings.syncDecimal = 1;
+        } else if (arg == "--round-floor") {
+            options.settings.roundToMinusInf = 1;
+        } else if (arg == "--hex") {
+            options.settings.radix = 16;
+        } else if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--help") {
+            options.help = true;
+            return parsed;
+        } else {
+            parsed.error = "unknown option " + std::string(arg);
+            return parsed;
+        }
+    }
+    for (; i < argc; ++i) {
+        options.script.emplace_back(argv[i]);
+    }
+    return parsed;
+}

@@ -1,0 +1,26 @@
+// The command line of tavolin-keys: options first, then the script arguments.
+#pragma once
+
+#include "Calculator.h"
+
+#include <string>
+#include <vector>
+
+struct KeysOptions {
+    Settings settings;               // as if read from the settings file
+    bool trace = false;              // the state after every item
+    bool help = false;               // usage on standard output
+    std::vector<std::string> script; // the SCRIPT arguments; none: read standard input
+};
+
+struct ParsedCommandLine {
+    KeysOptions options;
+    std::string error; // empty when the command line parsed
+};
+
+// Reads argv[1] onwards. Options come first; "--" or the first argument that does not begin
+// with "-" ends them, and every later argument is part of the script.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The usage text that --help prints.
+extern const char* const kKeysUsage;

@@ -1,0 +1,236 @@
+// The key-script parser of tavolin-keys and the window actions that its items stand for.
+#include "KeyScript.h"
+
+#include <cctype>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace {
+
+std::string AtPosition(size_t position) {
+    return " at position " + std::to_string(position);
+}
+
+// The error for a character that may not appear in a script at all, or an empty string.
+std::string CheckCharacter(unsigned char c, size_t position) {
+    if (c == '\n') {
+        return "newline in the script" + AtPosition(position);
+    }
+    if (c == '\r') {
+        return "carriage return in the script" + AtPosition(position);
+    }
+    if (c < 32 || c > 126) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c));
+        return std::string("character ") + hex + " outside printable ASCII" + AtPosition(position);
+    }
+    return {};
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return upper;
+}
+
+// Splits "NAME a b c" at single spaces. Returns false for an empty part (two spaces in a row,
+// or a space at either end).
+bool SplitWords(std::string_view content, std::vector<std::string_view>& words) {
+    size_t start = 0;
+    while (true) {
+        const size_t space = content.find(' ', start);
+        const std::string_view word = content.substr(start, space - start);
+        if (word.empty()) {
+            return false;
+        }
+        words.push_back(word);
+        if (space == std::string_view::npos) {
+            return true;
+        }
+        start = space + 1;
+    }
+}
+
+// A decimal integer with an optional leading "-", within the signed 32-bit range.
+std::optional<int32_t> ParseInt32(std::string_view word) {
+    size_t i = 0;
+    const bool negative = !word.empty() && word[0] == '-';
+    if (negative) {
+        i = 1;
+    }
+    if (i == word.size()) {
+        return std::nullopt;
+    }
+    int64_t value = 0;
+    for (; i < word.size(); ++i) {
+        if (word[i] < '0' || word[i] > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (word[i] - '0');
+        if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) {
+            return std::nullopt;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
+// The tokens without numbers, by their upper-case names.
+bool SimpleToken(const std::string& name, ScriptItem& item) {
+    struct Simple {
+        const char* name;
+        ScriptItem::Kind kind;
+        char key;
+        CommandCode code;
+    };
+    static const Simple kSimple[] = {
+        {"ENTER", ScriptItem::Kind::Key, 13, 0},
+        {"ESC", ScriptItem::Kind::Key, 27, 0},
+        {"AC", ScriptItem::Kind::Command, 0, Command::AllClear},
+        {"DEC", ScriptItem::Kind::Command, 0, Command::DecimalInput},
+        {"HEX", ScriptItem::Kind::Command, 0, Command::HexInput},
+        {"REFRESH", ScriptItem::Kind::Command, 0, Command::Refresh},
+        {"BITS", ScriptItem::Kind::BitsDown, 0, 0},
+        {"RELEASE", ScriptItem::Kind::BitsUp, 0, 0},
+    };
+    for (const Simple& simple : kSimple) {
+        if (name == simple.name) {
+            item.kind = simple.kind;
+            item.key = simple.key;
+            item.code = simple.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads the braced token item.text (braces included) into item; returns an error or "".
+std::string ReadToken(ScriptItem& item) {
+    const std::string_view content =
+        std::string_view(item.text).substr(1, item.text.size() - 2);
+    const std::string where = item.text + AtPosition(item.position);
+    std::vector<std::string_view> words;
+    const bool wellSpaced = SplitWords(content, words);
+    const std::string name = ToUpper(content.substr(0, content.find(' ')));
+
+    if (wellSpaced && words.size() == 1 && SimpleToken(name, item)) {
+        return {};
+    }
+    if (name == "CODE") {
+        std::optional<int32_t> code;
+        if (wellSpaced && words.size() == 2) {
+            code = ParseInt32(words[1]);
+        }
+        if (!code) {
+            return "malformed token " + where + ": expected {CODE n}, n a signed 32-bit integer";
+        }
+        item.kind = ScriptItem::Kind::Command;
+        item.code = *code;
+        return {};
+    }
+    if (name == "SETTINGS") {
+        if (!wellSpaced || words.size() != 5) {
+            return "malformed token " + where + ": expected {SETTINGS w s y f}";
+        }
+        int32_t values[4] = {};
+        static const char* const kFields[4] = {"width mode", "sign bit", "sync decimal",
+                                               "round floor"};
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<int32_t> value = ParseInt32(words[i + 1]);
+            const int32_t highest = i == 0 ? 6 : 1;
+            if (!value || *value < 0 || *value > highest) {
+                return "bad {SETTINGS} value " + std::string(words[i + 1]) + " in " + where +
+                       ": the " + kFields[i] + " is 0 to " + std::to_string(highest);
+            }
+            values[i] = *value;
+        }
+        item.kind = ScriptItem::Kind::Settings;
+        item.widthMode = values[0];
+        item.signBit = values[1];
+        item.syncDecimal = values[2];
+        item.roundToMinusInf = values[3];
+        return {};
+    }
+    return "unknown token " + where;
+}
+
+} // namespace
+
+ParsedScript ParseScript(std::string_view script) {
+    ParsedScript parsed;
+    size_t i = 0;
+    while (i < script.size()) {
+        ScriptItem item;
+        item.position = i + 1;
+        const char c = script[i];
+        if (std::string error = CheckCharacter(static_cast<unsigned char>(c), i + 1);
+            !error.empty()) {
+            parsed.error = error;
+            break;
+        }
+        if (c != '{') {
+            item.kind = ScriptItem::Kind::Key;
+            item.key = c;
+            item.text = std::string(1, c);
+            ++i;
+        } else if (i + 1 < script.size() && script[i + 1] == '{') {
+            item.kind = ScriptItem::Kind::Key; // the typed key "{", which sends nothing
+            item.key = '{';
+            item.text = "{{";
+            i += 2;
+        } else {
+            size_t end = i + 1;
+            while (end < script.size() && script[end] != '}') {
+                if (std::string error =
+                        CheckCharacter(static_cast<unsigned char>(script[end]), end + 1);
+                    !error.empty()) {
+                    parsed.error = error;
+                    break;
+                }
+                ++end;
+            }
+            if (!parsed.error.empty()) {
+                break;
+            }
+            if (end == script.size()) {
+                parsed.error = "unterminated token " + std::string(script.substr(i)) +
+                               AtPosition(item.position);
+                break;
+            }
+            item.text = std::string(script.substr(i, end + 1 - i));
+            if (std::string error = ReadToken(item); !error.empty()) {
+                parsed.error = error;
+                break;
+            }
+            i = end + 1;
+        }
+        parsed.items.push_back(std::move(item));
+    }
+    if (!parsed.error.empty()) {
+        parsed.items.clear();
+    }
+    return parsed;
+}
+
+void RunItem(Calculator& calculator, const ScriptItem& item) {
+    switch (item.kind) {
+    case ScriptItem::Kind::Key:
+        if (const std::optional<CommandCode> code = MapKey(item.key)) {
+            calculator.ExecuteCommand(*code);
+        }
+        break;
+    case ScriptItem::Kind::Command: calculator.ExecuteCommand(item.code); break;
+    case ScriptItem::Kind::BitsDown: calculator.Label2MouseDown(); break;
+    case ScriptItem::Kind::BitsUp: calculator.Label2MouseUp(); break;
+    case ScriptItem::Kind::Settings:
+        calculator.AcceptSettings(item.widthMode, item.signBit, item.syncDecimal,
+                                  item.roundToMinusInf);
+        break;
+    }
+}
