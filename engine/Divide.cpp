@@ -98,9 +98,9 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
         AddNumbersFull(multiples[i - 1], unit, multiples[i]);
     DigitNumber scratch[2];
 
-    // Digit k stands at radix^(firstPower - k). The digits are written in place of the
-    // placing of each nonzero digit with AddDigitAt: the record is the same, zeros between
-    // nonzero digits included and trailing zeros left out.
+    // Digit k stands at radix^(firstPower - k). Writing the digits directly leaves the record
+    // that placing each nonzero digit with AddDigitAt leaves: zeros between nonzero digits
+    // kept, trailing zeros left out.
     int32_t placed = 0;
     for (int32_t k = 0; k < precisionContext.workDigits && k < MaxDigits && remainder.length != 0;
          ++k) {

@@ -46,7 +46,7 @@ inline int32_t ToggledFlag(int32_t flag)
 // leading word is given as top, which may lie outside the 32-bit range. length is 1 or more.
 void FinishNormalization(DigitNumber& target, int64_t top);
 
-// a + b (negateB 0) or a - b (negateB 1) with the digit cap given, into out, which is
+// a + b (negateB false) or a - b (negateB true) with the digit cap given, into out, which is
 // neither a nor b. b is only read: its sign flag is inverted in the computation, not in b.
 void SignedSum(const DigitNumber& a, const DigitNumber& b, bool negateB, int32_t cap,
                DigitNumber& out);
