@@ -116,7 +116,7 @@ private slots:
 
         hex->setFocus(Qt::TabFocusReason);
         windows.Type(QStringLiteral("7"));
-        QVERIFY(!hex->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), windows.form1.get());
         windows.Type(QStringLiteral("+"));
         windows.TypeKey(Qt::Key_Return);
         QCOMPARE(windows.Row1(), QStringLiteral("14."));
@@ -124,7 +124,7 @@ private slots:
         // A click checks it and leaves the focus with the window.
         QTest::mouseClick(hex, Qt::LeftButton);
         QVERIFY(hex->isChecked());
-        QVERIFY(!hex->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), windows.form1.get());
     }
 
     void LetterButtonsFollowTheInputRadix() {
@@ -241,6 +241,11 @@ private slots:
         for (const char* name : {"Label1", "Label2"}) {
             QCOMPARE(windows.Find<QLabel>(name)->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         }
+        // The Japanese gothic face, 12-pixel characters; the indicator's are 8 pixels.
+        const QFontInfo rowFont(windows.Find<QLabel>("Label1")->font());
+        QCOMPARE(rowFont.family(), QStringLiteral("IPAGothic"));
+        QCOMPARE(rowFont.pixelSize(), 12);
+        QCOMPARE(QFontInfo(windows.Indicator()->font()).pixelSize(), 8);
         for (QPushButton* button : form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
