@@ -2,6 +2,7 @@
 // CalculatorView operations, and the load and save of the settings file.
 #include "Unit1.h"
 
+#include "SettingsFile.h"
 #include "Unit2.h"
 
 #include <QCheckBox>
@@ -126,8 +127,8 @@ QByteArray TypedCharacters(const QKeyEvent& event) {
 } // namespace
 
 QString DefaultSettingsPath() {
-    const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
-    return QString::fromLocal8Bit(SettingsPathForProgram(program.toStdString()));
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    return QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
 }
 
 bool IsTitleBarOnScreen(int top, int left, int width) {

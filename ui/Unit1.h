@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Calculator.h"
-#include "SettingsFile.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,9 +31,6 @@ public:
 
     // The settings dialog that the "設定" button shows; created after this window.
     void SetSettingsDialog(TForm2* dialog) { m_settingsDialog = dialog; }
-
-    // The path worked out at creation and used again by the save at exit.
-    const QString& SettingsPath() const { return m_settingsPath; }
 
     // CalculatorView.
     void SetRowText(Row row, const char* text) override;
@@ -65,6 +61,7 @@ private:
     // typed key reaches FormKeyPress.
     void DisableAndEnable(QWidget* control);
 
+    // Worked out at creation and used again by the save at exit.
     QString m_settingsPath;
     std::unique_ptr<Calculator> m_calculator;
     TForm2* m_settingsDialog = nullptr;

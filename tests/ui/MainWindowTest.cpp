@@ -40,6 +40,7 @@ private slots:
             QVERIFY2(windows.activated, row.id);
             windows.Type(row.typed);
             if (row.finalKey != Qt::Key_unknown) windows.TypeKey(row.finalKey);
+            QVERIFY2(windows.form1->isVisible(), row.id);
             QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
                      qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
             QVERIFY2(windows.Row2() == QLatin1String(row.hex),
