@@ -2,6 +2,7 @@
 #include "BitView.h"
 
 #include "Calculator.h"
+#include "CoreInternal.h"
 #include "WordWidth.h"
 
 #include <cstring>
@@ -56,7 +57,7 @@ void Calculator::Label2MouseDown() {
         return;
     }
     DigitNumber w1 = shown;
-    DigitNumber w2{};
+    DigitNumber w2 = WorkNumber();
     NormalizeNumber(w1); // the entry may be raw while it is typed
     if (radix == 10) {
         // Rounded to 40 digits before the conversion (the refresh converts first).

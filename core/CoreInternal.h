@@ -20,6 +20,14 @@ inline bool IsStorable(const DigitNumber& number) {
     return number.exponent <= kStoredExponentLimit && number.exponent >= -kStoredExponentLimit;
 }
 
+// A work number of a call: a zero of radix 10 until a step writes it. Rounding a zero writes
+// only the length of its destination, so the destination must already be a proper zero.
+inline DigitNumber WorkNumber() {
+    DigitNumber number{};
+    ClearNumber(number, 10);
+    return number;
+}
+
 // Rounds source to 40 significant digits into a register. A zero arrives as a clean zero of
 // the source's radix: the rounding alone would leave the register's old sign flag behind,
 // and the square root reads that flag.

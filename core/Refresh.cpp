@@ -18,8 +18,8 @@ void Calculator::Refresh() {
 // the other row shows the value normalised (and, in hexadecimal, fitted to the word).
 void Calculator::RefreshTyping() {
     char text[kRowBufferSize];
-    DigitNumber w1{};
-    DigitNumber w2{};
+    DigitNumber w1 = WorkNumber();
+    DigitNumber w2 = WorkNumber();
     FormatNumber(entry, text, sizeof text, -1, NoAppendedExponent, 0);
     if (radix == 10) {
         SetRow(Row::Decimal, text);
@@ -44,8 +44,8 @@ void Calculator::RefreshTyping() {
 // A finished value in the entry (after MR, a root, +/-, ...).
 void Calculator::RefreshSetValue() {
     char text[kRowBufferSize];
-    DigitNumber w1{};
-    DigitNumber w2{};
+    DigitNumber w1 = WorkNumber();
+    DigitNumber w2 = WorkNumber();
     if (radix == 10) {
         RoundNumber(entry, w1);
         FormatForWidth(w1, text);
@@ -81,8 +81,8 @@ void Calculator::RefreshSetValue() {
 // The accumulator, as left by an operator or equals.
 void Calculator::RefreshResult() {
     char text[kRowBufferSize];
-    DigitNumber w1{};
-    DigitNumber w2{};
+    DigitNumber w1 = WorkNumber();
+    DigitNumber w2 = WorkNumber();
     RoundNumber(accumulator, w1);
     FormatForWidth(w1, text);
     if (radix == 10) {

@@ -14,7 +14,14 @@ void BuildPowerTablesOnce() {
 
 } // namespace
 
-Calculator::Calculator(CalculatorView& view) : m_view(view) {}
+// The registers exist from construction on as zeros of radix 10; Start clears them again in
+// the input radix.
+Calculator::Calculator(CalculatorView& view) : m_view(view) {
+    ClearNumber(entry, 10);
+    ClearNumber(accumulator, 10);
+    ClearNumber(operand, 10);
+    ClearNumber(memory, 10);
+}
 
 void Calculator::Start(const Settings& loaded) {
     widthMode = loaded.widthMode;

@@ -255,6 +255,8 @@ const KeyRow kBitViewRows[] = {
      "-"},
     {"a key while held redraws", Word(0, 1, 10), "5{BITS}6{RELEASE}", "56.", "38.", "-"},
     {"a zero register", Word(0, 1, 10), "0{BITS}", "0.", "0.", "-"},
+    {"a typed zero is not a zero register", Word(0, 1, 10), "0.0{BITS}", "0.0", "00000000.",
+     "-"},
     {"no bit view for 16 digits", Word(3, 1, 10), "5{BITS}", "5.", "5.", "-"},
     {"no bit view for 32 digits", Word(4, 1, 10), "5{BITS}", "5.", "5.", "-"},
     {"no bit view in floating", kDecimal, "5{BITS}", "5.", "5.", "-"},
@@ -283,6 +285,8 @@ const KeyRow kMendedRows[] = {
     {"toward negative infinity still rounds", kHex, "1.0001r{SETTINGS 0 1 0 1}", "-2.", "FE.",
      "-"},
     {"a zero with the sign flag is not complemented", Word(5, 1, 16), "0.0r", "0.", "0.", "-"},
+    {"a zero with the sign flag stays zero across a switch", Word(5, 1, 16), "0.0r{DEC}", "0.",
+     "0.", "-"},
     {"a zero with the sign flag is not rounded away", kHex, "0.0r{SETTINGS 0 1 0 1}", "0.",
      "0.", "-"},
     {"the root of a zero root", kDecimal, "0/5r{Enter}ss", "0.", "0.", "-"},
@@ -293,6 +297,17 @@ const KeyRow kMendedRows[] = {
 };
 
 TEST(KeySequence, MendedFaults) { RUN_TABLE(kMendedRows); }
+
+// AC in hexadecimal input leaves a zero of radix 10 in the accumulator; as the left operand
+// of the next operation it must still give the right result.
+const KeyRow kRadix10ZeroRows[] = {
+    {"zero times", kHex, "{AC}*5{Enter}", "0.", "0.", "-"},
+    {"zero divided", kHex, "{AC}/5{Enter}", "0.", "0.", "-"},
+    {"zero plus", kHex, "{AC}+a{Enter}", "10.", "A.", "-"},
+    {"zero minus", kHex, "{AC}-a{Enter}", "-10.", "-A.", "-"},
+};
+
+TEST(KeySequence, Radix10ZeroAsLeftOperand) { RUN_TABLE(kRadix10ZeroRows); }
 
 const KeyRow kStartRows[] = {
     {"title and credit", kDecimal, "", kTitleText, kCreditText, "-"},
