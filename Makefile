@@ -32,6 +32,13 @@ test-asan: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks in a Release build: every figure, then the medians against their budgets.
+BENCH_BUILD ?= build-bench
+bench: deps
+	$(CMAKE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_UI=OFF
+	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench
+	$(BENCH_BUILD)/bench/tavolin_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
 clean:
 	rm -rf $(BUILD) build-*
 

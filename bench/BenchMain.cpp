@@ -1,0 +1,103 @@
+// Runs the benchmarks and ends with a summary: each median against its budget and, where MPFR
+// does the same work, the ratio of our time to MPFR's.
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The console output as usual, and the CPU time of every benchmark kept aside: the median
+// when repetitions give one, otherwise the single run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            const double nanoseconds =
+                run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") {
+                    m_medians[name] = nanoseconds;
+                }
+            } else {
+                m_single.emplace(name, nanoseconds); // the first run when there is no median
+            }
+            if (m_seen.insert(name).second) {
+                m_order.push_back(name);
+            }
+        }
+    }
+
+    void PrintSummary() const {
+        std::printf("\nMedians (CPU time) against the budgets; ratio = our time / MPFR's\n");
+        std::printf("%-44s %12s %12s %8s %12s %9s\n", "benchmark", "median", "budget", "", "MPFR",
+                    "ratio");
+        for (const std::string& name : m_order) {
+            if (name.rfind("BM_Mpfr_", 0) == 0) {
+                continue;
+            }
+            const double median = Median(name);
+            const double budget = BudgetNanoseconds(name);
+            std::printf("%-44s %12s", name.c_str(), Format(median).c_str());
+            if (budget > 0) {
+                std::printf(" %12s %8s", Format(budget).c_str(), median <= budget ? "met" : "MISSED");
+            } else {
+                std::printf(" %12s %8s", "-", "");
+            }
+            const std::string reference = MpfrCounterpart(name);
+            if (!reference.empty() && Median(reference) > 0) {
+                const double referenceMedian = Median(reference);
+                std::printf(" %12s %8.0fx", Format(referenceMedian).c_str(), median / referenceMedian);
+            }
+            std::printf("\n");
+        }
+    }
+
+private:
+    double Median(const std::string& name) const {
+        const auto found = m_medians.find(name);
+        if (found != m_medians.end()) {
+            return found->second;
+        }
+        const auto single = m_single.find(name);
+        return single == m_single.end() ? 0 : single->second;
+    }
+
+    static std::string Format(double nanoseconds) {
+        char text[32];
+        if (nanoseconds >= 1e6) {
+            std::snprintf(text, sizeof text, "%.2f ms", nanoseconds / 1e6);
+        } else if (nanoseconds >= 1e3) {
+            std::snprintf(text, sizeof text, "%.2f us", nanoseconds / 1e3);
+        } else {
+            std::snprintf(text, sizeof text, "%.0f ns", nanoseconds);
+        }
+        return text;
+    }
+
+    std::vector<std::string> m_order;
+    std::set<std::string> m_seen;
+    std::map<std::string, double> m_medians;
+    std::map<std::string, double> m_single;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}

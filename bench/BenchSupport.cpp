@@ -1,0 +1,136 @@
+// Inputs of the benchmarks and the table of budgets.
+#include "BenchSupport.h"
+
+#include <cstdlib>
+#include <map>
+#include <random>
+
+DigitNumber ParseNumber(const std::string& text, int32_t radix) {
+    DigitNumber number{};
+    ClearNumber(number, radix);
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        number.negative = 1;
+        ++i;
+    }
+    int32_t integerDigits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        const int32_t digit = c <= '9' ? c - '0' : c - 'A' + 10;
+        if (digit < 0 || digit >= radix || number.length == MaxDigits) {
+            std::abort(); // a mistake in a benchmark's input
+        }
+        number.digits[number.length++] = digit;
+        if (!point) {
+            ++integerDigits;
+        }
+    }
+    number.exponent = integerDigits - 1;
+    NormalizeNumber(number);
+    return number;
+}
+
+std::string SeededDigits(unsigned seed, int count, int32_t radix) {
+    static const char kCharacters[] = "0123456789ABCDEF";
+    std::mt19937 random(seed);
+    std::string digits;
+    for (int i = 0; i < count; ++i) {
+        const bool end = i == 0 || i == count - 1;
+        const int32_t digit = static_cast<int32_t>(random() % (end ? radix - 1 : radix)) + (end ? 1 : 0);
+        digits += kCharacters[digit];
+    }
+    return digits;
+}
+
+std::string Join(std::initializer_list<std::string> parts) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        joined.append(part);
+    }
+    return joined;
+}
+
+CalculatorSnapshot::CalculatorSnapshot(const Calculator& calculator)
+    : settings(calculator.CurrentSettings()), entryState(calculator.entryState),
+      pendingOp(calculator.pendingOp), afterEquals(calculator.afterEquals),
+      showAccumulator(calculator.showAccumulator), errorLatched(calculator.errorLatched),
+      binaryShown(calculator.binaryShown), entry(calculator.entry),
+      accumulator(calculator.accumulator), operand(calculator.operand),
+      memory(calculator.memory) {}
+
+void CalculatorSnapshot::Restore(Calculator& calculator) const {
+    calculator.widthMode = settings.widthMode;
+    calculator.signBit = settings.signBit;
+    calculator.syncDecimal = settings.syncDecimal;
+    calculator.roundToMinusInf = settings.roundToMinusInf;
+    calculator.radix = settings.radix;
+    calculator.entryState = entryState;
+    calculator.pendingOp = pendingOp;
+    calculator.afterEquals = afterEquals;
+    calculator.showAccumulator = showAccumulator;
+    calculator.errorLatched = errorLatched;
+    calculator.binaryShown = binaryShown;
+    calculator.entry = entry;
+    calculator.accumulator = accumulator;
+    calculator.operand = operand;
+    calculator.memory = memory;
+}
+
+void TypeKeys(Calculator& calculator, const std::string& keys) {
+    for (const char key : keys) {
+        const std::optional<CommandCode> code = MapKey(key);
+        if (!code) {
+            std::abort(); // a mistake in a benchmark's input
+        }
+        calculator.ExecuteCommand(*code);
+    }
+}
+
+namespace {
+
+constexpr double kMicrosecond = 1e3;
+constexpr double kMillisecond = 1e6;
+
+} // namespace
+
+double BudgetNanoseconds(const std::string& name) {
+    static const std::map<std::string, double> kBudgets = {
+        {"BM_DivNumbers_Decimal50", 4 * kMicrosecond},
+        {"BM_DivNumbers_Hex50", 4 * kMicrosecond},
+        {"BM_SqrtNumber_Two", 15 * kMicrosecond},
+        {"BM_SqrtNumber_TwoHex", 15 * kMicrosecond},
+        {"BM_SqrtNumber_Decimal40", 15 * kMicrosecond},
+        {"BM_ConvertRadix_DecimalFractionToHex", 15 * kMicrosecond},
+        {"BM_ConvertRadix_HexFractionToDecimal", 300 * kMicrosecond},
+        {"BM_BuildPowerTables", 2 * kMillisecond},
+        {"BM_ExecuteCommand_DigitIntoShortDecimal", 20 * kMicrosecond},
+    };
+    const auto found = kBudgets.find(name);
+    if (found != kBudgets.end()) {
+        return found->second;
+    }
+    // Every command, refresh included.
+    if (name.rfind("BM_ExecuteCommand_", 0) == 0 || name.rfind("BM_Label2MouseDown_", 0) == 0) {
+        return 1 * kMillisecond;
+    }
+    return 0;
+}
+
+std::string MpfrCounterpart(const std::string& name) {
+    static const std::map<std::string, std::string> kCounterparts = {
+        {"BM_DivNumbers_Decimal50", "BM_Mpfr_DivDecimal50"},
+        {"BM_DivNumbers_Hex50", "BM_Mpfr_DivHex50"},
+        {"BM_SqrtNumber_Two", "BM_Mpfr_SqrtTwo"},
+        {"BM_SqrtNumber_TwoHex", "BM_Mpfr_SqrtTwoHex"},
+        {"BM_SqrtNumber_Decimal40", "BM_Mpfr_SqrtDecimal40"},
+        {"BM_ConvertRadix_DecimalFractionToHex", "BM_Mpfr_DecimalFractionToHex"},
+        {"BM_ConvertRadix_HexFractionToDecimal", "BM_Mpfr_HexFractionToDecimal"},
+    };
+    const auto found = kCounterparts.find(name);
+    return found == kCounterparts.end() ? std::string() : found->second;
+}
