@@ -1,6 +1,8 @@
 // Start-up, the settings dialog's OK, and the settings as the settings file stores them.
 #include "Calculator.h"
 
+#include <cassert>
+
 namespace {
 
 // The power table is the same for every calculator; it is built once per process.
@@ -24,6 +26,8 @@ Calculator::Calculator(CalculatorView& view) : m_view(view) {
 }
 
 void Calculator::Start(const Settings& loaded) {
+    assert(loaded.widthMode >= 0 && loaded.widthMode <= 6);
+    assert(loaded.radix == 10 || loaded.radix == 16);
     widthMode = loaded.widthMode;
     signBit = loaded.signBit;
     syncDecimal = loaded.syncDecimal;
@@ -58,6 +62,7 @@ void Calculator::Start(const Settings& loaded) {
 
 void Calculator::AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_t newSyncDecimal,
                                 int32_t newRoundToMinusInf) {
+    assert(newWidthMode >= 0 && newWidthMode <= 6);
     widthMode = newWidthMode;
     signBit = newSignBit;
     syncDecimal = newSyncDecimal;

@@ -12,6 +12,11 @@ namespace {
 // about 10^1204, and no command makes more of it.
 constexpr int32_t kExponentBound = 1210;
 
+// The longest row text: a sign, 40 digits, the point and an exponent of four digits
+// ("-1.23...e+1204"). FormatNumber cuts a longer text at the 49th byte, so a text of 49 bytes
+// would be a cut one.
+constexpr size_t kLongestRowText = 48;
+
 void ExpectBounded(const Calculator& c) {
     for (const DigitNumber* r : {&c.entry, &c.accumulator, &c.operand, &c.memory}) {
         EXPECT_LE(r->exponent, kExponentBound) << DescribeNumber(*r);
@@ -76,7 +81,7 @@ TEST(Bounds, RepeatedSquaringInHexadecimal) {
     EXPECT_EQ(t.view.hexRow, kErrorText);
     RunKeys(t.calculator, "{REFRESH}");
     ExpectBounded(t.calculator);
-    EXPECT_LT(t.view.longestRowText, static_cast<size_t>(kRowBufferSize));
+    EXPECT_LE(t.view.longestRowText, kLongestRowText);
     // The switch to decimal makes about 10^770 of it; squaring that is not stored either.
     RunKeys(t.calculator, "{DEC}*{Enter}");
     ExpectBounded(t.calculator);
@@ -105,7 +110,7 @@ TEST(Bounds, DoublingTheMemory) {
 }
 
 // Random commands, settings and clicks: after each one every register stays bounded and
-// no row text outgrows its buffer (the sanitizer build catches any write past one).
+// no row text is cut to its buffer (the sanitizer build catches any write past one).
 TEST(Bounds, RandomSequences) {
     std::mt19937 random(99);
     const CommandCode kCommands[] = {
@@ -147,7 +152,7 @@ TEST(Bounds, RandomSequences) {
             }
             SCOPED_TRACE(trace);
             ExpectBounded(t.calculator);
-            ASSERT_LT(t.view.longestRowText, static_cast<size_t>(kRowBufferSize));
+            ASSERT_LE(t.view.longestRowText, kLongestRowText);
         }
     }
 }
