@@ -267,7 +267,7 @@ const KeyRow kBitViewRows[] = {
 
 TEST(KeySequence, BitView) { RUN_TABLE(kBitViewRows); }
 
-// The faults of the steps as written, each with the behaviour that replaces it.
+// Edge cases where the obvious steps go wrong; each row shows the sound behaviour.
 const KeyRow kMendedRows[] = {
     {"equals leaves the entry as typed", kDecimal, "100{Enter}5", "1005.", "3ED.", "-"},
     {"equals keeps the fraction zeros", kDecimal, "1.50{Enter}", "1.50", "1.8", "-"},
