@@ -60,8 +60,9 @@ DigitChoice ChooseDigit(const DigitNumber& remainder, const DigitNumber* multipl
 // untouched; a zero dividend gives a zero with sign flag 0 and exponent 0.
 int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient)
 {
-    assert(dividend.radix == divisor.radix);
-    assert(dividend.radix >= 2);
+    // A zero dividend may carry another radix; the quotient is then a zero in its radix.
+    assert(dividend.radix == divisor.radix || dividend.length == 0);
+    assert(dividend.radix >= 2 || dividend.length == 0);
     DigitNumber remainder;
     DigitNumber unit;
     CopyNumber(dividend, remainder);

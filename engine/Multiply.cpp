@@ -62,7 +62,9 @@ void AddDigitAt(DigitNumber& target, int32_t pos, int32_t value)
 // is the exclusive or of the flags, also for a zero: (-5) x 0 is a zero with sign flag 1.
 void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out)
 {
-    assert(a.radix == b.radix);
+    // A zero operand may carry another radix (the calculator clears to radix 10 whatever the
+    // input radix); the product then is a zero in a's radix.
+    assert(a.radix == b.radix || a.length == 0 || b.length == 0);
     assert(a.length >= 0 && a.length <= MaxDigits && b.length >= 0 && b.length <= MaxDigits);
     DigitNumber heldA;
     DigitNumber heldB;

@@ -115,10 +115,10 @@ void FinishNormalization(DigitNumber& target, int64_t top)
 // or trailing zeros. The digits 25, 3 with exponent 0 become 2, 5, 3 with exponent 1.
 void NormalizeNumber(DigitNumber& target)
 {
-    assert(target.radix >= 2);
     assert(target.length >= 0 && target.length <= MaxDigits);
     if (target.length == 0)
-        return;
+        return; // a zero of any radix, even an unset one, is left as it is
+    assert(target.radix >= 2);
     const int64_t top = CarryPass(target.digits, target.length, target.radix);
     FinishNormalization(target, top);
 }
