@@ -18,9 +18,10 @@ run: build
 	else $(BUILD)/tools/tavolin-keys --help; fi
 
 # Every test, then the engine, core and driver tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (halting on the first report).
+# UndefinedBehaviorSanitizer (halting on the first report), then a short run of each fuzz
+# target from its committed seeds.
 test: build
-	$(MAKE) test-main test-asan
+	$(MAKE) test-main test-asan test-fuzz
 
 test-main:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -46,3 +47,52 @@ clean:
 .PHONY: screenshot
 screenshot: build
 	./scripts/screenshot $(BUILD)
+
+# Fuzzing with libFuzzer (clang, ASan, UBSan). Each target starts from its committed seeds in
+# fuzz/corpus/<target>/. `make fuzz` runs each for FUZZ_SECONDS and keeps what it grows in
+# fuzz/corpus-run/ (outside git), with its log; `make -j2 fuzz` runs two at a time.
+# `make test-fuzz` runs each for FUZZ_TEST_SECONDS from the seeds alone and fails on any
+# finding (a crash, a failed check, a leak or a hang); the input is kept in $(FUZZ_BUILD)/.
+FUZZ_BUILD        ?= build-fuzz
+FUZZ_SECONDS      ?= 600
+FUZZ_TEST_SECONDS ?= 30
+FUZZ_TARGETS      := fuzz_core fuzz_settings_file fuzz_key_script
+FUZZ_MAX_LEN_fuzz_core          := 1024
+FUZZ_MAX_LEN_fuzz_settings_file := 64
+FUZZ_MAX_LEN_fuzz_key_script    := 2048
+FUZZ_OPTIONS = -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_len=$(FUZZ_MAX_LEN_$*) \
+	$(if $(wildcard fuzz/$*.dict),-dict=fuzz/$*.dict)
+# The figures of a finished run, from libFuzzer's final stats.
+FUZZ_SUMMARY = sed -n 's/^stat::number_of_executed_units: */executions: /p; s/^Done \([0-9]*\) runs in \([0-9]*\) second.*/runs: \1 in \2 s/p'
+
+.PHONY: fuzz fuzz-build test-fuzz
+
+fuzz-build: deps
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DTAVOLIN_FUZZ=ON -DTAVOLIN_BUILD_UI=OFF \
+	  -DTAVOLIN_BUILD_TESTS=OFF
+	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz: $(addprefix fuzz-run-,$(FUZZ_TARGETS))
+
+# (Pattern rules, so not .PHONY: make skips the rule search for phony targets.)
+fuzz-run-%: fuzz-build
+	mkdir -p fuzz/corpus-run/$*
+	@echo "fuzz: $* for $(FUZZ_SECONDS) s, log in fuzz/corpus-run/$*.log"
+	@$(FUZZ_BUILD)/fuzz/$* fuzz/corpus-run/$* fuzz/corpus/$* $(FUZZ_OPTIONS) \
+	  -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=fuzz/corpus-run/$*- \
+	  > fuzz/corpus-run/$*.log 2>&1 \
+	  || { tail -n 60 fuzz/corpus-run/$*.log; echo "fuzz: $* found a fault"; exit 1; }
+	@$(FUZZ_SUMMARY) fuzz/corpus-run/$*.log | sed 's/^/fuzz: $* /'
+
+test-fuzz: $(addprefix test-fuzz-run-,$(FUZZ_TARGETS))
+	@echo "fuzz: $(words $(FUZZ_TARGETS)) passed, 0 failed"
+
+test-fuzz-run-%: fuzz-build
+	rm -rf $(FUZZ_BUILD)/corpus-test/$*
+	mkdir -p $(FUZZ_BUILD)/corpus-test/$* $(FUZZ_BUILD)/findings
+	@$(FUZZ_BUILD)/fuzz/$* $(FUZZ_BUILD)/corpus-test/$* fuzz/corpus/$* $(FUZZ_OPTIONS) \
+	  -max_total_time=$(FUZZ_TEST_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/findings/$*- \
+	  > $(FUZZ_BUILD)/$*.log 2>&1 \
+	  || { tail -n 60 $(FUZZ_BUILD)/$*.log; echo "fuzz: $* found a fault"; exit 1; }
+	@$(FUZZ_SUMMARY) $(FUZZ_BUILD)/$*.log | sed 's/^/fuzz: $* /'

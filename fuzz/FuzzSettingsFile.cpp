@@ -1,0 +1,119 @@
+// fuzz_settings_file: any bytes as a settings file, and as a program path for the file name.
+// The settings must come out within their ranges, each field as stored or as its default,
+// start the core, and write back to bytes that read as the same values.
+#include "CoreChecks.h"
+#include "SettingsFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The field at index as stored, when the bytes hold it whole.
+bool StoredField(std::span<const std::byte> bytes, size_t index, int32_t& value) {
+    const size_t offset = index * 4;
+    if (offset + 4 > bytes.size() || offset + 4 > kSettingsFileSize) {
+        return false;
+    }
+    uint32_t bits = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        bits |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+    }
+    value = static_cast<int32_t>(bits);
+    return true;
+}
+
+bool Valid(size_t index, int32_t value) {
+    switch (index) {
+    case 0:
+    case 1:
+        return true;
+    case 2:
+        return value >= 0 && value <= 6;
+    case 6:
+        return value == 10 || value == 16;
+    default:
+        return value == 0 || value == 1;
+    }
+}
+
+int32_t* FieldOf(StoredSettings& stored, size_t index) {
+    int32_t* fields[] = {&stored.top,
+                         &stored.left,
+                         &stored.settings.widthMode,
+                         &stored.settings.signBit,
+                         &stored.settings.syncDecimal,
+                         &stored.settings.roundToMinusInf,
+                         &stored.settings.radix};
+    return fields[index];
+}
+
+bool SameValues(const StoredSettings& a, const StoredSettings& b) {
+    return a.top == b.top && a.left == b.left && a.settings.widthMode == b.settings.widthMode &&
+           a.settings.signBit == b.settings.signBit &&
+           a.settings.syncDecimal == b.settings.syncDecimal &&
+           a.settings.roundToMinusInf == b.settings.roundToMinusInf &&
+           a.settings.radix == b.settings.radix;
+}
+
+// The path rule: the stem of the program's path plus ".Def", where only a dot inside the
+// file name, not its first character, starts the replaced extension.
+void CheckSettingsPath(std::string_view program) {
+    const std::string path = SettingsPathForProgram(program);
+    const std::string_view suffix = ".Def";
+    if (path.size() < suffix.size() || !std::string_view(path).ends_with(suffix)) {
+        FailCheck("settings path without \".Def\" at its end");
+    }
+    const std::string_view stem = std::string_view(path).substr(0, path.size() - suffix.size());
+    if (!program.starts_with(stem)) {
+        FailCheck("settings path that is not the program path's stem");
+    }
+    const std::string_view extension = program.substr(stem.size());
+    if (extension.empty()) {
+        return;
+    }
+    const size_t slash = stem.find_last_of('/');
+    const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    if (extension[0] != '.' || extension.find_first_of("/.", 1) != std::string_view::npos ||
+        stem.size() <= nameStart) {
+        FailCheck("settings path that drops more than the file name's extension");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(data), size);
+    StoredSettings parsed = ParseSettingsFile(bytes);
+
+    StoredSettings defaults;
+    StoredSettings expected;
+    for (size_t index = 0; index < 7; ++index) {
+        int32_t value = 0;
+        const bool stored = StoredField(bytes, index, value);
+        *FieldOf(expected, index) =
+            stored && Valid(index, value) ? value : *FieldOf(defaults, index);
+        if (!Valid(index, *FieldOf(parsed, index))) {
+            FailCheck("settings field " + std::to_string(index) +
+                      " outside its range: " + std::to_string(*FieldOf(parsed, index)));
+        }
+    }
+    if (!SameValues(parsed, expected)) {
+        FailCheck("a settings field neither as stored nor its default");
+    }
+
+    const auto written = FormatSettingsFile(parsed);
+    if (!SameValues(ParseSettingsFile(written), parsed)) {
+        FailCheck("settings that do not read back as written");
+    }
+
+    CheckingView view;
+    Calculator calculator(view);
+    CheckedStart(calculator, view, parsed.settings);
+
+    CheckSettingsPath(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
