@@ -1,6 +1,7 @@
 // Options of tavolin-keys: the five settings, the trace, and the help text.
 #include "CommandLine.h"
 
+#include <cstdio>
 #include <string_view>
 
 const char* const kKeysUsage =
@@ -33,6 +34,27 @@ const char* const kKeysUsage =
     "Output: the lines \"dec: \", \"hex: \" and \"mem: \" (\"-\" while the indicator is hidden).\n"
     "Exit status: 0, or 2 for a command line or script that does not parse.\n";
 
+namespace {
+
+// An argument quoted in an error message: bytes outside printable ASCII become \xNN, so that
+// the message stays on one line whatever the argument holds.
+std::string Printable(std::string_view argument) {
+    std::string text;
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte <= 126) {
+            text += c;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
+            text += escaped;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine parsed;
     KeysOptions& options = parsed.options;
@@ -53,7 +75,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             }
             const std::string_view value = argv[++i];
             if (value.size() != 1 || value[0] < '0' || value[0] > '6') {
-                parsed.error = "bad width mode '" + std::string(value) + "' (0 to 6)";
+                parsed.error = "bad width mode '" + Printable(value) + "' (0 to 6)";
                 return parsed;
             }
             options.settings.widthMode = value[0] - '0';
@@ -71,7 +93,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             options.help = true;
             return parsed;
         } else {
-            parsed.error = "unknown option " + std::string(arg);
+            parsed.error = "unknown option " + Printable(arg);
             return parsed;
         }
     }
