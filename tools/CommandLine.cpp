@@ -29,6 +29,8 @@ const char* const kKeysUsage =
     "  {CODE n}        run the command code n\n"
     "  {BITS} {RELEASE} mouse button down and up on the hexadecimal row\n"
     "  {SETTINGS w s y f} the settings dialog closed with OK\n"
+    "  {PASTE text}    paste the text (Ctrl+V): everything after the space; a text that is\n"
+    "                  not a number of the input radix changes nothing\n"
     "  {{              the typed key {\n"
     "\n"
     "Output: the lines \"dec: \", \"hex: \" and \"mem: \" (\"-\" while the indicator is hidden).\n"

@@ -1,6 +1,8 @@
 // The key-script parser of tavolin-keys and the window actions that its items stand for.
 #include "KeyScript.h"
 
+#include "Clipboard.h"
+
 #include <cctype>
 #include <cstdio>
 #include <limits>
@@ -134,6 +136,15 @@ std::string ReadToken(ScriptItem& item) {
         item.code = *code;
         return {};
     }
+    if (name == "PASTE") {
+        // The text is everything after the one space, spaces included: {PASTE 1 000}.
+        if (content.size() == name.size()) {
+            return "malformed token " + where + ": expected {PASTE text}";
+        }
+        item.kind = ScriptItem::Kind::Paste;
+        item.pasted = std::string(content.substr(name.size() + 1));
+        return {};
+    }
     if (name == "SETTINGS") {
         if (!wellSpaced || words.size() != 5) {
             return "malformed token " + where + ": expected {SETTINGS w s y f}";
@@ -231,6 +242,9 @@ void RunItem(Calculator& calculator, const ScriptItem& item) {
     case ScriptItem::Kind::Settings:
         calculator.AcceptSettings(item.widthMode, item.signBit, item.syncDecimal,
                                   item.roundToMinusInf);
+        break;
+    case ScriptItem::Kind::Paste:
+        PasteNumber(calculator, item.pasted); // a refused text changes nothing
         break;
     }
 }

@@ -16,6 +16,7 @@ struct ScriptItem {
         BitsDown, // mouse button down on the hexadecimal row
         BitsUp,   // mouse button up on the hexadecimal row
         Settings, // the settings dialog closed with OK
+        Paste,    // a text pasted from the clipboard
     };
     Kind kind = Kind::Key;
     char key = 0;
@@ -24,6 +25,7 @@ struct ScriptItem {
     int32_t signBit = 0;
     int32_t syncDecimal = 0;
     int32_t roundToMinusInf = 0;
+    std::string pasted;  // the pasted text of {PASTE text}
     std::string text;    // the item as written
     size_t position = 0; // of its first character in the script, counted from 1
 };

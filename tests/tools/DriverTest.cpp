@@ -108,6 +108,17 @@ TEST(Driver, Scripts) {
                             "2.5r"}, "", Block("-3.", "FD.", "-")},
         {"settings token", {"12{SETTINGS 0 1 0 0}"}, "", Block("12.", "C.", "-")},
         {"the release", {"--width-mode", "0", "255{BITS}{RELEASE}"}, "", Block("255.", "FF.", "-")},
+        {"a paste", {"5+{PASTE 1 000.5}{Enter}"}, "", Block("1005.5", "3ED.8", "-")},
+        {"a negative paste in a signed word", {"--width-mode", "0", "--sign-bit", "--hex",
+                                                "{PASTE -0x1}"}, "", Block("-1.", "FF.", "-")},
+        {"the digit limit of the word", {"--width-mode", "1", "--hex", "{PASTE 12345h}"}, "",
+         Block("4660.", "1234.", "-")},
+        {"a refused paste changes nothing", {"12{PASTE 1.2.3}"}, "", Block("12.", "C.", "-")},
+        {"letters refused in decimal input", {"{PASTE ff}"}, "",
+         Block("Tavolin ver.1.00 rel.3", "(C) 2026 Tavolin authors", "-")},
+        {"an empty paste", {"7{PASTE }"}, "", Block("7.", "7.", "-")},
+        {"no paste while an error is latched", {"1/0{Enter}{PASTE 5}"}, "",
+         Block("Error", "Error", "-")},
     };
     for (const DriverRow& row : rows) {
         SCOPED_TRACE(row.id);
@@ -158,6 +169,8 @@ TEST(Driver, BadInput) {
          "is 0 to 1\n"},
         {"nothing runs before the error", {"5[{FOO}"}, "",
          "tavolin-keys: unknown token {FOO} at position 3\n"},
+        {"paste without its text", {"1{PASTE}"}, "",
+         "tavolin-keys: malformed token {PASTE} at position 2: expected {PASTE text}\n"},
     };
     for (const DriverRow& row : rows) {
         SCOPED_TRACE(row.id);

@@ -23,6 +23,7 @@ std::string Describe(const ScriptItem& item) {
     case ScriptItem::Kind::Settings:
         return "settings:" + std::to_string(item.widthMode) + std::to_string(item.signBit) +
                std::to_string(item.syncDecimal) + std::to_string(item.roundToMinusInf);
+    case ScriptItem::Kind::Paste: return "paste:[" + item.pasted + "]";
     }
     return "?";
 }
@@ -36,6 +37,10 @@ const GoodScript kGoodScripts[] = {
     {"codes", "{CODE 5}{CODE -1}{CODE 2147483647}{CODE -2147483648}{code 007}",
      "code:5 code:-1 code:2147483647 code:-2147483648 code:7"},
     {"settings", "{SETTINGS 6 1 0 1}{settings 0 0 1 0}", "settings:6101 settings:0010"},
+    {"paste keeps every character after the space", "{PASTE  1 000 }{paste -0x1Fh}",
+     "paste:[ 1 000 ] paste:[-0x1Fh]"},
+    {"an empty paste", "{PASTE }", "paste:[]"},
+    {"a brace inside the pasted text", "{PASTE {1}", "paste:[{1]"},
     {"the typed brace", "{{", "key:123"},
     {"a closing brace is a plain key", "}", "key:125"},
     {"the typed brace then a token", "{{{AC}", "key:123 code:99"},
@@ -73,7 +78,10 @@ struct BadScript {
 
 const BadScript kBadScripts[] = {
     {"unknown token", "12{FOO}", "unknown token {FOO} at position 3"},
-    {"paste is not there yet", "{PASTE 12}", "unknown token {PASTE 12} at position 1"},
+    {"paste without its space", "1{PASTE}",
+     "malformed token {PASTE} at position 2: expected {PASTE text}"},
+    {"a longer name than paste", "{PASTED 1}", "unknown token {PASTED 1} at position 1"},
+    {"a paste across a newline", "{PASTE 1\n2}", "newline in the script at position 9"},
     {"empty token", "1{}", "unknown token {} at position 2"},
     {"simple token with a number", "{AC 1}", "unknown token {AC 1} at position 1"},
     {"unterminated", "1{Enter", "unterminated token {Enter at position 2"},

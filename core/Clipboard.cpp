@@ -1,0 +1,130 @@
+// The clipboard: copied row texts and pasted numbers.
+#include "Clipboard.h"
+
+#include <vector>
+
+namespace {
+
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsGroupSeparator(char c) {
+    return c == ' ' || c == '_' || c == '\'';
+}
+
+// The value of a digit character in any radix up to 16, or -1.
+int32_t DigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The commands that type the number of a pasted text in the given input radix, or nothing
+// when the text is not a number that this radix can take.
+std::optional<std::vector<CommandCode>> PasteCommands(std::string_view text, int32_t radix) {
+    text = Trim(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    if (radix == 16) {
+        const bool prefixed =
+            text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+        if (prefixed) {
+            text.remove_prefix(2);
+        } else if (!text.empty() && (text.back() == 'h' || text.back() == 'H')) {
+            text.remove_suffix(1);
+        }
+        // A prefix or a suffix, not both: the "h" of "0x1Fh" is no digit and is refused below.
+    }
+
+    enum class Last { Nothing, Digit, Separator, Point };
+    std::vector<CommandCode> commands{Command::Clear};
+    Last last = Last::Nothing;
+    bool point = false;
+    bool anyDigit = false;
+    for (const char c : text) {
+        const int32_t digit = DigitValue(c);
+        if (digit >= 0) {
+            if (digit >= radix) {
+                return std::nullopt; // a letter in decimal input
+            }
+            commands.push_back(digit);
+            anyDigit = true;
+            last = Last::Digit;
+        } else if (c == '.') {
+            if (point || last == Last::Separator) {
+                return std::nullopt;
+            }
+            commands.push_back(Command::Point);
+            point = true;
+            last = Last::Point;
+        } else if (IsGroupSeparator(c)) {
+            if (last != Last::Digit) {
+                return std::nullopt; // a separator stands only between two digits
+            }
+            last = Last::Separator;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit || last == Last::Separator) {
+        return std::nullopt;
+    }
+    if (negative) {
+        commands.push_back(Command::ChangeSign);
+    }
+    return commands;
+}
+
+} // namespace
+
+std::optional<std::string> TextToCopy(std::string_view rowText) {
+    if (rowText.empty() || rowText == kErrorText || rowText == kTitleText ||
+        rowText == kCreditText) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (const char c : rowText) {
+        if (c != ' ') {
+            text.push_back(c);
+        }
+    }
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back(); // "12." is the whole number 12
+    }
+    return text;
+}
+
+bool PasteNumber(Calculator& calculator, std::string_view text) {
+    // While an error is latched C would act as AC: the paste must not start at all.
+    if (calculator.errorLatched == 1) {
+        return false;
+    }
+    const std::optional<std::vector<CommandCode>> commands = PasteCommands(text, calculator.radix);
+    if (!commands) {
+        return false;
+    }
+    for (const CommandCode code : *commands) {
+        calculator.ExecuteCommand(code);
+    }
+    return true;
+}

@@ -1,0 +1,25 @@
+// The clipboard: the text that copying a display row gives, and a pasted number entered as if
+// it had been typed.
+#pragma once
+
+#include "Calculator.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The text that copying a row puts on the clipboard, or nothing for a row that shows no
+// number ("Error", the start-up title and credit). A whole number loses its final point
+// ("12." gives "12"; "FFFE.8000" and "-1.25e-5" stay), and the bit view loses the spaces
+// between its groups ("00000001 00101100." gives "0000000100101100").
+std::optional<std::string> TextToCopy(std::string_view rowText);
+
+// Enters the number of a pasted text as a new number: C, then the digit and point commands
+// in the order of the text, then +/- when the text begins with "-". The digit limits of the
+// input radix and word width apply as they do to typing.
+//
+// Accepted: surrounding white space; one leading "-" or "+"; digits of the input radix
+// (A to F in either case); at most one "."; one group separator (" ", "_" or "'") between
+// two digits; in input radix 16 a "0x" prefix or an "h" suffix. A text that is not such a
+// number, and any text while an error is latched, runs no command at all and returns false.
+bool PasteNumber(Calculator& calculator, std::string_view text);
