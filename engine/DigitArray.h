@@ -18,19 +18,40 @@ inline int64_t FloorDiv(int64_t value, int64_t divisor)
     return quotient;
 }
 
+// The carry pass below for one radix. A word within one radix of the digit range, the usual
+// case after a sum or a difference, moves at most one unit and needs no division; any other
+// word is divided, by a constant where the radix is fixed at compile time.
+template <typename FloorDivider>
+inline int64_t CarryPassWith(int32_t* digits, int32_t length, int64_t radix, FloorDivider floorDiv)
+{
+    int64_t carry = 0;
+    for (int32_t i = length - 1; i >= 1; --i) {
+        const int64_t value = digits[i] + carry;
+        int64_t quotient;
+        if (value >= -radix && value < 2 * radix)
+            quotient = static_cast<int64_t>(value >= radix) - static_cast<int64_t>(value < 0);
+        else
+            quotient = floorDiv(value);
+        digits[i] = static_cast<int32_t>(value - quotient * radix);
+        carry = quotient;
+    }
+    return digits[0] + carry;
+}
+
 // Passes carries and borrows from digits[length - 1] up to digits[1], leaving each of them
 // in 0 to radix - 1; returns the value that digits[0] would hold after collecting them
 // (negative, zero or radix and more). digits[0] itself is not written.
 inline int64_t CarryPass(int32_t* digits, int32_t length, int32_t radix)
 {
-    int64_t carry = 0;
-    for (int32_t i = length - 1; i >= 1; --i) {
-        const int64_t value = digits[i] + carry;
-        const int64_t quotient = FloorDiv(value, radix);
-        digits[i] = static_cast<int32_t>(value - quotient * radix);
-        carry = quotient;
+    switch (radix) {
+    case 10:
+        return CarryPassWith(digits, length, 10, [](int64_t value) { return FloorDiv(value, 10); });
+    case 16:
+        return CarryPassWith(digits, length, 16, [](int64_t value) { return FloorDiv(value, 16); });
+    default:
+        return CarryPassWith(digits, length, radix,
+                             [radix](int64_t value) { return FloorDiv(value, radix); });
     }
-    return digits[0] + carry;
 }
 
 // Replaces digits[1] to digits[length - 1], each in 0 to radix - 1, by their complement

@@ -2,6 +2,7 @@
 // halving or division by 16 through a multiplication.
 #include "DigitArray.h"
 #include "DigitNumber.h"
+#include "FastPaths.h"
 #include "NumberInternal.h"
 
 #include <cassert>
@@ -72,9 +73,15 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
         sign = ToggledFlag(sign);
     if (unit.length == 0)
         return 1;
-    ClearNumber(quotient, remainder.radix);
-    if (remainder.length == 0)
+    if (remainder.length == 0) {
+        ClearNumber(quotient, remainder.radix);
         return 0;
+    }
+    // The fast paths read the operands before they write the quotient, which may be either.
+    if (fast_paths::DivideExactly(dividend, divisor, sign, quotient) ||
+        fast_paths::DivideByPackedSteps(dividend, divisor, sign, quotient))
+        return 0;
+    ClearNumber(quotient, remainder.radix);
 
     // Magnitudes only from here. Every step depends on the operands' relative positions
     // alone, so both start at exponent 0 and the quotient's exponent is kept aside; no

@@ -102,6 +102,27 @@ void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out)
     NormalizeNumber(out);
 }
 
+namespace {
+
+// The products src.digits[i] x k for i from length - 1 down to 1, with the carry pass of
+// normalisation run on them as they are formed; returns the leading word for
+// FinishNormalization. Products and carries are formed in 64 bits.
+template <typename FloorDivider>
+int64_t ScaleDigits(const int32_t* source, int32_t* target, int32_t length, int64_t k, int64_t radix,
+                    FloorDivider floorDiv)
+{
+    int64_t carry = 0;
+    for (int32_t i = length - 1; i >= 1; --i) {
+        const int64_t value = source[i] * k + carry;
+        const int64_t quotient = floorDiv(value);
+        target[i] = static_cast<int32_t>(value - quotient * radix);
+        carry = quotient;
+    }
+    return source[0] * k + carry;
+}
+
+} // namespace
+
 // dst = src x k, normalised, in src's radix. k = 0 leaves a zero with src's sign flag and the
 // exponent src.exponent - src.length; a negative k turns the sign over. The products and
 // their carries are formed in 64 bits, so any 32-bit k is safe.
@@ -119,13 +140,22 @@ void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst)
     if (length == 0)
         return;
 
-    // The carry pass of normalisation, run on the products as they are formed.
-    int64_t carry = 0;
-    for (int32_t i = length - 1; i >= 1; --i) {
-        const int64_t value = static_cast<int64_t>(src.digits[i]) * k + carry;
-        const int64_t quotient = FloorDiv(value, radix);
-        dst.digits[i] = static_cast<int32_t>(value - quotient * radix);
-        carry = quotient;
+    // The carry pass of normalisation, run on the products as they are formed; the two
+    // radices of the calculator divide by a constant.
+    int64_t top;
+    switch (radix) {
+    case 10:
+        top = ScaleDigits(src.digits, dst.digits, length, k, 10,
+                          [](int64_t value) { return FloorDiv(value, 10); });
+        break;
+    case 16:
+        top = ScaleDigits(src.digits, dst.digits, length, k, 16,
+                          [](int64_t value) { return FloorDiv(value, 16); });
+        break;
+    default:
+        top = ScaleDigits(src.digits, dst.digits, length, k, radix,
+                          [radix](int64_t value) { return FloorDiv(value, radix); });
+        break;
     }
-    FinishNormalization(dst, static_cast<int64_t>(src.digits[0]) * k + carry);
+    FinishNormalization(dst, top);
 }

@@ -1,6 +1,7 @@
 // Radix conversion: decimal to hexadecimal through the table of powers of 16, every other
 // pair by powers of the target radix formed in the source radix.
 #include "DigitNumber.h"
+#include "FastPaths.h"
 #include "NumberInternal.h"
 
 #include <cassert>
@@ -38,6 +39,8 @@ int ConvertByTable(DigitNumber& value, DigitNumber& result)
         return 0;
     }
 
+    if (fast_paths::ConvertByPackedTable(value, i, result))
+        return 0;
     result.exponent = TableOne - i;
     int32_t j = 0;
     while (j < precisionContext.workDigits && j < MaxDigits && i <= TableLast) {
@@ -90,6 +93,8 @@ void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result)
         }
     }
 
+    if (fast_paths::ConvertByPackedPowers(value, power, place, result))
+        return;
     for (int32_t pass = 0; pass < MaxDigits; ++pass) {
         // The trial multiples are capped sums; the one subtracted is the exact product.
         CopyNumber(power, multiple);

@@ -1,0 +1,237 @@
+// The quotient of DivNumbers where every partial subtraction of its digit loop is exact: then
+// the loop leaves the exact quotient cut after workDigits digits, and long division in words
+// of nine decimal or seven hexadecimal digits forms the same digits with far fewer steps.
+#include "DigitNumber.h"
+#include "FastPaths.h"
+#include "NumberInternal.h"
+
+#include <cassert>
+
+using namespace number_internal;
+
+namespace {
+
+// Words of k digits: 10^9 and 16^7, both below 2^31, so that a product of two words and a word
+// more fit in 64 bits.
+template <int32_t Radix>
+struct Words;
+template <>
+struct Words<10> {
+    static constexpr int32_t kDigits = 9;
+    static constexpr uint64_t kBase = 1000000000ULL;
+};
+template <>
+struct Words<16> {
+    static constexpr int32_t kDigits = 7;
+    static constexpr uint64_t kBase = uint64_t{1} << 28;
+};
+
+// 300 digits of dividend and 299 of shift in words of 7 digits, and one word more.
+constexpr int32_t kMaxWords = 90;
+
+// The digit string digits[0..count) followed by zeros up to total digits, as words, the least
+// significant first; returns the number of words.
+template <int32_t Radix>
+int32_t ToWords(const int32_t* digits, int32_t count, int32_t total, uint64_t* words)
+{
+    constexpr int32_t k = Words<Radix>::kDigits;
+    const int32_t wordCount = (total + k - 1) / k;
+    assert(wordCount <= kMaxWords);
+    for (int32_t i = 0; i < wordCount; ++i) {
+        const int32_t end = total - i * k;
+        const int32_t begin = end - k > 0 ? end - k : 0;
+        uint64_t value = 0;
+        for (int32_t index = begin; index < end; ++index)
+            value = value * Radix + static_cast<uint64_t>(index < count ? digits[index] : 0);
+        words[i] = value;
+    }
+    return wordCount;
+}
+
+// quotient = floor(numerator / divisor), numerator of numeratorWords words (changed: it ends as
+// the remainder, scaled), divisor of divisorWords words with a nonzero top word. Returns the
+// number of quotient words. Knuth's long division: both are scaled so that the divisor's top
+// word is at least half the base, and each quotient word is estimated from the top two words
+// of the remainder and corrected at most twice.
+template <int32_t Radix>
+int32_t DivideWords(uint64_t* numerator, int32_t numeratorWords, const uint64_t* divisor,
+                    int32_t divisorWords, uint64_t* quotient)
+{
+    constexpr uint64_t base = Words<Radix>::kBase;
+    assert(divisorWords >= 1 && divisor[divisorWords - 1] != 0);
+    if (numeratorWords < divisorWords)
+        return 0;
+    const int32_t quotientWords = numeratorWords - divisorWords + 1;
+
+    if (divisorWords == 1) {
+        const uint64_t single = divisor[0];
+        uint64_t remainder = 0;
+        for (int32_t i = numeratorWords - 1; i >= 0; --i) {
+            const uint64_t current = remainder * base + numerator[i];
+            quotient[i] = current / single;
+            remainder = current % single;
+        }
+        return quotientWords;
+    }
+
+    // Scaling by f keeps the quotient and gives the divisor a top word of base / 2 or more.
+    const uint64_t f = base / (divisor[divisorWords - 1] + 1);
+    uint64_t u[kMaxWords + 1];
+    uint64_t v[kMaxWords];
+    uint64_t carry = 0;
+    for (int32_t i = 0; i < numeratorWords; ++i) {
+        const uint64_t t = numerator[i] * f + carry;
+        u[i] = t % base;
+        carry = t / base;
+    }
+    u[numeratorWords] = carry;
+    carry = 0;
+    for (int32_t i = 0; i < divisorWords; ++i) {
+        const uint64_t t = divisor[i] * f + carry;
+        v[i] = t % base;
+        carry = t / base;
+    }
+    assert(carry == 0);
+
+    const uint64_t top = v[divisorWords - 1];
+    const uint64_t next = v[divisorWords - 2];
+    for (int32_t j = quotientWords - 1; j >= 0; --j) {
+        const uint64_t head = u[j + divisorWords] * base + u[j + divisorWords - 1];
+        uint64_t estimate = head / top;
+        uint64_t rest = head % top;
+        while (estimate >= base || estimate * next > rest * base + u[j + divisorWords - 2]) {
+            --estimate;
+            rest += top;
+            if (rest >= base)
+                break;
+        }
+
+        // u[j .. j + divisorWords] -= estimate x v
+        uint64_t productCarry = 0;
+        int64_t borrow = 0;
+        for (int32_t i = 0; i < divisorWords; ++i) {
+            const uint64_t product = estimate * v[i] + productCarry;
+            productCarry = product / base;
+            int64_t t = static_cast<int64_t>(u[i + j]) - static_cast<int64_t>(product % base) - borrow;
+            borrow = t < 0 ? 1 : 0;
+            if (t < 0)
+                t += static_cast<int64_t>(base);
+            u[i + j] = static_cast<uint64_t>(t);
+        }
+        const int64_t last = static_cast<int64_t>(u[j + divisorWords]) -
+                             static_cast<int64_t>(productCarry) - borrow;
+        if (last < 0) {
+            // The estimate was one too large: add the divisor back.
+            --estimate;
+            uint64_t addCarry = 0;
+            for (int32_t i = 0; i < divisorWords; ++i) {
+                const uint64_t s = u[i + j] + v[i] + addCarry;
+                u[i + j] = s % base;
+                addCarry = s / base;
+            }
+            u[j + divisorWords] = static_cast<uint64_t>(last + static_cast<int64_t>(addCarry));
+        } else {
+            u[j + divisorWords] = static_cast<uint64_t>(last);
+        }
+        quotient[j] = estimate;
+    }
+    return quotientWords;
+}
+
+template <int32_t Radix>
+void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
+                     int32_t cap, DigitNumber& quotient)
+{
+    constexpr int32_t k = Words<Radix>::kDigits;
+    // When the dividend's digits read below the divisor's, the first quotient digit stands one
+    // place lower. The quotient's cap digits are those of dividend x radix^shift / divisor,
+    // both read as integers.
+    const int32_t lower = fast_paths::CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
+    const int64_t firstPower = static_cast<int64_t>(dividend.exponent) - divisor.exponent - lower;
+    const int32_t shift = lower - dividend.length + divisor.length + cap - 1;
+    assert(shift >= 0);
+
+    uint64_t numerator[kMaxWords];
+    uint64_t divisorWords[kMaxWords];
+    uint64_t quotientWords[kMaxWords];
+    const int32_t numeratorCount =
+        ToWords<Radix>(dividend.digits, dividend.length, dividend.length + shift, numerator);
+    const int32_t divisorCount =
+        ToWords<Radix>(divisor.digits, divisor.length, divisor.length, divisorWords);
+    const int32_t quotientCount =
+        DivideWords<Radix>(numerator, numeratorCount, divisorWords, divisorCount, quotientWords);
+
+    // The quotient has exactly cap digits; they are written from the last one up.
+    int32_t digits[MaxDigits];
+    int32_t t = 0;
+    for (int32_t w = 0; w < quotientCount && t < cap; ++w) {
+        uint64_t word = quotientWords[w];
+        for (int32_t i = 0; i < k && t < cap; ++i, ++t) {
+            digits[cap - 1 - t] = static_cast<int32_t>(word % Radix);
+            word /= Radix;
+        }
+    }
+    for (; t < cap; ++t)
+        digits[cap - 1 - t] = 0;
+    assert(digits[0] != 0);
+
+    int32_t length = cap;
+    while (length > 0 && digits[length - 1] == 0)
+        --length;
+    quotient.negative = sign;
+    quotient.length = length;
+    quotient.exponent = ClampExponent(firstPower);
+    quotient.radix = Radix;
+    quotient.reserved = 0;
+    for (int32_t i = 0; i < length; ++i)
+        quotient.digits[i] = digits[i];
+}
+
+} // namespace
+
+namespace fast_paths {
+
+int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right)
+{
+    for (int32_t i = 0; i < left.length; ++i) {
+        if (i >= right.length)
+            return 1;
+        if (left.digits[i] != right.digits[i])
+            return left.digits[i] > right.digits[i] ? 1 : -1;
+    }
+    return left.length == right.length ? 0 : -1;
+}
+
+bool IsNormalizedNonzero(const DigitNumber& number)
+{
+    if (number.length < 1 || number.length > MaxDigits || number.radix < 2)
+        return false;
+    if (number.digits[0] == 0 || number.digits[number.length - 1] == 0)
+        return false;
+    for (int32_t i = 0; i < number.length; ++i) {
+        if (number.digits[i] < 0 || number.digits[i] >= number.radix)
+            return false;
+    }
+    return true;
+}
+
+bool DivideExactly(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
+                   DigitNumber& quotient)
+{
+    const int32_t cap = DigitCap(precisionContext.workDigits);
+    if (cap < 1 || dividend.radix != divisor.radix)
+        return false;
+    if (dividend.length > cap || divisor.length > cap - 1)
+        return false;
+    if (!IsNormalizedNonzero(dividend) || !IsNormalizedNonzero(divisor))
+        return false;
+    if (dividend.radix == 10)
+        DivideExactlyIn<10>(dividend, divisor, sign, cap, quotient);
+    else if (dividend.radix == 16)
+        DivideExactlyIn<16>(dividend, divisor, sign, cap, quotient);
+    else
+        return false;
+    return true;
+}
+
+} // namespace fast_paths

@@ -1,0 +1,43 @@
+// The engine's fast paths: other ways to the very records that the plain steps of division and
+// radix conversion leave. Each applies only where it can prove that, and otherwise returns
+// false having written nothing, so that the caller runs the plain steps.
+#pragma once
+
+#include "DigitNumber.h"
+
+#include <cstdint>
+
+namespace fast_paths {
+
+// Whether the record is normalised: length 1 to 300, every digit in 0 to radix - 1, no
+// leading or trailing zero digit.
+bool IsNormalizedNonzero(const DigitNumber& number);
+
+// The order of the two records' digit runs read from the same leading position, exponents
+// aside: CompareNumbers as if both had one exponent.
+int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right);
+
+// DivNumbers for normalised nonzero operands of radix 10 or 16 whose every partial subtraction
+// is exact: a dividend of at most cap digits and a divisor of at most cap - 1, cap being
+// workDigits (1 to 300). The quotient is then the exact quotient cut after cap digits, formed
+// here by long division in words of several digits. sign is the quotient's sign flag.
+bool DivideExactly(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
+                   DigitNumber& quotient);
+
+// DivNumbers for any other normalised nonzero operands of radix 10 or 16 (a divisor of at most
+// 298 digits): the digit loop run step by step on packed digits, with the same digit cap on
+// every partial subtraction.
+bool DivideByPackedSteps(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
+                         DigitNumber& quotient);
+
+// The digit loop of the table way (decimal to hexadecimal) on packed digits, from entry i, the
+// first entry strictly below value. value is normalised; result has its sign flag and radix.
+bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result);
+
+// The digit loop of the generic way for hexadecimal to decimal on packed digits, once the
+// starting power (power, standing for 10^place) is found. value is normalised and not below
+// power; result is still empty, with its sign flag and its radix, which must be 10.
+bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, int64_t place,
+                           DigitNumber& result);
+
+} // namespace fast_paths

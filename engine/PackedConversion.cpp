@@ -1,0 +1,189 @@
+// The digit loops of radix conversion on packed digits: decimal to hexadecimal by repeated
+// subtraction of the powers of 16, hexadecimal to decimal by counting multiples of the powers
+// of 10. Each step is the plain step, with the same digit caps, sixteen digits to a word.
+#include "DigitNumber.h"
+#include "FastPaths.h"
+#include "NumberInternal.h"
+#include "PackedDigits.h"
+
+#include <cassert>
+
+using namespace number_internal;
+using namespace packed_digits;
+
+namespace {
+
+// Both loops work in a window of 64 digits: with workDigits at most 61 every digit that a
+// capped sum or difference keeps lies inside it.
+constexpr int32_t kWords = 4;
+constexpr int32_t kTopIndex = kWords * kDigitsPerWord - 1;
+constexpr int32_t kLargestCap = 61;
+constexpr int32_t kTableLast = PowerTableSize - 1;
+
+// The table way. The window follows the table entry of the current hexadecimal digit: the
+// entry's leading digit at index kTableLead, the two places above it for the remainder, which
+// stays below 16 x the entry. Moving on to the next entry, 1 or 2 decimal places lower, moves
+// the remainder up as many places.
+//
+// The remainder keeps at most workDigits digits from its leading one after its first
+// subtraction, and each subtraction cuts the entry at that many places below the remainder's
+// leading digit, so the window holds everything that a difference keeps. Only comparisons
+// reach below it: an entry with digits below the window is above a remainder whose digits
+// read the same. The value's own digits below the window go at its first subtraction, before
+// which no comparison is made: the value is known to be above the first entry.
+constexpr int32_t kTableLead = kTopIndex - 2;
+
+using DecimalArithmetic = RunArithmetic<10>;
+
+void PackEntry(int32_t i, uint64_t* entry, bool& entryLonger)
+{
+    const DigitNumber& source = powerTable[i];
+    Pack(source.digits, source.length, kTableLead, entry, kWords);
+    entryLonger = source.length > kTableLead + 1;
+}
+
+// powerTable[i] is normalised, so a longer entry has a nonzero digit below the window.
+int CompareWithEntry(const uint64_t* value, const uint64_t* entry, bool entryLonger)
+{
+    const int order = Compare(value, entry, kWords);
+    return order == 0 && entryLonger ? -1 : order;
+}
+
+// The way of the powers of 10. The window follows the power: its leading digit at index
+// kPowerLead, with one place above it for the remainder, the trial multiples and the exact
+// multiple (all below 11 x the power), and one more spare. Dividing the power by 10 lowers its
+// leading digit by at most one place; the remainder and the power then move up that place.
+constexpr int32_t kPowerLead = kTopIndex - 2;
+
+using HexArithmetic = RunArithmetic<16>;
+
+// acc += addend with the cap of AddInPlace: the positions from acc's leading digit down to
+// cap places, both operands cut below them. acc is not below addend.
+void AddCapped(uint64_t* acc, const uint64_t* addend, int32_t cap)
+{
+    const int32_t cut = TopDigit(acc, kWords) - cap + 1;
+    ClearBelow(acc, kWords, cut);
+    HexArithmetic::AddFrom(acc, addend, kWords, cut);
+}
+
+} // namespace
+
+namespace fast_paths {
+
+bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result)
+{
+    const int32_t cap = DigitCap(precisionContext.workDigits);
+    if (cap < 1 || cap > kLargestCap || value.radix != 10 || i < 0 || i > kTableLast)
+        return false;
+    if (!IsNormalizedNonzero(value) || powerTable[i].length == 0)
+        return false;
+    const int64_t valueTop = kTableLead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
+    if (valueTop < kTableLead || valueTop > kTopIndex)
+        return false;
+
+    uint64_t remainder[kWords];
+    uint64_t entry[kWords];
+    bool entryLonger = false;
+    Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, kWords);
+    PackEntry(i, entry, entryLonger);
+
+    const int32_t firstExponent = 100 - i;
+    int32_t digits[MaxDigits];
+    int32_t j = 0;
+    bool knownAbove = true; // the value is above entry i: the search found it so
+    while (j < precisionContext.workDigits && j < MaxDigits && i <= kTableLast) {
+        int32_t digit = 0;
+        while (knownAbove || CompareWithEntry(remainder, entry, entryLonger) >= 0) {
+            knownAbove = false;
+            ++digit;
+            const int32_t cut = TopDigit(remainder, kWords) - cap + 1;
+            ClearBelow(remainder, kWords, cut);
+            if (DecimalArithmetic::SubFrom(remainder, entry, kWords, cut) != 0)
+                return false;
+        }
+        digits[j] = digit;
+        ++j;
+        if (IsZero(remainder, kWords))
+            break;
+        ++i;
+        if (i > kTableLast)
+            break;
+        const int32_t places = powerTable[i - 1].exponent - powerTable[i].exponent;
+        if (places < 1 || places > 2 || TopDigit(remainder, kWords) + places > kTopIndex)
+            return false;
+        ShiftUp(remainder, kWords, places);
+        PackEntry(i, entry, entryLonger);
+    }
+
+    result.exponent = firstExponent;
+    result.length = j;
+    for (int32_t k = 0; k < j; ++k)
+        result.digits[k] = digits[k];
+    NormalizeNumber(result);
+    return true;
+}
+
+bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, int64_t place,
+                           DigitNumber& result)
+{
+    const int32_t cap = DigitCap(precisionContext.workDigits);
+    if (cap < 2 || cap > kLargestCap || value.radix != 16 || power.radix != 16 || result.radix != 10)
+        return false;
+    if (!IsNormalizedNonzero(value) || !IsNormalizedNonzero(power) || power.length > cap)
+        return false;
+    const int64_t valueTop = kPowerLead + static_cast<int64_t>(value.exponent) - power.exponent;
+    if (valueTop < kPowerLead || valueTop > kTopIndex)
+        return false;
+
+    uint64_t remainder[kWords];
+    uint64_t unit[kWords]; // the power
+    uint64_t trial[kWords];
+    uint64_t multiple[kWords];
+    Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, kWords);
+    Pack(power.digits, power.length, kPowerLead, unit, kWords);
+
+    DigitNumber digits; // the result as it grows, written back only when the loop succeeds
+    ClearNumber(digits, result.radix);
+    digits.negative = result.negative;
+    for (int32_t pass = 0; pass < MaxDigits; ++pass) {
+        // The count of trial multiples, sums capped like AddInPlace, not above the remainder.
+        Copy(trial, unit, kWords);
+        int32_t digit = 1;
+        while (digit <= 10 && Compare(remainder, trial, kWords) >= 0) {
+            AddCapped(trial, unit, cap);
+            ++digit;
+        }
+        --digit;
+        if (digit >= 1) {
+            // The exact multiple is subtracted; a remainder below it (a trial multiple cut
+            // short) would turn negative, which the plain steps follow on their own.
+            MulSmallHex(multiple, unit, kWords, static_cast<uint32_t>(digit));
+            if (Compare(remainder, multiple, kWords) < 0)
+                return false;
+            const int32_t cut = TopDigit(remainder, kWords) - cap + 1;
+            ClearBelow(remainder, kWords, cut);
+            if (HexArithmetic::SubFrom(remainder, multiple, kWords, cut) != 0)
+                return false;
+            AddDigitAt(digits, ClampExponent(place), digit);
+            if (IsZero(remainder, kWords))
+                break;
+        }
+
+        // The next power: the power divided by 10, cut after cap digits.
+        DivideHexByTen(unit, kWords);
+        const int32_t unitTop = TopDigit(unit, kWords);
+        ClearBelow(unit, kWords, unitTop - cap + 1);
+        --place;
+        if (unitTop < kPowerLead) {
+            if (TopDigit(remainder, kWords) >= kTopIndex)
+                return false;
+            ShiftUp(remainder, kWords, 1);
+            ShiftUp(unit, kWords, 1);
+        }
+    }
+    NormalizeNumber(digits);
+    CopyNumber(digits, result);
+    return true;
+}
+
+} // namespace fast_paths

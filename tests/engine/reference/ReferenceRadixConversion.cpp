@@ -1,0 +1,175 @@
+// The oracle's radix conversion: decimal to hexadecimal through its own table of powers of
+// 16, every other pair by powers of the target radix formed in the source radix.
+#include "ReferenceEngine.h"
+#include "ReferenceInternal.h"
+
+#include <cassert>
+
+using namespace reference_internal;
+
+DigitNumber ReferencePowerTable[PowerTableSize];
+
+namespace {
+
+constexpr int32_t TableOne = 100; // the entry that holds 16^0
+constexpr int32_t TableLast = PowerTableSize - 1;
+
+// Decimal to hexadecimal. Each hexadecimal digit counts how often its power of 16 can be
+// subtracted from the remainder, from the first power strictly below the value down to
+// 16^-100, for at most workDigits digits; the fraction is cut, not rounded (0.1 gives 0.1
+// and forty-nine 9s). The subtractions keep workDigits places of the remainder. A value
+// that is exactly a power of 16 first comes out as the digit 16 one place lower, which
+// normalisation carries; 16^-100 itself, below which no entry lies, is given the digit 1 at
+// 16^-100 directly. Returns 1, leaving the zero, outside 16^-100 to 10^123.
+int ConvertByTable(DigitNumber& value, DigitNumber& result)
+{
+    if (value.exponent > ReferencePowerTable[0].exponent + 2)
+        return 1;
+    if (ReferenceCompareNumbers(value, ReferencePowerTable[TableLast]) < 0)
+        return 1;
+
+    int32_t i = 0;
+    while (i <= TableLast && ReferenceCompareNumbers(value, ReferencePowerTable[i]) != 1)
+        ++i;
+    if (i > TableLast) {
+        result.digits[0] = 1;
+        result.length = 1;
+        result.exponent = TableOne - TableLast;
+        return 0;
+    }
+
+    result.exponent = TableOne - i;
+    int32_t j = 0;
+    while (j < precisionContext.workDigits && j < MaxDigits && i <= TableLast) {
+        int32_t digit = 0;
+        while (ReferenceCompareNumbers(value, ReferencePowerTable[i]) != -1) {
+            ++digit;
+            ReferenceSubInPlace(value, ReferencePowerTable[i]);
+        }
+        result.digits[j] = digit;
+        ++j;
+        if (value.length == 0)
+            break;
+        ++i;
+    }
+    result.length = j;
+    ReferenceNormalizeNumber(result);
+    return 0;
+}
+
+// Every other pair (hexadecimal to decimal or to radix 2). The powers of the target radix
+// are formed in the source radix: upward by multiplying, exact; downward by ReferenceScaleToRadix,
+// exact for radix 2 and cut after workDigits digits for radix 10. Each digit counts the
+// multiples of its power that do not exceed the remainder, so it can reach the radix when
+// the value is exactly a power (hexadecimal A first gives the digit 10 at 10^0). Integers
+// end when the remainder clears; fractions of radix 10 fill all 300 positions, the digits
+// below about the 60th place coming from the cut powers.
+void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result)
+{
+    DigitNumber power;
+    DigitNumber multiple;
+    ReferenceClearNumber(power, value.radix);
+    power.digits[0] = 1;
+    power.length = 1;
+    int64_t place = 0; // power stands for radix^place
+
+    // The starting power: above 1 the largest power strictly below the value, otherwise the
+    // first power not above it. The exponent limits only stop a value of absurd size.
+    if (ReferenceCompareNumbers(value, power) == 1) {
+        do {
+            ReferenceCopyNumber(power, multiple);
+            ReferenceMulBySmall(power, radix, power);
+            ++place;
+        } while (ReferenceCompareNumbers(value, power) == 1 && power.exponent != INT32_MAX);
+        ReferenceCopyNumber(multiple, power);
+        --place;
+    } else {
+        while (ReferenceCompareNumbers(value, power) == -1 && power.exponent != INT32_MIN) {
+            ReferenceScaleToRadix(power, radix);
+            --place;
+        }
+    }
+
+    for (int32_t pass = 0; pass < MaxDigits; ++pass) {
+        // The trial multiples are capped sums; the one subtracted is the exact product.
+        ReferenceCopyNumber(power, multiple);
+        int32_t digit = 1;
+        while (digit <= radix && ReferenceCompareNumbers(value, multiple) != -1) {
+            ReferenceAddInPlace(multiple, power);
+            ++digit;
+        }
+        --digit;
+        if (digit >= 1) {
+            ReferenceMulBySmall(power, digit, multiple);
+            ReferenceSubInPlace(value, multiple);
+            ReferenceAddDigitAt(result, ClampExponent(place), digit);
+            if (value.length == 0)
+                break;
+        }
+        ReferenceScaleToRadix(power, radix);
+        --place;
+    }
+    ReferenceNormalizeNumber(result);
+}
+
+} // namespace
+
+// 16^100 down to 16^-100, exact: multiplying by 16 upward and dividing by 16 (x 625, four
+// places down) downward never loses a digit; 16^-100 has 280 digits.
+void ReferenceBuildPowerTables()
+{
+    DigitNumber& one = ReferencePowerTable[TableOne];
+    ReferenceClearNumber(one, 10);
+    one.digits[0] = 1;
+    one.length = 1;
+    for (int32_t i = TableOne - 1; i >= 0; --i)
+        ReferenceMulBySmall(ReferencePowerTable[i + 1], 16, ReferencePowerTable[i]);
+    for (int32_t i = TableOne + 1; i <= TableLast; ++i)
+        ReferenceDivBySmall(ReferencePowerTable[i - 1], 16, ReferencePowerTable[i]);
+}
+
+// Writes the source in the target radix, cut toward zero, normalised, with the source's
+// sign flag (a zero comes out with sign flag 0). The source may be raw and may be the result
+// record itself: it is read before the result is written. Returns 1 for a decimal value
+// outside the table of powers of 16 (and for a target radix below 2), leaving a zero with
+// the source's sign flag; otherwise 0.
+int ReferenceConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result)
+{
+    assert(targetRadix >= 2);
+    DigitNumber value;
+    ReferenceCopyNumber(source, value);
+    const int32_t sourceNegative = source.negative;
+    value.negative = 0;
+    ReferenceNormalizeNumber(value);
+
+    ReferenceClearNumber(result, targetRadix);
+    if (value.length == 0)
+        return 0;
+    result.negative = sourceNegative;
+    if (targetRadix < 2)
+        return 1;
+    if (value.radix == 10 && targetRadix == 16)
+        return ConvertByTable(value, result);
+    ConvertByPowers(value, targetRadix, result);
+    return 0;
+}
+
+// power = power / divisorRadix. When the divisor divides the power's radix (2 in radix 16)
+// this is an exact multiplication and one place down; otherwise (10 in radix 16) it is a
+// ReferenceDivNumbers by the one-digit divisor, cut after workDigits digits.
+void ReferenceScaleToRadix(DigitNumber& power, int32_t divisorRadix)
+{
+    if (divisorRadix != 0 && power.radix % divisorRadix == 0) {
+        ReferenceMulBySmall(power, power.radix / divisorRadix, power);
+        ShiftExponent(power, -1);
+        return;
+    }
+    DigitNumber divisor;
+    ReferenceClearNumber(divisor, power.radix);
+    if (divisorRadix != 0) {
+        divisor.digits[0] = divisorRadix;
+        divisor.length = 1;
+        ReferenceNormalizeNumber(divisor);
+    }
+    ReferenceDivNumbers(power, divisor, power);
+}

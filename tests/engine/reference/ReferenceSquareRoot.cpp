@@ -1,0 +1,66 @@
+// The oracle's square root: Newton's iteration in the operand's own radix, the plain steps.
+#include "ReferenceDigits.h"
+#include "ReferenceEngine.h"
+#include "ReferenceInternal.h"
+
+using namespace reference_internal;
+
+// The root cut toward zero after workDigits significant digits, trailing zeros removed: the
+// estimates x_{n+1} = (x_n + X / x_n) / 2 are cut to workDigits digits while each quotient
+// is formed to workDigits + max(workDigits / 5, 5) digits, and the iteration stops when an
+// estimate repeats or after the pass in which the pass counter, doubled each pass, reaches
+// 100 x workDigits (the 13th pass at 50 digits). x may be raw (the number being typed) and
+// may be the result record; a negative x is taken by its magnitude. workDigits is raised
+// for the divisions and holds its old value again on return.
+void ReferenceSqrtNumber(const DigitNumber& x, DigitNumber& result)
+{
+    DigitNumber operand;
+    ReferenceCopyNumber(x, operand);
+    ReferenceNormalizeNumber(operand);
+    operand.negative = 0;
+
+    if (operand.length == 0) {
+        ReferenceClearNumber(result, operand.radix);
+        return;
+    }
+    if (operand.length == 1 && operand.exponent == 0 && operand.digits[0] == 1) {
+        ReferenceCopyNumber(operand, result);
+        return;
+    }
+
+    const int32_t saved = precisionContext.workDigits;
+    int64_t extra = saved / 5;
+    if (extra < 5)
+        extra = 5;
+    int64_t raised = static_cast<int64_t>(saved) + extra;
+    precisionContext.workDigits = static_cast<int32_t>(raised > MaxDigits ? MaxDigits : raised);
+    const int32_t kept = DigitCap(saved);
+    const int64_t passLimit = 100 * static_cast<int64_t>(saved);
+
+    // The largest digit at half the operand's power: 9 for 2, 90 for 100, 0.09 for 0.001.
+    result.digits[0] = operand.radix - 1;
+    result.length = 1;
+    result.negative = 0;
+    result.radix = operand.radix;
+    result.reserved = 0;
+    result.exponent = static_cast<int32_t>(reference_digits::FloorDiv(operand.exponent, 2));
+
+    DigitNumber previous;
+    DigitNumber quotient;
+    DigitNumber sum;
+    int64_t passes = 1;
+    do {
+        ReferenceCopyNumber(result, previous);
+        ReferenceDivNumbers(operand, previous, quotient);
+        ReferenceAddNumbersFull(previous, quotient, sum);
+        ReferenceDivBySmall(sum, 2, result);
+        if (result.length > kept) {
+            result.length = kept;
+            while (result.length > 0 && result.digits[result.length - 1] == 0)
+                --result.length;
+        }
+        passes *= 2;
+    } while (ReferenceCompareNumbers(previous, result) != 0 && passLimit > passes);
+
+    precisionContext.workDigits = saved;
+}
