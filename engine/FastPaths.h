@@ -34,10 +34,17 @@ bool DivideByPackedSteps(const DigitNumber& dividend, const DigitNumber& divisor
 // first entry strictly below value. value is normalised; result has its sign flag and radix.
 bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result);
 
-// The digit loop of the generic way for hexadecimal to decimal on packed digits, once the
-// starting power (power, standing for 10^place) is found. value is normalised and not below
-// power; result is still empty, with its sign flag and its radix, which must be 10.
+// The starting power of the generic way for hexadecimal to decimal: the largest power of 10
+// strictly below a value above 1, otherwise the first power not above it, as the plain steps
+// form them one after the other (power stands for 10^place). value is normalised.
+bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, DigitNumber& power,
+                             int64_t& place);
+
+// The last passes of the digit loop of the generic way for hexadecimal to decimal, on packed
+// digits: power stands for 10^place, passes is the number of passes left, and result holds the
+// digits placed so far, with its sign flag and its radix, which must be 10. value is
+// normalised and not negative. Applies once the power has at most workDigits digits.
 bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, int64_t place,
-                           DigitNumber& result);
+                           int32_t passes, DigitNumber& result);
 
 } // namespace fast_paths

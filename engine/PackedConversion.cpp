@@ -6,6 +6,7 @@
 #include "NumberInternal.h"
 #include "PackedDigits.h"
 
+#include <algorithm>
 #include <cassert>
 
 using namespace number_internal;
@@ -66,9 +67,104 @@ void AddCapped(uint64_t* acc, const uint64_t* addend, int32_t cap)
     HexArithmetic::AddFrom(acc, addend, kWords, cut);
 }
 
+// The order of value against a packed run whose leading digit, at index top, stands for
+// 16^exponent: by the exponents first, then by the digits, as CompareNumbers orders two
+// normalised records. The value's digits below the window decide only when all others agree.
+int CompareValueWithRun(const DigitNumber& value, const uint64_t* run, int32_t words, int32_t top,
+                        int64_t exponent)
+{
+    if (value.exponent != exponent)
+        return value.exponent < exponent ? -1 : 1;
+    uint64_t packed[kMaxWords];
+    Pack(value.digits, value.length, top, packed, words);
+    const int order = Compare(packed, run, words);
+    return order == 0 && value.length > top + 1 ? 1 : order;
+}
+
+void UnpackPower(const uint64_t* run, int32_t top, int64_t exponent, DigitNumber& power)
+{
+    ClearNumber(power, 16);
+    power.length = Unpack(run, top, power.digits);
+    power.exponent = ClampExponent(exponent);
+}
+
+// Upward, the powers 10^m are exact until they outgrow 300 digits and are cut to 300 from
+// then on, as MulBySmall leaves them: a window of 320 digits holds them, the leading digit
+// kept below its top by moving the run down when it climbs (the digits that go are zeros).
+constexpr int32_t kWideWords = kMaxWords;
+constexpr int32_t kWideClimb = kWideWords * kDigitsPerWord - 4;
+
+void FindPowerAbove(const DigitNumber& value, DigitNumber& power, int64_t& place)
+{
+    uint64_t runs[2][kWideWords] = {};
+    int32_t tops[2] = {0, 0};
+    int64_t exponents[2] = {0, 0};
+    runs[0][0] = 1;
+    int32_t current = 0;
+    do {
+        const int32_t next = 1 - current;
+        const int32_t words = std::min(kWideWords, tops[current] / kDigitsPerWord + 2);
+        Clear(runs[next], kWideWords);
+        MulSmallHex(runs[next], runs[current], words, 10);
+        int32_t top = TopDigit(runs[next], kWideWords);
+        int64_t exponent = exponents[current] + (top - tops[current]);
+        ClearBelow(runs[next], kWideWords, top - (MaxDigits - 1));
+        if (top >= kWideClimb) {
+            ShiftDown(runs[next], kWideWords, kDigitsPerWord - 1);
+            top -= kDigitsPerWord - 1;
+        }
+        tops[next] = top;
+        exponents[next] = exponent > INT32_MAX ? INT32_MAX : exponent;
+        current = next;
+        ++place;
+    } while (CompareValueWithRun(value, runs[current], kWideWords, tops[current], exponents[current]) == 1 &&
+             exponents[current] != INT32_MAX);
+    const int32_t previous = 1 - current;
+    UnpackPower(runs[previous], tops[previous], exponents[previous], power);
+    --place;
+}
+
+// Downward, each power is the one before divided by 10 and cut after cap digits, the quotient
+// that DivNumbers forms for it; in the window of the digit loop.
+void FindPowerNotAbove(const DigitNumber& value, int32_t cap, DigitNumber& power, int64_t& place)
+{
+    uint64_t unit[kWords] = {};
+    unit[kPowerLead / kDigitsPerWord] = uint64_t{1} << (4 * (kPowerLead % kDigitsPerWord));
+    int64_t exponent = 0;
+    while (CompareValueWithRun(value, unit, kWords, kPowerLead, exponent) == -1 &&
+           exponent != INT32_MIN) {
+        DivideHexByTen(unit, kWords);
+        const int32_t top = TopDigit(unit, kWords);
+        ClearBelow(unit, kWords, top - cap + 1);
+        if (top < kPowerLead) {
+            ShiftUp(unit, kWords, 1);
+            --exponent;
+        }
+        --place;
+    }
+    UnpackPower(unit, kPowerLead, exponent, power);
+}
+
 } // namespace
 
 namespace fast_paths {
+
+bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, DigitNumber& power,
+                             int64_t& place)
+{
+    const int32_t cap = DigitCap(precisionContext.workDigits);
+    if (cap < 2 || cap > kLargestCap || value.radix != 16 || targetRadix != 10 ||
+        !IsNormalizedNonzero(value))
+        return false;
+    place = 0;
+    const bool aboveOne = value.exponent > 0 || (value.exponent == 0 && value.length > 1) ||
+                          (value.exponent == 0 && value.digits[0] > 1);
+    if (aboveOne)
+        FindPowerAbove(value, power, place);
+    else
+        FindPowerNotAbove(value, cap, power, place);
+    return true;
+}
 
 bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result)
 {
@@ -124,15 +220,19 @@ bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& resu
 }
 
 bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, int64_t place,
-                           DigitNumber& result)
+                           int32_t passes, DigitNumber& result)
 {
     const int32_t cap = DigitCap(precisionContext.workDigits);
-    if (cap < 2 || cap > kLargestCap || value.radix != 16 || power.radix != 16 || result.radix != 10)
+    if (power.length > cap || cap < 2 || cap > kLargestCap || result.radix != 10)
         return false;
-    if (!IsNormalizedNonzero(value) || !IsNormalizedNonzero(power) || power.length > cap)
+    if (value.radix != 16 || power.radix != 16 || value.negative != 0)
         return false;
+    if (!IsNormalizedNonzero(value) || !IsNormalizedNonzero(power))
+        return false;
+    // The value's digits must lie in the window, unless it is not below the power: its first
+    // subtraction then drops those below the window.
     const int64_t valueTop = kPowerLead + static_cast<int64_t>(value.exponent) - power.exponent;
-    if (valueTop < kPowerLead || valueTop > kTopIndex)
+    if (valueTop > kTopIndex || (valueTop < kPowerLead && valueTop - value.length + 1 < 0))
         return false;
 
     uint64_t remainder[kWords];
@@ -143,9 +243,8 @@ bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, i
     Pack(power.digits, power.length, kPowerLead, unit, kWords);
 
     DigitNumber digits; // the result as it grows, written back only when the loop succeeds
-    ClearNumber(digits, result.radix);
-    digits.negative = result.negative;
-    for (int32_t pass = 0; pass < MaxDigits; ++pass) {
+    CopyNumber(result, digits);
+    for (int32_t pass = 0; pass < passes; ++pass) {
         // The count of trial multiples, sums capped like AddInPlace, not above the remainder.
         Copy(trial, unit, kWords);
         int32_t digit = 1;

@@ -93,6 +93,16 @@ inline void ShiftUp(uint64_t* x, int32_t words, int32_t places)
     x[0] <<= bits;
 }
 
+// Divides the run by radix^places (1 to 15), dropping the digits that pass its bottom.
+inline void ShiftDown(uint64_t* x, int32_t words, int32_t places)
+{
+    assert(places >= 1 && places < kDigitsPerWord);
+    const int bits = 4 * places;
+    for (int32_t w = 0; w + 1 < words; ++w)
+        x[w] = (x[w] >> bits) | (x[w + 1] << (64 - bits));
+    x[words - 1] >>= bits;
+}
+
 // Writes count digits, most significant first, with the first at index top and the rest
 // below it; digits that would fall below index 0 are left out. The rest of the run is zero.
 inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x, int32_t words)
@@ -112,6 +122,19 @@ inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x,
     }
     if (count > 0 && (index + 1) % kDigitsPerWord != 0)
         x[(index + 1) / kDigitsPerWord] = word;
+}
+
+// Reads the digits from index top down to the lowest nonzero one into digits, most
+// significant first; returns their count (0 for a zero run).
+inline int32_t Unpack(const uint64_t* x, int32_t top, int32_t* digits)
+{
+    int32_t lowest = 0;
+    while (lowest <= top && ((x[lowest / kDigitsPerWord] >> (4 * (lowest % kDigitsPerWord))) & 15) == 0)
+        ++lowest;
+    int32_t count = 0;
+    for (int32_t index = top; index >= lowest; --index)
+        digits[count++] = static_cast<int32_t>((x[index / kDigitsPerWord] >> (4 * (index % kDigitsPerWord))) & 15);
+    return count;
 }
 
 // The digit at an index.

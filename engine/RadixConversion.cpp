@@ -78,7 +78,8 @@ void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result)
 
     // The starting power: above 1 the largest power strictly below the value, otherwise the
     // first power not above it. The exponent limits only stop a value of absurd size.
-    if (CompareNumbers(value, power) == 1) {
+    if (fast_paths::FindPackedStartingPower(value, radix, power, place)) {
+    } else if (CompareNumbers(value, power) == 1) {
         do {
             CopyNumber(power, multiple);
             MulBySmall(power, radix, power);
@@ -93,9 +94,11 @@ void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result)
         }
     }
 
-    if (fast_paths::ConvertByPackedPowers(value, power, place, result))
-        return;
     for (int32_t pass = 0; pass < MaxDigits; ++pass) {
+        // Once the power is short enough (a power above the value's range is cut to 300
+        // digits; its first tenth is not), the packed loop takes the remaining passes.
+        if (fast_paths::ConvertByPackedPowers(value, power, place, MaxDigits - pass, result))
+            return;
         // The trial multiples are capped sums; the one subtracted is the exact product.
         CopyNumber(power, multiple);
         int32_t digit = 1;

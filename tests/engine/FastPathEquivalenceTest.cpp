@@ -6,6 +6,7 @@
 #include "ReferenceEngine.h"
 #include "TestNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <random>
@@ -525,6 +526,57 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples)
         }
     }
     EXPECT_GT(rows, 30);
+}
+
+// Hexadecimal values at and next to the powers of 10 that the starting power of the generic
+// way steps through: upward the exact powers and, past 300 digits, the powers cut to 300;
+// downward the quotients cut after workDigits digits. Also values far out, where that search
+// is long.
+TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen)
+{
+    // The power itself, one unit of its last place off it, and the power with a 1 far below
+    // its last digit (300 places below its leading digit, or 70 for a short one).
+    const auto check = [](const DigitNumber& power, const char* way, int m) {
+        for (int32_t offset = -1; offset <= 2; ++offset) {
+            SCOPED_TRACE(::testing::Message() << way << " 10^" << m << " + " << offset);
+            DigitNumber source = power;
+            if (offset == 2 && power.length < MaxDigits) {
+                ReferenceAddDigitAt(source, source.exponent - (power.length <= 50 ? 70 : MaxDigits - 1), 1);
+            } else if (offset != 0) {
+                ReferenceAddDigitAt(source, source.exponent - source.length + 1, offset == 2 ? 1 : offset);
+                ReferenceNormalizeNumber(source);
+            }
+            DigitNumber expected = Stale(16);
+            DigitNumber actual = expected;
+            EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
+            EXPECT_SAME_FIELDS(actual, expected);
+        }
+    };
+    const std::array<int, 8> upward = {1, 10, 100, 361, 362, 516, 517, 999};
+    DigitNumber power = Num("1", 16);
+    for (int m = 1; m <= upward.back(); ++m) {
+        ReferenceMulBySmall(power, 10, power);
+        if (std::find(upward.begin(), upward.end(), m) != upward.end())
+            check(power, "upward", m);
+    }
+    const std::array<int, 5> downward = {1, 2, 10, 100, 999};
+    power = Num("1", 16);
+    for (int m = 1; m <= downward.back(); ++m) {
+        ReferenceScaleToRadix(power, 10);
+        if (std::find(downward.begin(), downward.end(), m) != downward.end())
+            check(power, "downward", -m);
+    }
+
+    RandomRecords random(1111);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t exponent = (random.Chance(50) ? 1 : -1) * (100 + random.Below(1900));
+        const DigitNumber source = random.Normalized(16, random.Length(61), exponent, random.Below(2), random.AnyMix());
+        DigitNumber expected = Stale(16);
+        DigitNumber actual = expected;
+        EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
+        EXPECT_SAME_FIELDS(actual, expected);
+    }
 }
 
 TEST_F(FastPathEquivalence, RoundNumber)
