@@ -43,8 +43,12 @@ bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, Digi
 // The last passes of the digit loop of the generic way for hexadecimal to decimal, on packed
 // digits: power stands for 10^place, passes is the number of passes left, and result holds the
 // digits placed so far, with its sign flag and its radix, which must be 10. value is
-// normalised and not negative. Applies once the power has at most workDigits digits.
-bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, int64_t place,
-                           int32_t passes, DigitNumber& result);
+// normalised and not negative; the power must have at most workDigits digits. Returns true
+// when the conversion is done (result normalised). Otherwise passesDone tells how many passes
+// it took: 0 leaves everything as it was; more leaves value, power, place and result as the
+// plain steps leave them after that many passes, the next pass being one that only the plain
+// steps can take (a remainder below the exact multiple).
+bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& place, int32_t passes,
+                           DigitNumber& result, int32_t& passesDone);
 
 } // namespace fast_paths

@@ -219,13 +219,17 @@ bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& resu
     return true;
 }
 
-bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, int64_t place,
-                           int32_t passes, DigitNumber& result)
+bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& place,
+                           int32_t passes, DigitNumber& result, int32_t& passesDone)
 {
+    passesDone = 0;
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (power.length > cap || cap < 2 || cap > kLargestCap || result.radix != 10)
         return false;
     if (value.radix != 16 || power.radix != 16 || value.negative != 0)
+        return false;
+    // Exponents stay far from the ends of their range, where the plain steps hold them.
+    if (static_cast<int64_t>(power.exponent) - passes - 2 <= INT32_MIN || value.exponent == INT32_MAX)
         return false;
     if (!IsNormalizedNonzero(value) || !IsNormalizedNonzero(power))
         return false;
@@ -234,6 +238,7 @@ bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, i
     const int64_t valueTop = kPowerLead + static_cast<int64_t>(value.exponent) - power.exponent;
     if (valueTop > kTopIndex || (valueTop < kPowerLead && valueTop - value.length + 1 < 0))
         return false;
+    bool valueWhole = valueTop - value.length + 1 >= 0;
 
     uint64_t remainder[kWords];
     uint64_t unit[kWords]; // the power
@@ -241,10 +246,14 @@ bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, i
     uint64_t multiple[kWords];
     Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, kWords);
     Pack(power.digits, power.length, kPowerLead, unit, kWords);
+    int64_t unitExponent = power.exponent;
+    int64_t unitPlace = place;
 
-    DigitNumber digits; // the result as it grows, written back only when the loop succeeds
+    DigitNumber digits; // the result as it grows
     CopyNumber(result, digits);
-    for (int32_t pass = 0; pass < passes; ++pass) {
+    bool stopped = false; // a pass that the plain steps must take
+    int32_t pass = 0;
+    for (; pass < passes; ++pass) {
         // The count of trial multiples, sums capped like AddInPlace, not above the remainder.
         Copy(trial, unit, kWords);
         int32_t digit = 1;
@@ -255,30 +264,53 @@ bool ConvertByPackedPowers(const DigitNumber& value, const DigitNumber& power, i
         --digit;
         if (digit >= 1) {
             // The exact multiple is subtracted; a remainder below it (a trial multiple cut
-            // short) would turn negative, which the plain steps follow on their own.
+            // short) may turn negative, which only the plain steps follow.
             MulSmallHex(multiple, unit, kWords, static_cast<uint32_t>(digit));
-            if (Compare(remainder, multiple, kWords) < 0)
-                return false;
+            if (Compare(remainder, multiple, kWords) < 0) {
+                stopped = true;
+                break;
+            }
             const int32_t cut = TopDigit(remainder, kWords) - cap + 1;
             ClearBelow(remainder, kWords, cut);
-            if (HexArithmetic::SubFrom(remainder, multiple, kWords, cut) != 0)
-                return false;
-            AddDigitAt(digits, ClampExponent(place), digit);
+            const uint64_t borrow = HexArithmetic::SubFrom(remainder, multiple, kWords, cut);
+            assert(borrow == 0);
+            (void)borrow;
+            valueWhole = true;
+            AddDigitAt(digits, ClampExponent(unitPlace), digit);
             if (IsZero(remainder, kWords))
                 break;
         }
 
         // The next power: the power divided by 10, cut after cap digits.
+        if (TopDigit(remainder, kWords) >= kTopIndex) {
+            stopped = true;
+            break;
+        }
         DivideHexByTen(unit, kWords);
         const int32_t unitTop = TopDigit(unit, kWords);
         ClearBelow(unit, kWords, unitTop - cap + 1);
-        --place;
+        --unitPlace;
         if (unitTop < kPowerLead) {
-            if (TopDigit(remainder, kWords) >= kTopIndex)
-                return false;
             ShiftUp(remainder, kWords, 1);
             ShiftUp(unit, kWords, 1);
+            --unitExponent;
         }
+    }
+
+    if (stopped) {
+        // Hand the state at the start of this pass back to the plain steps, if the value's
+        // digits are all in the window by now; otherwise leave everything as it was.
+        if (pass == 0 || !valueWhole)
+            return false;
+        const int32_t valueTopNow = TopDigit(remainder, kWords);
+        ClearNumber(value, 16);
+        value.length = Unpack(remainder, valueTopNow, value.digits);
+        value.exponent = ClampExponent(unitExponent + valueTopNow - kPowerLead);
+        UnpackPower(unit, kPowerLead, unitExponent, power);
+        place = unitPlace;
+        CopyNumber(digits, result);
+        passesDone = pass;
+        return false;
     }
     NormalizeNumber(digits);
     CopyNumber(digits, result);

@@ -95,10 +95,13 @@ void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result)
     }
 
     for (int32_t pass = 0; pass < MaxDigits; ++pass) {
-        // Once the power is short enough (a power above the value's range is cut to 300
-        // digits; its first tenth is not), the packed loop takes the remaining passes.
-        if (fast_paths::ConvertByPackedPowers(value, power, place, MaxDigits - pass, result))
+        // Once the power is short enough (a power far above 1 is cut to 300 digits; its first
+        // tenth is not), the packed loop takes the passes it can.
+        int32_t passesDone = 0;
+        if (fast_paths::ConvertByPackedPowers(value, power, place, MaxDigits - pass, result,
+                                              passesDone))
             return;
+        pass += passesDone;
         // The trial multiples are capped sums; the one subtracted is the exact product.
         CopyNumber(power, multiple);
         int32_t digit = 1;

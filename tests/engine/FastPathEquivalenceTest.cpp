@@ -498,12 +498,20 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalAtLongEntries)
 
 // Remainders that equal a trial multiple of a power of 10 cut by the cap, or lie one unit of
 // its last place off it: the digit then rests on the cut sums, and the exact multiple that is
-// subtracted may exceed the remainder.
+// subtracted may exceed the remainder. The same remainders also turn up at the second pass,
+// after the power one place up is subtracted once.
 TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples)
 {
+    const auto check = [](const DigitNumber& source) {
+        DigitNumber expected = Stale(16);
+        DigitNumber actual = expected;
+        EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
+        EXPECT_SAME_FIELDS(actual, expected);
+    };
     DigitNumber power = Num("1", 16);
     int rows = 0;
     for (int m = 1; m <= 8; ++m) {
+        const DigitNumber above = power;
         ReferenceScaleToRadix(power, 10);
         DigitNumber trial = power;
         for (int k = 2; k <= 10; ++k) {
@@ -518,10 +526,12 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples)
                     ReferenceAddDigitAt(source, source.exponent - source.length + 1, offset);
                     ReferenceNormalizeNumber(source);
                 }
-                DigitNumber expected = Stale(16);
-                DigitNumber actual = expected;
-                EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
-                EXPECT_SAME_FIELDS(actual, expected);
+                check(source);
+                if (offset == 0 && m > 1) {
+                    DigitNumber later{};
+                    ReferenceAddNumbersFull(above, source, later);
+                    check(later);
+                }
             }
         }
     }
