@@ -1,11 +1,15 @@
 // The main window: the layout of the keypad and rows, the key and click handlers, the
-// CalculatorView operations, and the load and save of the settings file.
+// CalculatorView operations, the clipboard keys, and the load and save of the settings file.
 #include "Unit1.h"
 
+#include "Clipboard.h"
+#include "DisplayRow.h"
 #include "SettingsFile.h"
 #include "Unit2.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
@@ -33,46 +37,54 @@ struct KeypadButton {
     const char* caption;
     CommandCode tag;
     int left, top, width, height;
+    const char* spokenName; // the accessible name, in plain words
+    const char* hint;       // the tooltip: what the button does and its key
 };
 
 // The keypad, row by row from the top. Button31 ("設定") carries Tag 99 like AC, but its click
 // goes to Button31Click and never sends a command.
 constexpr KeypadButton kKeypad[] = {
-    {"Button31", "設定", 99, 8, 72, 41, 17},
-    {"Button25", "MR", Command::MemoryRecall, 56, 72, 49, 25},
-    {"Button26", "M+", Command::MemoryAdd, 112, 72, 49, 25},
-    {"Button27", "M-", Command::MemorySubtract, 168, 72, 49, 25},
-    {"Button28", "MC", Command::MemoryClear, 224, 72, 49, 25},
-    {"Button30", "C", Command::Clear, 280, 72, 41, 17},
-    {"Button29", "AC", Command::AllClear, 328, 72, 41, 17},
+    {"Button31", "設定", 99, 8, 72, 41, 17, "settings",
+     "設定: settings: number format, sign bit, decimal sync and rounding"},
+    {"Button25", "MR", Command::MemoryRecall, 56, 72, 49, 25, "memory recall",
+     "MR: memory recall (key \\)"},
+    {"Button26", "M+", Command::MemoryAdd, 112, 72, 49, 25, "memory add",
+     "M+: add to memory (key [)"},
+    {"Button27", "M-", Command::MemorySubtract, 168, 72, 49, 25, "memory subtract",
+     "M-: subtract from memory (key ])"},
+    {"Button28", "MC", Command::MemoryClear, 224, 72, 49, 25, "memory clear",
+     "MC: memory clear (key ^)"},
+    {"Button30", "C", Command::Clear, 280, 72, 41, 17, "clear entry", "C: clear entry (Esc)"},
+    {"Button29", "AC", Command::AllClear, 328, 72, 41, 17, "clear all", "AC: clear all"},
 
-    {"Button8", "７", 7, 24, 112, 49, 25},
-    {"Button9", "８", 8, 80, 112, 49, 25},
-    {"Button10", "９", 9, 136, 112, 49, 25},
-    {"Button17", "＋", Command::Add, 192, 112, 49, 25},
-    {"Button22", "√", Command::SquareRoot, 248, 112, 49, 25},
-    {"Button11", "Ａ", 10, 304, 112, 49, 25},
+    {"Button8", "７", 7, 24, 112, 49, 25, "seven", "7 (key 7)"},
+    {"Button9", "８", 8, 80, 112, 49, 25, "eight", "8 (key 8)"},
+    {"Button10", "９", 9, 136, 112, 49, 25, "nine", "9 (key 9)"},
+    {"Button17", "＋", Command::Add, 192, 112, 49, 25, "plus", "＋: add (key +)"},
+    {"Button22", "√", Command::SquareRoot, 248, 112, 49, 25, "square root", "√: square root (S)"},
+    {"Button11", "Ａ", 10, 304, 112, 49, 25, "hex digit A", "A (key A)"},
 
-    {"Button5", "４", 4, 24, 144, 49, 25},
-    {"Button6", "５", 5, 80, 144, 49, 25},
-    {"Button7", "６", 6, 136, 144, 49, 25},
-    {"Button18", "－", Command::Subtract, 192, 144, 49, 25},
-    {"Button23", "+/-", Command::ChangeSign, 248, 144, 49, 25},
-    {"Button12", "Ｂ", 11, 304, 144, 49, 25},
+    {"Button5", "４", 4, 24, 144, 49, 25, "four", "4 (key 4)"},
+    {"Button6", "５", 5, 80, 144, 49, 25, "five", "5 (key 5)"},
+    {"Button7", "６", 6, 136, 144, 49, 25, "six", "6 (key 6)"},
+    {"Button18", "－", Command::Subtract, 192, 144, 49, 25, "minus", "－: subtract (key -)"},
+    {"Button23", "+/-", Command::ChangeSign, 248, 144, 49, 25, "change sign",
+     "+/-: change sign (R)"},
+    {"Button12", "Ｂ", 11, 304, 144, 49, 25, "hex digit B", "B (key B)"},
 
-    {"Button2", "１", 1, 24, 176, 49, 25},
-    {"Button3", "２", 2, 80, 176, 49, 25},
-    {"Button4", "３", 3, 136, 176, 49, 25},
-    {"Button19", "×", Command::Multiply, 192, 176, 49, 25},
-    {"Button15", "Ｅ", 14, 248, 176, 49, 25},
-    {"Button13", "Ｃ", 12, 304, 176, 49, 25},
+    {"Button2", "１", 1, 24, 176, 49, 25, "one", "1 (key 1)"},
+    {"Button3", "２", 2, 80, 176, 49, 25, "two", "2 (key 2)"},
+    {"Button4", "３", 3, 136, 176, 49, 25, "three", "3 (key 3)"},
+    {"Button19", "×", Command::Multiply, 192, 176, 49, 25, "times", "×: multiply (key *)"},
+    {"Button15", "Ｅ", 14, 248, 176, 49, 25, "hex digit E", "E (key E)"},
+    {"Button13", "Ｃ", 12, 304, 176, 49, 25, "hex digit C", "C (key C)"},
 
-    {"Button1", "０", 0, 24, 208, 49, 25},
-    {"Button21", ".", Command::Point, 80, 208, 49, 25},
-    {"Button24", "＝", Command::Equals, 136, 208, 49, 25},
-    {"Button20", "÷", Command::Divide, 192, 208, 49, 25},
-    {"Button16", "Ｆ", 15, 248, 208, 49, 25},
-    {"Button14", "Ｄ", 13, 304, 208, 49, 25},
+    {"Button1", "０", 0, 24, 208, 49, 25, "zero", "0 (key 0)"},
+    {"Button21", ".", Command::Point, 80, 208, 49, 25, "point", ".: decimal point (key .)"},
+    {"Button24", "＝", Command::Equals, 136, 208, 49, 25, "equals", "＝ (Enter)"},
+    {"Button20", "÷", Command::Divide, 192, 208, 49, 25, "divided by", "÷: divide (key /)"},
+    {"Button16", "Ｆ", 15, 248, 208, 49, 25, "hex digit F", "F (key F)"},
+    {"Button14", "Ｄ", 13, 304, 208, 49, 25, "hex digit D", "D (key D)"},
 };
 
 constexpr const char* kLetterButtonNames[] = {"Button11", "Button12", "Button13",
@@ -88,8 +100,9 @@ QFont GothicFont(int pixelSize) {
 }
 
 // A display row or the indicator: black text on white, drawn as plain text.
-QLabel* MakeRowLabel(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* label = new QLabel(parent);
+template <typename Label>
+Label* MakeRowLabel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFixedSize(geometry.size());
@@ -122,6 +135,27 @@ QByteArray TypedCharacters(const QKeyEvent& event) {
         characters.append(unit < 256 ? static_cast<char>(unit) : '\x80');
     }
     return characters;
+}
+
+// The keys that type no character and reach no command of the key mapping: the clipboard and
+// the keyboard bit view.
+enum class ComfortKey { None, Copy, CopyOtherRow, Paste, Bits };
+
+ComfortKey ComfortKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        switch (event.key()) {
+        case Qt::Key_C: return ComfortKey::Copy;
+        case Qt::Key_V: return ComfortKey::Paste;
+        case Qt::Key_B: return ComfortKey::Bits;
+        default: return ComfortKey::None;
+        }
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == Qt::Key_C) {
+        return ComfortKey::CopyOtherRow;
+    }
+    if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_Insert) return ComfortKey::Paste;
+    return ComfortKey::None;
 }
 
 } // namespace
@@ -164,15 +198,26 @@ void TForm1::BuildControls() {
     // The window itself takes the focus back from a clicked control.
     setFocusPolicy(Qt::ClickFocus);
 
-    m_label1 = MakeRowLabel(this, "Label1", QRect(64, 8, 305, 25));
-    m_label2 = MakeRowLabel(this, "Label2", QRect(64, 40, 305, 25));
+    InstallDisplayRowAccessibility();
+    m_label1 = MakeRowLabel<DisplayRow>(this, "Label1", QRect(64, 8, 305, 25));
+    m_label2 = MakeRowLabel<DisplayRow>(this, "Label2", QRect(64, 40, 305, 25));
     for (QLabel* row : {m_label1, m_label2}) {
         row->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_label2->installEventFilter(this);
+    m_label1->setAccessibleName(QStringLiteral("decimal display"));
+    m_label1->setToolTip(QStringLiteral(
+        "decimal row: Ctrl+C copies it in decimal input, Ctrl+Shift+C in hexadecimal input; "
+        "Ctrl+V or Shift+Insert pastes a number"));
+    m_label2->setAccessibleName(QStringLiteral("hexadecimal display"));
+    m_label2->setToolTip(QStringLiteral(
+        "hexadecimal row: hold the mouse or Ctrl+B for bits; Ctrl+C copies (Ctrl+Shift+C in "
+        "decimal input)"));
 
     // The indicator lies over the top-left corner of the decimal row.
-    m_label3 = MakeRowLabel(this, "Label3", QRect(64, 8, 17, 9));
+    m_label3 = MakeRowLabel<QLabel>(this, "Label3", QRect(64, 8, 17, 9));
+    m_label3->setAccessibleName(QStringLiteral("memory in use"));
+    m_label3->setToolTip(QStringLiteral("memory in use"));
     // Eight pixels are too few for smoothing: drawn sharp, the "M" stays readable.
     QFont indicatorFont = GothicFont(8);
     indicatorFont.setStyleStrategy(QFont::NoAntialias);
@@ -186,13 +231,19 @@ void TForm1::BuildControls() {
         const char* caption;
         int tag;
         int top;
+        const char* spokenName;
+        const char* hint;
     };
-    constexpr RadioDef kRadios[] = {{"RadioButton1", "10進", 10, 8},
-                                    {"RadioButton2", "16進", 16, 40}};
+    constexpr RadioDef kRadios[] = {
+        {"RadioButton1", "10進", 10, 8, "decimal input", "10進: decimal input (digits 0 to 9)"},
+        {"RadioButton2", "16進", 16, 40, "hexadecimal input",
+         "16進: hexadecimal input (digits 0 to 9 and A to F)"}};
     for (const RadioDef& def : kRadios) {
         auto* radio = new QRadioButton(QString::fromUtf8(def.caption), this);
         radio->setObjectName(QString::fromLatin1(def.name));
         radio->setGeometry(8, def.top, 49, 25);
+        radio->setAccessibleName(QString::fromLatin1(def.spokenName));
+        radio->setToolTip(QString::fromUtf8(def.hint));
         radio->installEventFilter(this);
         connect(radio, &QRadioButton::clicked, this,
                 [this, radio, tag = def.tag] { RadioButton1Click(radio, tag); });
@@ -204,6 +255,8 @@ void TForm1::BuildControls() {
         auto* button = new QPushButton(QString::fromUtf8(def.caption), this);
         button->setObjectName(QString::fromLatin1(def.name));
         button->setGeometry(def.left, def.top, def.width, def.height);
+        button->setAccessibleName(QString::fromLatin1(def.spokenName));
+        button->setToolTip(QString::fromUtf8(def.hint));
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
         if (button->objectName() == QLatin1String("Button31")) {
@@ -258,7 +311,8 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::SetRowText(Row row, const char* text) {
-    (row == Row::Decimal ? m_label1 : m_label2)->setText(QString::fromLatin1(text));
+    m_rowTexts[RowIndex(row)] = text;
+    (row == Row::Decimal ? m_label1 : m_label2)->ShowText(QString::fromLatin1(text));
 }
 
 void TForm1::SetIndicatorText(const char* text) {
@@ -359,13 +413,79 @@ void TForm1::Label2MouseUp() {
     m_calculator->Label2MouseUp();
 }
 
+// Ctrl+C copies the row of the input radix, or the bits while the bit view is shown;
+// Ctrl+Shift+C copies the other row (the decimal one beside the bits).
+void TForm1::CopyRow(bool otherRow) {
+    Row row = Row::Decimal;
+    if (m_calculator->binaryShown == 1) {
+        row = otherRow ? Row::Decimal : Row::Hex;
+    } else {
+        row = (m_calculator->radix == 16) != otherRow ? Row::Hex : Row::Decimal;
+    }
+    if (const std::optional<std::string> text = TextToCopy(m_rowTexts[RowIndex(row)])) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text->c_str()));
+    }
+}
+
+// A text that is not a number of the input radix beeps and changes nothing; over "Error"
+// nothing is pasted and nothing sounds, as for a typed key.
+void TForm1::PasteFromClipboard() {
+    if (m_calculator->errorLatched == 1) return;
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    if (!PasteNumber(*m_calculator, std::string_view(text.constData(), text.size()))) {
+        QApplication::beep();
+        emit PasteRefused();
+    }
+}
+
+bool TForm1::ComfortKeyPress(const QKeyEvent& event) {
+    switch (ComfortKeyOf(event)) {
+    case ComfortKey::None: return false;
+    case ComfortKey::Copy: CopyRow(false); break;
+    case ComfortKey::CopyOtherRow: CopyRow(true); break;
+    case ComfortKey::Paste: PasteFromClipboard(); break;
+    case ComfortKey::Bits:
+        // Held like the mouse button on the hexadecimal row; the keyboard's repeats of a held
+        // key do not show the bits again.
+        if (!event.isAutoRepeat()) {
+            m_bitsKeyHeld = true;
+            Label2MouseDown();
+        }
+        break;
+    }
+    return true;
+}
+
+// Releasing B, with or without Ctrl still held, ends the bit view that Ctrl+B began.
+bool TForm1::ComfortKeyRelease(const QKeyEvent& event) {
+    if (event.key() != Qt::Key_B || event.isAutoRepeat() || !m_bitsKeyHeld) return false;
+    m_bitsKeyHeld = false;
+    Label2MouseUp();
+    return true;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (ComfortKeyPress(*event)) return;
     const QByteArray characters = TypedCharacters(*event);
     if (characters.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
     }
     for (const char key : characters) FormKeyPress(this, key);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (!ComfortKeyRelease(*event)) QWidget::keyReleaseEvent(event);
+}
+
+// The release of B goes to the window that has the keyboard then: when this window loses it
+// while Ctrl+B is held, the bit view ends here.
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_bitsKeyHeld) {
+        m_bitsKeyHeld = false;
+        Label2MouseUp();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -383,8 +503,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    if (event->type() == QEvent::KeyRelease) {
+        return ComfortKeyRelease(*static_cast<QKeyEvent*>(event));
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // The clipboard keys and Ctrl+B on a focused radio button act as on the window, which
+    // takes the focus back as it does for a typed key.
+    if (ComfortKeyOf(*keyEvent) != ComfortKey::None) {
+        if (auto* control = qobject_cast<QAbstractButton*>(watched)) DisableAndEnable(control);
+        return ComfortKeyPress(*keyEvent);
+    }
     // Tab and the arrow keys keep their focus moves; they type no character.
     const QByteArray characters = TypedCharacters(*keyEvent);
     if (characters.isEmpty() || keyEvent->key() == Qt::Key_Tab ||

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
+class DisplayRow;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -49,8 +51,19 @@ public:
     void Label2MouseDown();
     void Label2MouseUp();
 
+    // The clipboard: Ctrl+C copies the row of the input radix (the bits while the bit view
+    // is shown), Ctrl+Shift+C the other row; Ctrl+V and Shift+Insert paste a number.
+    void CopyRow(bool otherRow);
+    void PasteFromClipboard();
+
+signals:
+    // A pasted text that is not a number of the input radix; the window beeps.
+    void PasteRefused();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,14 +73,23 @@ private:
     // A disabled control gives up the keyboard focus; the window takes it, so the next
     // typed key reaches FormKeyPress.
     void DisableAndEnable(QWidget* control);
+    // The clipboard keys and Ctrl+B; each returns whether the event was one of them.
+    bool ComfortKeyPress(const QKeyEvent& event);
+    bool ComfortKeyRelease(const QKeyEvent& event);
+    static int RowIndex(Row row) { return row == Row::Decimal ? 0 : 1; }
 
     // Worked out at creation and used again by the save at exit.
     QString m_settingsPath;
     std::unique_ptr<Calculator> m_calculator;
     TForm2* m_settingsDialog = nullptr;
 
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
+    // The row texts as the core last set them; a copy reads them, never the labels.
+    std::string m_rowTexts[2];
+    // Ctrl+B is showing the bits until B is released.
+    bool m_bitsKeyHeld = false;
+
+    DisplayRow* m_label1 = nullptr;
+    DisplayRow* m_label2 = nullptr;
     QLabel* m_label3 = nullptr;
     QRadioButton* m_radioButton1 = nullptr;
     QRadioButton* m_radioButton2 = nullptr;

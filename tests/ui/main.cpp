@@ -6,13 +6,15 @@ int RunMainWindowTests(int argc, char** argv);
 int RunSettingsDialogTests(int argc, char** argv);
 int RunSettingsFileTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
+int RunComfortTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     int failures = 0;
     for (auto run :
-         {RunSettingsFileTests, RunMainWindowTests, RunSettingsDialogTests, RunStartupTests}) {
+         {RunSettingsFileTests, RunMainWindowTests, RunSettingsDialogTests, RunStartupTests,
+          RunComfortTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;
