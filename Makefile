@@ -38,7 +38,8 @@ BENCH_BUILD ?= build-bench
 bench: deps
 	$(CMAKE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_UI=OFF
 	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench
-	$(BENCH_BUILD)/bench/tavolin_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	$(BENCH_BUILD)/bench/tavolin_bench --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+	  --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf $(BUILD) build-*

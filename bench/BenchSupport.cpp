@@ -109,6 +109,7 @@ double BudgetNanoseconds(const std::string& name) {
         {"BM_ConvertRadix_HexFractionToDecimal", 300 * kMicrosecond},
         {"BM_BuildPowerTables", 2 * kMillisecond},
         {"BM_ExecuteCommand_DigitIntoShortDecimal", 20 * kMicrosecond},
+        {"BM_ExecuteCommand_DigitIntoShortDecimalFraction", 20 * kMicrosecond},
     };
     const auto found = kBudgets.find(name);
     if (found != kBudgets.end()) {

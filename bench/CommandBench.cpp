@@ -43,6 +43,13 @@ void BM_ExecuteCommand_DigitIntoShortDecimal(benchmark::State& state) {
     RunCommand(state, b.calculator, 4);
 }
 
+// The same with a fraction: the hexadecimal row is a conversion of 50 digits.
+void BM_ExecuteCommand_DigitIntoShortDecimalFraction(benchmark::State& state) {
+    BenchCalculator b(kDecimalFloating);
+    TypeKeys(b.calculator, "0.12");
+    RunCommand(state, b.calculator, 3);
+}
+
 // The root of 2 in radix 16; the decimal row is the conversion of the 40-digit root.
 void BM_ExecuteCommand_SqrtHex(benchmark::State& state) {
     BenchCalculator b(kHexFloating);
@@ -105,6 +112,7 @@ void BM_Label2MouseDown_BitView(benchmark::State& state) {
 
 BENCHMARK(BM_ExecuteCommand_DigitIntoHexFraction);
 BENCHMARK(BM_ExecuteCommand_DigitIntoShortDecimal);
+BENCHMARK(BM_ExecuteCommand_DigitIntoShortDecimalFraction);
 BENCHMARK(BM_ExecuteCommand_SqrtHex);
 BENCHMARK(BM_ExecuteCommand_DivideEquals40);
 BENCHMARK(BM_ExecuteCommand_SyncDecimalResult);

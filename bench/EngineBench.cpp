@@ -66,6 +66,20 @@ void BM_ConvertRadix_HexIntegerToBinary(benchmark::State& state) {
     RunConversion(state, ParseNumber(SeededDigits(16, 32, 16), 16), 2);
 }
 
+// A 40-digit hexadecimal value far from 1, as far as a register may hold it: the search for
+// the starting power of 10 steps through about 1200 powers before the digit loop.
+DigitNumber FarHexValue(int32_t exponent) {
+    DigitNumber value = ParseNumber(SeededDigits(19, 40, 16), 16);
+    value.exponent = exponent;
+    return value;
+}
+void BM_ConvertRadix_HexFarAboveToDecimal(benchmark::State& state) {
+    RunConversion(state, FarHexValue(999), 10);
+}
+void BM_ConvertRadix_HexFarBelowToDecimal(benchmark::State& state) {
+    RunConversion(state, FarHexValue(-999), 10);
+}
+
 // The longest value that reaches RoundNumber: a 300-digit hexadecimal-to-decimal result.
 void BM_RoundNumber_Decimal300(benchmark::State& state) {
     EngineReady();
@@ -120,6 +134,8 @@ BENCHMARK(BM_SqrtNumber_Decimal40);
 BENCHMARK(BM_ConvertRadix_DecimalFractionToHex);
 BENCHMARK(BM_ConvertRadix_HexFractionToDecimal);
 BENCHMARK(BM_ConvertRadix_HexIntegerToBinary);
+BENCHMARK(BM_ConvertRadix_HexFarAboveToDecimal);
+BENCHMARK(BM_ConvertRadix_HexFarBelowToDecimal);
 BENCHMARK(BM_RoundNumber_Decimal300);
 BENCHMARK(BM_FormatNumber_Decimal40);
 BENCHMARK(BM_FormatNumber_FixedBits);
