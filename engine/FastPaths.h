@@ -1,6 +1,7 @@
 // The engine's fast paths: other ways to the very records that the plain steps of division and
-// radix conversion leave. Each applies only where it can prove that, and otherwise returns
-// false having written nothing, so that the caller runs the plain steps.
+// radix conversion leave. Each applies only where it can prove that; otherwise it returns
+// false, having written nothing (or, for the powers of 10, what the plain steps would have
+// written so far), and the caller runs the plain steps.
 #pragma once
 
 #include "DigitNumber.h"

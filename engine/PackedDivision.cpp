@@ -72,9 +72,11 @@ bool DivideIn(const DigitNumber& dividend, const DigitNumber& divisor, int32_t s
                 return false;
             placed = k + 1;
         }
-        if (DigitAt(remainder, topIndex) != 0)
-            return false;
-        ShiftUp(remainder, words, 1);
+        if (k + 1 < cap) {
+            if (DigitAt(remainder, topIndex) != 0)
+                return false;
+            ShiftUp(remainder, words, 1);
+        }
     }
 
     quotient.negative = sign;
