@@ -1,9 +1,12 @@
 // The invariants of the calculator core that the fuzz targets check after every command.
 #include "CoreChecks.h"
 
+#include "Clipboard.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -191,6 +194,8 @@ std::string BitTextProblem(const std::string& text, bool minusAllowed) {
 
 void CheckingView::SetRowText(Row row, const char* text) {
     const std::string shown = text;
+    m_rows[row == Row::Decimal ? 0 : 1] = shown;
+    ++m_rowWrites;
     const char* rowName = row == Row::Decimal ? "decimal row" : "hexadecimal row";
     auto fail = [&](const std::string& problem) {
         FailCheck(std::string(rowName) + " " + Quote(shown) + " after " + m_action + ": " +
@@ -293,4 +298,66 @@ void CheckedSettings(Calculator& calculator, CheckingView& view, int32_t widthMo
                    " " + std::to_string(syncDecimal) + " " + std::to_string(roundToMinusInf));
     calculator.AcceptSettings(widthMode, signBit, syncDecimal, roundToMinusInf);
     CheckCalculator(calculator, view);
+}
+
+namespace {
+
+bool SameRecord(const DigitNumber& a, const DigitNumber& b) {
+    if (a.negative != b.negative || a.length != b.length || a.exponent != b.exponent ||
+        a.radix != b.radix) {
+        return false;
+    }
+    for (int32_t i = 0; i < a.length; ++i) {
+        if (a.digits[i] != b.digits[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The registers, the settings and the state fields of a calculator at one moment.
+struct Snapshot {
+    explicit Snapshot(const Calculator& c)
+        : entry(c.entry), accumulator(c.accumulator), operand(c.operand),
+          memory(c.memory), fields{c.widthMode,       c.signBit,     c.syncDecimal,
+                                   c.roundToMinusInf, c.radix,       c.entryState,
+                                   c.pendingOp,       c.afterEquals, c.showAccumulator,
+                                   c.errorLatched,    c.binaryShown} {}
+
+    bool operator==(const Snapshot& other) const {
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            if (fields[i] != other.fields[i]) {
+                return false;
+            }
+        }
+        return SameRecord(entry, other.entry) && SameRecord(accumulator, other.accumulator) &&
+               SameRecord(operand, other.operand) && SameRecord(memory, other.memory);
+    }
+
+    DigitNumber entry;
+    DigitNumber accumulator;
+    DigitNumber operand;
+    DigitNumber memory;
+    int32_t fields[11];
+};
+
+} // namespace
+
+void CheckedPaste(Calculator& calculator, CheckingView& view, std::string_view text) {
+    view.SetAction("paste " + Quote(std::string(text)));
+    const Snapshot before(calculator);
+    const size_t writes = view.RowWrites();
+    if (!PasteNumber(calculator, text)) {
+        if (!(Snapshot(calculator) == before) || view.RowWrites() != writes) {
+            FailCheck("a refused paste changed the calculator or a row after " + view.Action());
+        }
+    }
+    CheckCalculator(calculator, view);
+    for (const Row row : {Row::Decimal, Row::Hex}) {
+        if (const std::optional<std::string> copied = TextToCopy(view.RowText(row))) {
+            if (copied->empty() || copied->find(' ') != std::string::npos) {
+                FailCheck("copied text " + Quote(*copied) + " of " + Quote(view.RowText(row)));
+            }
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Reports a broken invariant on standard error and aborts.
 [[noreturn]] void FailCheck(const std::string& what);
@@ -31,11 +32,17 @@ public:
     }
     void EndBitView() { m_inBitView = false; }
 
+    // The text a row shows now, and how many row texts have been written so far.
+    const std::string& RowText(Row row) const { return m_rows[row == Row::Decimal ? 0 : 1]; }
+    size_t RowWrites() const { return m_rowWrites; }
+
     // What the last action was, for the messages ("code 23", "{SETTINGS 5 1 0 1}").
     void SetAction(std::string action) { m_action = std::move(action); }
     const std::string& Action() const { return m_action; }
 
 private:
+    std::string m_rows[2];
+    size_t m_rowWrites = 0;
     bool m_inBitView = false;
     int32_t m_bitViewSignBit = 0;
     bool m_indicatorVisible = false;
@@ -50,6 +57,9 @@ void CheckedBitsDown(Calculator& calculator, CheckingView& view);
 void CheckedBitsUp(Calculator& calculator, CheckingView& view);
 void CheckedSettings(Calculator& calculator, CheckingView& view, int32_t widthMode, int32_t signBit,
                      int32_t syncDecimal, int32_t roundToMinusInf);
+// A pasted text: a text that is refused must leave the calculator and both rows untouched.
+// Then both rows are copied as the clipboard would copy them.
+void CheckedPaste(Calculator& calculator, CheckingView& view, std::string_view text);
 
 // The checks that follow every command: the registers within their records, the state fields
 // within their ranges, and the precision context at rest.

@@ -10,6 +10,7 @@
 //   !wsyf  settings OK with four more bytes read as above
 //   {....  any command code: four more bytes, a little-endian signed 32-bit integer
 //   ?.     a small command code: one more byte, as a signed 8-bit integer
+//   "n...  a pasted text: one more byte n, then n mod 64 bytes of text
 //   anything else: the key mapping of the main window, and for a byte that sends nothing a
 //   code of the command table, chosen by the byte.
 #include "CoreChecks.h"
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -104,6 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 code |= static_cast<uint32_t>(bytes.Next()) << (8 * i);
             }
             CheckedCommand(calculator, view, static_cast<CommandCode>(code));
+            break;
+        }
+        case '"': {
+            std::string text;
+            for (int n = bytes.Next() % 64; n > 0 && !bytes.Empty(); --n) {
+                text += static_cast<char>(bytes.Next());
+            }
+            CheckedPaste(calculator, view, text);
             break;
         }
         case '?':
