@@ -37,7 +37,7 @@ public:
 
     void PrintSummary() const {
         std::printf("\nMedians (CPU time) against the budgets; ratio = our time / MPFR's\n");
-        std::printf("%-44s %12s %12s %8s %12s %9s\n", "benchmark", "median", "budget", "", "MPFR",
+        std::printf("%-50s %12s %12s %8s %12s %9s\n", "benchmark", "median", "budget", "", "MPFR",
                     "ratio");
         for (const std::string& name : m_order) {
             if (name.rfind("BM_Mpfr_", 0) == 0) {
@@ -45,7 +45,7 @@ public:
             }
             const double median = Median(name);
             const double budget = BudgetNanoseconds(name);
-            std::printf("%-44s %12s", name.c_str(), Format(median).c_str());
+            std::printf("%-50s %12s", name.c_str(), Format(median).c_str());
             if (budget > 0) {
                 std::printf(" %12s %8s", Format(budget).c_str(), median <= budget ? "met" : "MISSED");
             } else {
