@@ -66,6 +66,8 @@ inline int32_t TopDigit(const uint64_t* x, int32_t words)
 // The word y with its digits below index `from` (counted in the whole run) cleared, for word w.
 inline uint64_t WordFrom(const uint64_t* y, int32_t w, int32_t from)
 {
+    if (from <= 0)
+        return y[w];
     const int32_t first = from / kDigitsPerWord;
     if (w > first)
         return y[w];
