@@ -439,14 +439,16 @@ void TForm1::PasteFromClipboard() {
 }
 
 bool TForm1::ComfortKeyPress(const QKeyEvent& event) {
+    // While Ctrl+B holds the bits, the keyboard's repeats of B are no typed digits, also
+    // after Ctrl was let go first.
+    if (m_bitsKeyHeld && event.key() == Qt::Key_B && event.isAutoRepeat()) return true;
     switch (ComfortKeyOf(event)) {
     case ComfortKey::None: return false;
     case ComfortKey::Copy: CopyRow(false); break;
     case ComfortKey::CopyOtherRow: CopyRow(true); break;
     case ComfortKey::Paste: PasteFromClipboard(); break;
     case ComfortKey::Bits:
-        // Held like the mouse button on the hexadecimal row; the keyboard's repeats of a held
-        // key do not show the bits again.
+        // Held like the mouse button on the hexadecimal row; a repeat does not show it again.
         if (!event.isAutoRepeat()) {
             m_bitsKeyHeld = true;
             Label2MouseDown();

@@ -225,9 +225,15 @@ private slots:
         ReleaseBitsKey(windows, Qt::ControlModifier);
         QCOMPARE(windows.Row2(), QStringLiteral("5."));
 
-        // Ctrl let go first: the release of B still ends it.
+        // Ctrl let go first: the repeats of B type no digit, and the release of B still ends it.
         PressBitsKey(windows);
         SendKey(windows.KeyTarget(), QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        for (int i = 0; i < 3; ++i) {
+            SendKey(windows.KeyTarget(), QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier,
+                    QStringLiteral("b"), true);
+            SendKey(windows.KeyTarget(), QEvent::KeyPress, Qt::Key_B, Qt::NoModifier,
+                    QStringLiteral("b"), true);
+        }
         QCOMPARE(windows.Row2(), QStringLiteral("00000101."));
         ReleaseBitsKey(windows, Qt::NoModifier);
         QCOMPARE(windows.Row2(), QStringLiteral("5."));

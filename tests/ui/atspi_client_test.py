@@ -1,6 +1,11 @@
 """The calculator as a screen reader meets it: a real AT-SPI client finds the controls by
 their accessible names, reads both rows, presses keypad buttons through their actions and
-hears each new row text as a text-change event.
+hears each new row text as a text-change event. Then the clipboard keys and Ctrl+B are typed
+on the X server (xdotool) and the rows read back.
+
+Ctrl+B is let go before the keyboard starts repeating: whether Qt marks the repeats of a key
+as repeats depends on the timing of the X events, so the repeats are tested with Qt Test's
+own key events (ComfortTest).
 
 Run under tests/ui/with-accessibility-bus, with Debian's python3 and python3-pyatspi:
     with-accessibility-bus /usr/bin/python3 atspi_client_test.py PATH/TO/tavolin
@@ -8,6 +13,7 @@ Run under tests/ui/with-accessibility-bus, with Debian's python3 and python3-pya
 
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -70,6 +76,39 @@ def row_text(row):
     return row.queryText().getText(0, -1)
 
 
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, capture_output=True, timeout=20)
+
+
+def keyboard(checks, decimal, hexadecimal):
+    """Types on the window through the X server and checks the rows; the value is 10."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                            "^Tavolin ver"], check=True, capture_output=True, text=True,
+                           timeout=20)
+    window = found.stdout.split()[0]
+    # No window manager runs here: give the window the keyboard focus directly.
+    xdotool("mousemove", "--window", window, "200", "20")
+    xdotool("windowfocus", "--sync", window)
+
+    def rows_become(what, expected):
+        checks.equal(what, wait_for(
+            lambda: (row_text(decimal), row_text(hexadecimal)) == expected and expected, 5)
+            or (row_text(decimal), row_text(hexadecimal)), expected)
+
+    xdotool("key", "ctrl+c", "Escape")
+    rows_become("Esc after Ctrl+C", ("0.", "0."))
+    xdotool("key", "ctrl+v")
+    rows_become("Ctrl+V pastes the copied 10", ("10.", "A."))
+    xdotool("key", "ctrl+shift+c", "Escape", "shift+Insert")
+    rows_become("the copied hexadecimal A is refused in decimal input", ("0.", "0."))
+    xdotool("key", "Escape", "3", "0", "0")
+
+    xdotool("keydown", "ctrl+b")
+    rows_become("Ctrl+B held shows the bits", ("300.", "00000001 00101100."))
+    xdotool("keyup", "b", "ctrl")
+    rows_become("releasing B ends the bit view", ("300.", "12C."))
+
+
 def run(program, checks):
     application = wait_for(lambda: find_application("tavolin"), 30)
     if application is None:
@@ -124,6 +163,8 @@ def run(program, checks):
     checks.true("the memory indicator shows after M+",
                 wait_for(lambda: indicator.getState().contains(pyatspi.STATE_SHOWING), 5))
 
+    keyboard(checks, decimal, hexadecimal)
+
 
 def main():
     checks = Checks()
@@ -131,6 +172,12 @@ def main():
     # A copy of the program, so that its settings file is written beside the copy.
     program = os.path.join(work, "tavolin")
     shutil.copy(sys.argv[1], program)
+    # Words of 4 hexadecimal digits with the sign bit, so that the bit view shows: Top, Left,
+    # widthMode, signBit, syncDecimal, roundToMinusInf, radix.
+    with open(os.path.join(work, "tavolin.Def"), "wb") as settings:
+        settings.write(struct.pack("<7i", 0, 0, 1, 1, 0, 0, 10))
+    # The registry of the accessibility bus runs before the program registers with it.
+    pyatspi.Registry.getDesktop(0).childCount
     process = subprocess.Popen([program])
     try:
         run(program, checks)
