@@ -374,6 +374,28 @@ private slots:
         QCOMPARE(decimalRow->textInterface()->offsetAtPoint(last.center()), 2);
     }
 
+    // The settings dialog too: plain-word names for its controls, and a tooltip on each
+    // choice and button (their captions are Japanese).
+    void SettingsDialogNames() {
+        Windows windows(m_path);
+        const TForm2& dialog = *windows.form2;
+        QStringList names;
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            for (const QChar c : name) QVERIFY2(c.unicode() < 128, qPrintable(name));
+            names << name;
+            if (qobject_cast<QAbstractButton*>(control) != nullptr) {
+                QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+            }
+        }
+        QCOMPARE(names.size(), 16); // the group box, 3 labels, 7 formats, 3 options, 2 buttons
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        QCOMPARE(dialog.FormatButton(5)->accessibleName(), QStringLiteral("fixed point 4:4"));
+        QCOMPARE(dialog.OptionBox(0)->accessibleName(), QStringLiteral("sign bit"));
+    }
+
 private:
     QTemporaryDir m_folder;
     QString m_path;
