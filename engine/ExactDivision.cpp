@@ -48,13 +48,13 @@ int32_t ToWords(const int32_t* digits, int32_t count, int32_t total, uint64_t* w
     return wordCount;
 }
 
-// quotient = floor(numerator / divisor), numerator of numeratorWords words (changed: it ends as
-// the remainder, scaled), divisor of divisorWords words with a nonzero top word. Returns the
-// number of quotient words. Knuth's long division: both are scaled so that the divisor's top
+// quotient = floor(numerator / divisor), numerator of numeratorWords words, divisor of
+// divisorWords words with a nonzero top word, both read only. Returns the number of quotient
+// words. Knuth's long division: both are scaled so that the divisor's top
 // word is at least half the base, and each quotient word is estimated from the top two words
 // of the remainder and corrected at most twice.
 template <int32_t Radix>
-int32_t DivideWords(uint64_t* numerator, int32_t numeratorWords, const uint64_t* divisor,
+int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uint64_t* divisor,
                     int32_t divisorWords, uint64_t* quotient)
 {
     constexpr uint64_t base = Words<Radix>::kBase;
