@@ -47,14 +47,16 @@ public:
             const double budget = BudgetNanoseconds(name);
             std::printf("%-50s %12s", name.c_str(), Format(median).c_str());
             if (budget > 0) {
-                std::printf(" %12s %8s", Format(budget).c_str(), median <= budget ? "met" : "MISSED");
+                std::printf(" %12s %8s", Format(budget).c_str(),
+                            median <= budget ? "met" : "MISSED");
             } else {
                 std::printf(" %12s %8s", "-", "");
             }
             const std::string reference = MpfrCounterpart(name);
             if (!reference.empty() && Median(reference) > 0) {
                 const double referenceMedian = Median(reference);
-                std::printf(" %12s %8.0fx", Format(referenceMedian).c_str(), median / referenceMedian);
+                std::printf(" %12s %8.0fx", Format(referenceMedian).c_str(),
+                            median / referenceMedian);
             }
             std::printf("\n");
         }

@@ -41,7 +41,8 @@ std::string SeededDigits(unsigned seed, int count, int32_t radix) {
     std::string digits;
     for (int i = 0; i < count; ++i) {
         const bool end = i == 0 || i == count - 1;
-        const int32_t digit = static_cast<int32_t>(random() % (end ? radix - 1 : radix)) + (end ? 1 : 0);
+        const int32_t digit =
+            static_cast<int32_t>(random() % (end ? radix - 1 : radix)) + (end ? 1 : 0);
         digits += kCharacters[digit];
     }
     return digits;
@@ -60,8 +61,7 @@ CalculatorSnapshot::CalculatorSnapshot(const Calculator& calculator)
       pendingOp(calculator.pendingOp), afterEquals(calculator.afterEquals),
       showAccumulator(calculator.showAccumulator), errorLatched(calculator.errorLatched),
       binaryShown(calculator.binaryShown), entry(calculator.entry),
-      accumulator(calculator.accumulator), operand(calculator.operand),
-      memory(calculator.memory) {}
+      accumulator(calculator.accumulator), operand(calculator.operand), memory(calculator.memory) {}
 
 void CalculatorSnapshot::Restore(Calculator& calculator) const {
     calculator.widthMode = settings.widthMode;

@@ -62,8 +62,8 @@ void BM_ExecuteCommand_DivideEquals40(benchmark::State& state) {
     BenchCalculator b(kDecimalFloating);
     const std::string left = SeededDigits(22, 40, 10);
     const std::string right = SeededDigits(23, 40, 10);
-    TypeKeys(b.calculator, Join({left.substr(0, 12), ".", left.substr(12), "/",
-                                 right.substr(0, 3), ".", right.substr(3)}));
+    TypeKeys(b.calculator, Join({left.substr(0, 12), ".", left.substr(12), "/", right.substr(0, 3),
+                                 ".", right.substr(3)}));
     RunCommand(state, b.calculator, Command::Equals);
 }
 

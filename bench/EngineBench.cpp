@@ -19,7 +19,8 @@ void RunDivision(benchmark::State& state, int32_t radix) {
     EngineReady();
     const std::string dividendDigits = SeededDigits(11, 50, radix);
     const std::string divisorDigits = SeededDigits(12, 50, radix);
-    const DigitNumber dividend = ParseNumber(Join({dividendDigits.substr(0, 3), ".", dividendDigits.substr(3)}), radix);
+    const DigitNumber dividend =
+        ParseNumber(Join({dividendDigits.substr(0, 3), ".", dividendDigits.substr(3)}), radix);
     const DigitNumber divisor = ParseNumber(Join({"0.", divisorDigits}), radix);
     DigitNumber quotient{};
     for (auto _ : state) {
@@ -106,7 +107,8 @@ void BM_FormatNumber_Decimal40(benchmark::State& state) {
 void BM_FormatNumber_FixedBits(benchmark::State& state) {
     EngineReady();
     const std::string bits = SeededDigits(18, 32, 2);
-    const DigitNumber number = ParseNumber(Join({"-", bits.substr(0, 16), ".", bits.substr(16)}), 2);
+    const DigitNumber number =
+        ParseNumber(Join({"-", bits.substr(0, 16), ".", bits.substr(16)}), 2);
     char text[kRowBufferSize];
     for (auto _ : state) {
         SetPrecision(50, 2, 32, 16, 1, 0);

@@ -26,7 +26,8 @@ public:
 
 void RunDivision(benchmark::State& state, int32_t radix, mpfr_prec_t bits) {
     const std::string dividendDigits = SeededDigits(11, 50, radix);
-    const Real dividend(bits, Join({dividendDigits.substr(0, 3), ".", dividendDigits.substr(3)}), radix);
+    const Real dividend(bits, Join({dividendDigits.substr(0, 3), ".", dividendDigits.substr(3)}),
+                        radix);
     const Real divisor(bits, Join({"0.", SeededDigits(12, 50, radix)}), radix);
     Real quotient(bits);
     for (auto _ : state) {

@@ -9,9 +9,7 @@ bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-bool IsGroupSeparator(char c) {
-    return c == ' ' || c == '_' || c == '\'';
-}
+bool IsGroupSeparator(char c) { return c == ' ' || c == '_' || c == '\''; }
 
 // The value of a digit character in any radix up to 16, or -1.
 int32_t DigitValue(char c) {

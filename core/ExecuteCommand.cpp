@@ -59,6 +59,4 @@ void Calculator::LatchError() {
     ShowError();
 }
 
-void Calculator::SetRow(Row row, const char* text) {
-    m_view.SetRowText(row, text);
-}
+void Calculator::SetRow(Row row, const char* text) { m_view.SetRowText(row, text); }

@@ -14,14 +14,12 @@ namespace {
 
 // The number of digit positions that a sum starting at the high operand's leading position
 // covers: the low operand's reach, held to the cap.
-int32_t SumEnd(int64_t shift, int32_t lowLength, int32_t cap)
-{
+int32_t SumEnd(int64_t shift, int32_t lowLength, int32_t cap) {
     return static_cast<int32_t>(std::min<int64_t>(shift + lowLength, cap));
 }
 
 // acc +/- b formed inside acc, which has the larger (or an equal) exponent.
-void SignedSumInPlace(DigitNumber& acc, const DigitNumber& b, bool negateB, int32_t cap)
-{
+void SignedSumInPlace(DigitNumber& acc, const DigitNumber& b, bool negateB, int32_t cap) {
     assert(acc.exponent >= b.exponent);
     const int32_t bNegative = negateB ? ToggledFlag(b.negative) : b.negative;
     acc.reserved = 0;
@@ -33,8 +31,7 @@ void SignedSumInPlace(DigitNumber& acc, const DigitNumber& b, bool negateB, int3
     NormalizeNumber(acc);
 }
 
-void SignedSumAccumulate(DigitNumber& acc, const DigitNumber& b, bool negateB)
-{
+void SignedSumAccumulate(DigitNumber& acc, const DigitNumber& b, bool negateB) {
     assert(acc.length >= 0 && acc.length <= MaxDigits && b.length >= 0 && b.length <= MaxDigits);
     if (b.length == 0)
         return;
@@ -62,8 +59,7 @@ namespace number_internal {
 // both operands are cut before they are combined: 1 - 10^-60 gives 1 at 50 digits. A zero
 // operand makes the result a plain copy of the other one, with all its digits.
 void SignedSum(const DigitNumber& a, const DigitNumber& b, bool negateB, int32_t cap,
-               DigitNumber& out)
-{
+               DigitNumber& out) {
     assert(&out != &a && &out != &b);
     assert(a.length >= 0 && a.length <= MaxDigits && b.length >= 0 && b.length <= MaxDigits);
     assert(cap >= 0 && cap <= MaxDigits);
@@ -101,30 +97,21 @@ void SignedSum(const DigitNumber& a, const DigitNumber& b, bool negateB, int32_t
 
 } // namespace number_internal
 
-void AddNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out)
-{
+void AddNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
     SignedSum(a, b, false, DigitCap(precisionContext.workDigits), out);
 }
 
 // The cap is the full capacity: exact whenever the aligned operands fit in 300 digits.
-void AddNumbersFull(const DigitNumber& a, const DigitNumber& b, DigitNumber& out)
-{
+void AddNumbersFull(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
     SignedSum(a, b, false, MaxDigits, out);
 }
 
-void SubNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out)
-{
+void SubNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
     SignedSum(a, b, true, DigitCap(precisionContext.workDigits), out);
 }
 
 // The same record as AddNumbers(acc, b) leaves; formed inside acc when acc has the larger
 // or an equal exponent, so repeated subtractions need no copy.
-void AddInPlace(DigitNumber& acc, const DigitNumber& b)
-{
-    SignedSumAccumulate(acc, b, false);
-}
+void AddInPlace(DigitNumber& acc, const DigitNumber& b) { SignedSumAccumulate(acc, b, false); }
 
-void SubInPlace(DigitNumber& acc, const DigitNumber& b)
-{
-    SignedSumAccumulate(acc, b, true);
-}
+void SubInPlace(DigitNumber& acc, const DigitNumber& b) { SignedSumAccumulate(acc, b, true); }

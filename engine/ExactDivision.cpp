@@ -13,15 +13,12 @@ namespace {
 
 // Words of k digits: 10^9 and 16^7, both below 2^31, so that a product of two words and a word
 // more fit in 64 bits.
-template <int32_t Radix>
-struct Words;
-template <>
-struct Words<10> {
+template <int32_t Radix> struct Words;
+template <> struct Words<10> {
     static constexpr int32_t kDigits = 9;
     static constexpr uint64_t kBase = 1000000000ULL;
 };
-template <>
-struct Words<16> {
+template <> struct Words<16> {
     static constexpr int32_t kDigits = 7;
     static constexpr uint64_t kBase = uint64_t{1} << 28;
 };
@@ -32,8 +29,7 @@ constexpr int32_t kMaxWords = 90;
 // The digit string digits[0..count) followed by zeros up to total digits, as words, the least
 // significant first; returns the number of words.
 template <int32_t Radix>
-int32_t ToWords(const int32_t* digits, int32_t count, int32_t total, uint64_t* words)
-{
+int32_t ToWords(const int32_t* digits, int32_t count, int32_t total, uint64_t* words) {
     constexpr int32_t k = Words<Radix>::kDigits;
     const int32_t wordCount = (total + k - 1) / k;
     assert(wordCount <= kMaxWords);
@@ -55,8 +51,7 @@ int32_t ToWords(const int32_t* digits, int32_t count, int32_t total, uint64_t* w
 // of the remainder and corrected at most twice.
 template <int32_t Radix>
 int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uint64_t* divisor,
-                    int32_t divisorWords, uint64_t* quotient)
-{
+                    int32_t divisorWords, uint64_t* quotient) {
     constexpr uint64_t base = Words<Radix>::kBase;
     assert(divisorWords >= 1 && divisor[divisorWords - 1] != 0);
     if (numeratorWords < divisorWords)
@@ -112,14 +107,15 @@ int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uin
         for (int32_t i = 0; i < divisorWords; ++i) {
             const uint64_t product = estimate * v[i] + productCarry;
             productCarry = product / base;
-            int64_t t = static_cast<int64_t>(u[i + j]) - static_cast<int64_t>(product % base) - borrow;
+            int64_t t =
+                static_cast<int64_t>(u[i + j]) - static_cast<int64_t>(product % base) - borrow;
             borrow = t < 0 ? 1 : 0;
             if (t < 0)
                 t += static_cast<int64_t>(base);
             u[i + j] = static_cast<uint64_t>(t);
         }
-        const int64_t last = static_cast<int64_t>(u[j + divisorWords]) -
-                             static_cast<int64_t>(productCarry) - borrow;
+        const int64_t last =
+            static_cast<int64_t>(u[j + divisorWords]) - static_cast<int64_t>(productCarry) - borrow;
         if (last < 0) {
             // The estimate was one too large: add the divisor back.
             --estimate;
@@ -140,8 +136,7 @@ int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uin
 
 template <int32_t Radix>
 void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
-                     int32_t cap, DigitNumber& quotient)
-{
+                     int32_t cap, DigitNumber& quotient) {
     constexpr int32_t k = Words<Radix>::kDigits;
     // When the dividend's digits read below the divisor's, the first quotient digit stands one
     // place lower. The quotient's cap digits are those of dividend x radix^shift / divisor,
@@ -191,8 +186,7 @@ void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, in
 
 namespace fast_paths {
 
-int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right)
-{
+int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right) {
     for (int32_t i = 0; i < left.length; ++i) {
         if (i >= right.length)
             return 1;
@@ -202,8 +196,7 @@ int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right)
     return left.length == right.length ? 0 : -1;
 }
 
-bool IsNormalizedNonzero(const DigitNumber& number)
-{
+bool IsNormalizedNonzero(const DigitNumber& number) {
     if (number.length < 1 || number.length > MaxDigits || number.radix < 2)
         return false;
     if (number.digits[0] == 0 || number.digits[number.length - 1] == 0)
@@ -216,8 +209,7 @@ bool IsNormalizedNonzero(const DigitNumber& number)
 }
 
 bool DivideExactly(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
-                   DigitNumber& quotient)
-{
+                   DigitNumber& quotient) {
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (cap < 1 || dividend.radix != divisor.radix)
         return false;

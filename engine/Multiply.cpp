@@ -15,8 +15,7 @@ using namespace number_internal;
 // the end (those pushed past the 300th word are dropped) and fills the gap with zeros; a
 // position below the last digit extends the record with zeros, or is dropped when it lies
 // 300 or more places below the leading digit. Sign flag and radix are not touched.
-void AddDigitAt(DigitNumber& target, int32_t pos, int32_t value)
-{
+void AddDigitAt(DigitNumber& target, int32_t pos, int32_t value) {
     assert(target.length >= 0 && target.length <= MaxDigits);
     const int32_t length = target.length;
     int32_t* digits = target.digits;
@@ -60,8 +59,7 @@ void AddDigitAt(DigitNumber& target, int32_t pos, int32_t value)
 // i + j of 300 or more are dropped with the carries they would have sent upward, so a product
 // that fills the capacity can lie a few units of the last place below the exact one. The sign
 // is the exclusive or of the flags, also for a zero: (-5) x 0 is a zero with sign flag 1.
-void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out)
-{
+void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
     // A zero operand may carry another radix (the calculator clears to radix 10 whatever the
     // input radix); the product then is a zero in a's radix.
     assert(a.radix == b.radix || a.length == 0 || b.length == 0);
@@ -108,9 +106,8 @@ namespace {
 // normalisation run on them as they are formed; returns the leading word for
 // FinishNormalization. Products and carries are formed in 64 bits.
 template <typename FloorDivider>
-int64_t ScaleDigits(const int32_t* source, int32_t* target, int32_t length, int64_t k, int64_t radix,
-                    FloorDivider floorDiv)
-{
+int64_t ScaleDigits(const int32_t* source, int32_t* target, int32_t length, int64_t k,
+                    int64_t radix, FloorDivider floorDiv) {
     int64_t carry = 0;
     for (int32_t i = length - 1; i >= 1; --i) {
         const int64_t value = source[i] * k + carry;
@@ -126,8 +123,7 @@ int64_t ScaleDigits(const int32_t* source, int32_t* target, int32_t length, int6
 // dst = src x k, normalised, in src's radix. k = 0 leaves a zero with src's sign flag and the
 // exponent src.exponent - src.length; a negative k turns the sign over. The products and
 // their carries are formed in 64 bits, so any 32-bit k is safe.
-void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst)
-{
+void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst) {
     assert(src.radix >= 2);
     assert(src.length >= 0 && src.length <= MaxDigits);
     const int32_t length = src.length;

@@ -9,8 +9,7 @@
 using namespace digit_array;
 using namespace number_internal;
 
-void ClearNumber(DigitNumber& target, int32_t radix)
-{
+void ClearNumber(DigitNumber& target, int32_t radix) {
     target.negative = 0;
     target.length = 0;
     target.exponent = 0;
@@ -20,8 +19,7 @@ void ClearNumber(DigitNumber& target, int32_t radix)
 
 // Copies the control words and the used digit words; the words past length carry no meaning
 // and are not copied.
-void CopyNumber(const DigitNumber& source, DigitNumber& destination)
-{
+void CopyNumber(const DigitNumber& source, DigitNumber& destination) {
     assert(source.length >= 0 && source.length <= MaxDigits);
     if (&source == &destination)
         return;
@@ -35,8 +33,7 @@ void CopyNumber(const DigitNumber& source, DigitNumber& destination)
 
 // The order of the magnitudes, read from the exponents and the digits as they stand: on a raw
 // record the digits 1, 0 count as more than the digit 1.
-int CompareNumbers(const DigitNumber& left, const DigitNumber& right)
-{
+int CompareNumbers(const DigitNumber& left, const DigitNumber& right) {
     if (left.length == 0)
         return right.length == 0 ? 0 : -1;
     if (right.length == 0)
@@ -54,8 +51,7 @@ int CompareNumbers(const DigitNumber& left, const DigitNumber& right)
 
 namespace number_internal {
 
-void FinishNormalization(DigitNumber& target, int64_t top)
-{
+void FinishNormalization(DigitNumber& target, int64_t top) {
     assert(target.length >= 1 && target.length <= MaxDigits);
     const int32_t radix = target.radix;
     int32_t* digits = target.digits;
@@ -113,8 +109,7 @@ void FinishNormalization(DigitNumber& target, int64_t top)
 
 // Leaves the normalised record of the same value: every digit in 0 to radix - 1, no leading
 // or trailing zeros. The digits 25, 3 with exponent 0 become 2, 5, 3 with exponent 1.
-void NormalizeNumber(DigitNumber& target)
-{
+void NormalizeNumber(DigitNumber& target) {
     assert(target.length >= 0 && target.length <= MaxDigits);
     if (target.length == 0)
         return; // a zero of any radix, even an unset one, is left as it is

@@ -12,8 +12,7 @@ namespace number_internal {
 // Exponents are 32-bit words; arithmetic on them is done in 64 bits and the result is held
 // at the ends of the 32-bit range instead of wrapping around. The calculator keeps exponents
 // within a few thousand, so the limits are reached only by a caller that passes extreme ones.
-inline int32_t ClampExponent(int64_t exponent)
-{
+inline int32_t ClampExponent(int64_t exponent) {
     if (exponent > INT32_MAX)
         return INT32_MAX;
     if (exponent < INT32_MIN)
@@ -21,25 +20,20 @@ inline int32_t ClampExponent(int64_t exponent)
     return static_cast<int32_t>(exponent);
 }
 
-inline void ShiftExponent(DigitNumber& target, int64_t by)
-{
+inline void ShiftExponent(DigitNumber& target, int64_t by) {
     target.exponent = ClampExponent(static_cast<int64_t>(target.exponent) + by);
 }
 
 // A digit count taken from the precision context, held within 0 to MaxDigits so that no cap
 // can reach past the digit words.
-inline int32_t DigitCap(int32_t requested)
-{
+inline int32_t DigitCap(int32_t requested) {
     if (requested < 0)
         return 0;
     return requested > MaxDigits ? MaxDigits : requested;
 }
 
 // The inverted sign flag: 0 becomes 1, anything else 0.
-inline int32_t ToggledFlag(int32_t flag)
-{
-    return flag == 0 ? 1 : 0;
-}
+inline int32_t ToggledFlag(int32_t flag) { return flag == 0 ? 1 : 0; }
 
 // Steps 3 to 6 of normalisation (sign fix, leading zeros, leading overflow, trailing zeros)
 // for a record whose digits[1] to digits[length - 1] are already in 0 to radix - 1 and whose

@@ -12,22 +12,19 @@ public:
     TextWriter(char* text, size_t size) : m_text(text), m_size(size) {}
 
     // false once the buffer is full, so that long runs of zeros stop early.
-    bool Put(char c)
-    {
+    bool Put(char c) {
         if (m_size == 0 || m_used + 1 >= m_size)
             return false;
         m_text[m_used++] = c;
         return true;
     }
 
-    void PutRepeated(char c, int64_t count)
-    {
+    void PutRepeated(char c, int64_t count) {
         for (int64_t i = 0; i < count && Put(c); ++i) {
         }
     }
 
-    void PutUnsigned(uint32_t value)
-    {
+    void PutUnsigned(uint32_t value) {
         char reversed[10];
         int count = 0;
         do {
@@ -38,8 +35,7 @@ public:
             Put(reversed[--count]);
     }
 
-    void Finish()
-    {
+    void Finish() {
         if (m_size != 0)
             m_text[m_used] = '\0';
     }
@@ -51,8 +47,7 @@ private:
 };
 
 // Digit values above 35 (and any negative word of a raw record) have no character: '?'.
-char DigitCharacter(int32_t digit, int lowerCase)
-{
+char DigitCharacter(int32_t digit, int lowerCase) {
     if (digit >= 0 && digit <= 9)
         return static_cast<char>('0' + digit);
     if (digit >= 10 && digit <= 35)
@@ -61,16 +56,14 @@ char DigitCharacter(int32_t digit, int lowerCase)
 }
 
 // The magnitude of a signed exponent, written with its sign character.
-void PutSignedExponent(TextWriter& out, int64_t exponent)
-{
+void PutSignedExponent(TextWriter& out, int64_t exponent) {
     out.Put(exponent < 0 ? '-' : '+');
     out.PutUnsigned(static_cast<uint32_t>(exponent < 0 ? -exponent : exponent));
 }
 
 enum Notation { Automatic = -1, Plain = 0, Scientific = 1, Fixed = 2 };
 
-int ResolveNotation(const DigitNumber& number, int notation)
-{
+int ResolveNotation(const DigitNumber& number, int notation) {
     if (notation != Automatic)
         return notation;
     if (precisionContext.fixedMode == 0) {
@@ -82,9 +75,8 @@ int ResolveNotation(const DigitNumber& number, int notation)
 
 // Plain and fixed notation: every digit in place, exactly one point, "0." before a magnitude
 // below 1 and zeros up to the point after digits that end above the units place.
-void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed,
-                   int32_t appendedExponent, int lowerCase)
-{
+void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed, int32_t appendedExponent,
+                   int lowerCase) {
     const int64_t e = number.exponent;
     if (number.negative != 0)
         out.Put('-');
@@ -119,8 +111,7 @@ void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed,
 }
 
 // Scientific notation: the point after the first digit, even alone ("1.e-4").
-void PutScientific(TextWriter& out, const DigitNumber& number, int lowerCase)
-{
+void PutScientific(TextWriter& out, const DigitNumber& number, int lowerCase) {
     if (number.negative != 0)
         out.Put('-');
     out.Put(DigitCharacter(number.digits[0], lowerCase));
@@ -143,8 +134,7 @@ void PutScientific(TextWriter& out, const DigitNumber& number, int lowerCase)
 // "FFFFFFFF.". appendedExponent, unless NoAppendedExponent, is written after a plain text as
 // "e+" or "e-" and its digits.
 void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int notation,
-                  int32_t appendedExponent, int lowerCase)
-{
+                  int32_t appendedExponent, int lowerCase) {
     assert(number.length >= 0 && number.length <= MaxDigits);
     TextWriter out(text, textSize);
     if (number.length == 0) {
@@ -179,8 +169,7 @@ void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int no
     out.Finish();
 }
 
-int FormatDecimalInt(char* text, int32_t n)
-{
+int FormatDecimalInt(char* text, int32_t n) {
     assert(n >= 0);
     uint32_t value = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
     char reversed[10];

@@ -36,16 +36,14 @@ constexpr int32_t kTableLead = kTopIndex - 2;
 
 using DecimalArithmetic = RunArithmetic<10>;
 
-void PackEntry(int32_t i, uint64_t* entry, bool& entryLonger)
-{
+void PackEntry(int32_t i, uint64_t* entry, bool& entryLonger) {
     const DigitNumber& source = powerTable[i];
     Pack(source.digits, source.length, kTableLead, entry, kWords);
     entryLonger = source.length > kTableLead + 1;
 }
 
 // powerTable[i] is normalised, so a longer entry has a nonzero digit below the window.
-int CompareWithEntry(const uint64_t* value, const uint64_t* entry, bool entryLonger)
-{
+int CompareWithEntry(const uint64_t* value, const uint64_t* entry, bool entryLonger) {
     const int order = Compare(value, entry, kWords);
     return order == 0 && entryLonger ? -1 : order;
 }
@@ -60,8 +58,7 @@ using HexArithmetic = RunArithmetic<16>;
 
 // acc += addend with the cap of AddInPlace: the positions from acc's leading digit down to
 // cap places, both operands cut below them. acc is not below addend.
-void AddCapped(uint64_t* acc, const uint64_t* addend, int32_t cap)
-{
+void AddCapped(uint64_t* acc, const uint64_t* addend, int32_t cap) {
     const int32_t cut = TopDigit(acc, kWords) - cap + 1;
     ClearBelow(acc, kWords, cut);
     HexArithmetic::AddFrom(acc, addend, kWords, cut);
@@ -71,8 +68,7 @@ void AddCapped(uint64_t* acc, const uint64_t* addend, int32_t cap)
 // 16^exponent: by the exponents first, then by the digits, as CompareNumbers orders two
 // normalised records. The value's digits below the window decide only when all others agree.
 int CompareValueWithRun(const DigitNumber& value, const uint64_t* run, int32_t words, int32_t top,
-                        int64_t exponent)
-{
+                        int64_t exponent) {
     if (value.exponent != exponent)
         return value.exponent < exponent ? -1 : 1;
     uint64_t packed[kMaxWords];
@@ -81,8 +77,7 @@ int CompareValueWithRun(const DigitNumber& value, const uint64_t* run, int32_t w
     return order == 0 && value.length > top + 1 ? 1 : order;
 }
 
-void UnpackPower(const uint64_t* run, int32_t top, int64_t exponent, DigitNumber& power)
-{
+void UnpackPower(const uint64_t* run, int32_t top, int64_t exponent, DigitNumber& power) {
     ClearNumber(power, 16);
     power.length = Unpack(run, top, power.digits);
     power.exponent = ClampExponent(exponent);
@@ -94,8 +89,7 @@ void UnpackPower(const uint64_t* run, int32_t top, int64_t exponent, DigitNumber
 constexpr int32_t kWideWords = kMaxWords;
 constexpr int32_t kWideClimb = kWideWords * kDigitsPerWord - 4;
 
-void FindPowerAbove(const DigitNumber& value, DigitNumber& power, int64_t& place)
-{
+void FindPowerAbove(const DigitNumber& value, DigitNumber& power, int64_t& place) {
     uint64_t runs[2][kWideWords] = {};
     int32_t tops[2] = {0, 0};
     int64_t exponents[2] = {0, 0};
@@ -117,7 +111,8 @@ void FindPowerAbove(const DigitNumber& value, DigitNumber& power, int64_t& place
         exponents[next] = exponent > INT32_MAX ? INT32_MAX : exponent;
         current = next;
         ++place;
-    } while (CompareValueWithRun(value, runs[current], kWideWords, tops[current], exponents[current]) == 1 &&
+    } while (CompareValueWithRun(value, runs[current], kWideWords, tops[current],
+                                 exponents[current]) == 1 &&
              exponents[current] != INT32_MAX);
     const int32_t previous = 1 - current;
     UnpackPower(runs[previous], tops[previous], exponents[previous], power);
@@ -126,8 +121,7 @@ void FindPowerAbove(const DigitNumber& value, DigitNumber& power, int64_t& place
 
 // Downward, each power is the one before divided by 10 and cut after cap digits, the quotient
 // that DivNumbers forms for it; in the window of the digit loop.
-void FindPowerNotAbove(const DigitNumber& value, int32_t cap, DigitNumber& power, int64_t& place)
-{
+void FindPowerNotAbove(const DigitNumber& value, int32_t cap, DigitNumber& power, int64_t& place) {
     uint64_t unit[kWords] = {};
     unit[kPowerLead / kDigitsPerWord] = uint64_t{1} << (4 * (kPowerLead % kDigitsPerWord));
     int64_t exponent = 0;
@@ -150,8 +144,7 @@ void FindPowerNotAbove(const DigitNumber& value, int32_t cap, DigitNumber& power
 namespace fast_paths {
 
 bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, DigitNumber& power,
-                             int64_t& place)
-{
+                             int64_t& place) {
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (cap < 2 || cap > kLargestCap || value.radix != 16 || targetRadix != 10 ||
         !IsNormalizedNonzero(value))
@@ -166,14 +159,14 @@ bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, Digi
     return true;
 }
 
-bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result)
-{
+bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result) {
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (cap < 1 || cap > kLargestCap || value.radix != 10 || i < 0 || i > kTableLast)
         return false;
     if (!IsNormalizedNonzero(value) || powerTable[i].length == 0)
         return false;
-    const int64_t valueTop = kTableLead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
+    const int64_t valueTop =
+        kTableLead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
     if (valueTop < kTableLead || valueTop > kTopIndex)
         return false;
 
@@ -219,9 +212,8 @@ bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& resu
     return true;
 }
 
-bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& place,
-                           int32_t passes, DigitNumber& result, int32_t& passesDone)
-{
+bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& place, int32_t passes,
+                           DigitNumber& result, int32_t& passesDone) {
     passesDone = 0;
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (power.length > cap || cap < 2 || cap > kLargestCap || result.radix != 10)
@@ -229,7 +221,8 @@ bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& plac
     if (value.radix != 16 || power.radix != 16 || value.negative != 0)
         return false;
     // Exponents stay far from the ends of their range, where the plain steps hold them.
-    if (static_cast<int64_t>(power.exponent) - passes - 2 <= INT32_MIN || value.exponent == INT32_MAX)
+    if (static_cast<int64_t>(power.exponent) - passes - 2 <= INT32_MIN ||
+        value.exponent == INT32_MAX)
         return false;
     if (!IsNormalizedNonzero(value) || !IsNormalizedNonzero(power))
         return false;

@@ -23,20 +23,17 @@ constexpr int32_t kMaxWords = 20;
 constexpr uint64_t kDigitLowBits = 0x0111111111111111ULL;
 constexpr uint64_t kDecimalBias = 0x6666666666666666ULL;
 
-inline void Clear(uint64_t* x, int32_t words)
-{
+inline void Clear(uint64_t* x, int32_t words) {
     for (int32_t w = 0; w < words; ++w)
         x[w] = 0;
 }
 
-inline void Copy(uint64_t* x, const uint64_t* y, int32_t words)
-{
+inline void Copy(uint64_t* x, const uint64_t* y, int32_t words) {
     for (int32_t w = 0; w < words; ++w)
         x[w] = y[w];
 }
 
-inline bool IsZero(const uint64_t* x, int32_t words)
-{
+inline bool IsZero(const uint64_t* x, int32_t words) {
     uint64_t any = 0;
     for (int32_t w = 0; w < words; ++w)
         any |= x[w];
@@ -44,8 +41,7 @@ inline bool IsZero(const uint64_t* x, int32_t words)
 }
 
 // -1, 0 or 1: the order of the two runs' values.
-inline int Compare(const uint64_t* x, const uint64_t* y, int32_t words)
-{
+inline int Compare(const uint64_t* x, const uint64_t* y, int32_t words) {
     for (int32_t w = words - 1; w >= 0; --w) {
         if (x[w] != y[w])
             return x[w] < y[w] ? -1 : 1;
@@ -54,8 +50,7 @@ inline int Compare(const uint64_t* x, const uint64_t* y, int32_t words)
 }
 
 // The index of the highest nonzero digit, or -1 for a zero run.
-inline int32_t TopDigit(const uint64_t* x, int32_t words)
-{
+inline int32_t TopDigit(const uint64_t* x, int32_t words) {
     for (int32_t w = words - 1; w >= 0; --w) {
         if (x[w] != 0)
             return w * kDigitsPerWord + (63 - std::countl_zero(x[w])) / 4;
@@ -64,8 +59,7 @@ inline int32_t TopDigit(const uint64_t* x, int32_t words)
 }
 
 // The word y with its digits below index `from` (counted in the whole run) cleared, for word w.
-inline uint64_t WordFrom(const uint64_t* y, int32_t w, int32_t from)
-{
+inline uint64_t WordFrom(const uint64_t* y, int32_t w, int32_t from) {
     if (from <= 0)
         return y[w];
     const int32_t first = from / kDigitsPerWord;
@@ -77,8 +71,7 @@ inline uint64_t WordFrom(const uint64_t* y, int32_t w, int32_t from)
 }
 
 // Clears the digits below index `from`; nothing for from <= 0.
-inline void ClearBelow(uint64_t* x, int32_t words, int32_t from)
-{
+inline void ClearBelow(uint64_t* x, int32_t words, int32_t from) {
     if (from <= 0)
         return;
     for (int32_t w = 0; w < words && w * kDigitsPerWord < from; ++w)
@@ -86,8 +79,7 @@ inline void ClearBelow(uint64_t* x, int32_t words, int32_t from)
 }
 
 // Multiplies the run by radix^places (1 to 15), dropping whatever passes its top.
-inline void ShiftUp(uint64_t* x, int32_t words, int32_t places)
-{
+inline void ShiftUp(uint64_t* x, int32_t words, int32_t places) {
     assert(places >= 1 && places < kDigitsPerWord);
     const int bits = 4 * places;
     for (int32_t w = words - 1; w >= 1; --w)
@@ -96,8 +88,7 @@ inline void ShiftUp(uint64_t* x, int32_t words, int32_t places)
 }
 
 // Divides the run by radix^places (1 to 15), dropping the digits that pass its bottom.
-inline void ShiftDown(uint64_t* x, int32_t words, int32_t places)
-{
+inline void ShiftDown(uint64_t* x, int32_t words, int32_t places) {
     assert(places >= 1 && places < kDigitsPerWord);
     const int bits = 4 * places;
     for (int32_t w = 0; w + 1 < words; ++w)
@@ -107,8 +98,7 @@ inline void ShiftDown(uint64_t* x, int32_t words, int32_t places)
 
 // Writes count digits, most significant first, with the first at index top and the rest
 // below it; digits that would fall below index 0 are left out. The rest of the run is zero.
-inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x, int32_t words)
-{
+inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x, int32_t words) {
     assert(top < words * kDigitsPerWord);
     Clear(x, words);
     if (count > top + 1)
@@ -128,38 +118,37 @@ inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x,
 
 // Reads the digits from index top down to the lowest nonzero one into digits, most
 // significant first; returns their count (0 for a zero run).
-inline int32_t Unpack(const uint64_t* x, int32_t top, int32_t* digits)
-{
+inline int32_t Unpack(const uint64_t* x, int32_t top, int32_t* digits) {
     int32_t lowest = 0;
-    while (lowest <= top && ((x[lowest / kDigitsPerWord] >> (4 * (lowest % kDigitsPerWord))) & 15) == 0)
+    while (lowest <= top &&
+           ((x[lowest / kDigitsPerWord] >> (4 * (lowest % kDigitsPerWord))) & 15) == 0)
         ++lowest;
     int32_t count = 0;
     for (int32_t index = top; index >= lowest; --index)
-        digits[count++] = static_cast<int32_t>((x[index / kDigitsPerWord] >> (4 * (index % kDigitsPerWord))) & 15);
+        digits[count++] = static_cast<int32_t>(
+            (x[index / kDigitsPerWord] >> (4 * (index % kDigitsPerWord))) & 15);
     return count;
 }
 
 // The digit at an index.
-inline int32_t DigitAt(const uint64_t* x, int32_t index)
-{
+inline int32_t DigitAt(const uint64_t* x, int32_t index) {
     return static_cast<int32_t>((x[index / kDigitsPerWord] >> (4 * (index % kDigitsPerWord))) & 15);
 }
 
 // Sums and differences in one radix (10 or 16), the digits of y below index `from` left out.
-template <int32_t Radix>
-struct RunArithmetic {
+template <int32_t Radix> struct RunArithmetic {
     static_assert(Radix == 10 || Radix == 16);
 
     // x += y (the digits of y from index `from` up); returns the carry out of the top.
-    static uint64_t AddFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from)
-    {
+    static uint64_t AddFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) {
         uint64_t carry = 0;
         for (int32_t w = 0; w < words; ++w) {
             const uint64_t addend = WordFrom(y, w, from);
             const uint64_t start = Radix == 10 ? x[w] + kDecimalBias : x[w];
             const uint64_t partial = start + addend;
             const uint64_t sum = partial + carry;
-            const uint64_t carryOut = static_cast<uint64_t>(partial < start) | static_cast<uint64_t>(sum < partial);
+            const uint64_t carryOut =
+                static_cast<uint64_t>(partial < start) | static_cast<uint64_t>(sum < partial);
             if (Radix == 10) {
                 // Every digit holds its sum plus 6; a digit whose sum reached 10 carried out
                 // and is right, every other one gives the 6 back.
@@ -175,8 +164,7 @@ struct RunArithmetic {
     }
 
     // x -= y (the digits of y from index `from` up); returns the borrow out of the top.
-    static uint64_t SubFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from)
-    {
+    static uint64_t SubFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) {
         uint64_t borrow = 0;
         for (int32_t w = 0; w < words; ++w) {
             const uint64_t subtrahend = WordFrom(y, w, from);
@@ -201,8 +189,7 @@ struct RunArithmetic {
 };
 
 // Radix-16 runs only, as binary integers: x = y x k for 0 <= k <= 16; returns the carry.
-inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint32_t k)
-{
+inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint32_t k) {
     uint64_t carry = 0;
     for (int32_t w = 0; w < words; ++w) {
         const uint64_t low = (y[w] & 0xFFFFFFFFULL) * k + carry;
@@ -214,8 +201,7 @@ inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint3
 }
 
 // Radix-16 runs only, as binary integers: x = floor(x / 10).
-inline void DivideHexByTen(uint64_t* x, int32_t words)
-{
+inline void DivideHexByTen(uint64_t* x, int32_t words) {
     uint64_t remainder = 0;
     for (int32_t w = words - 1; w >= 0; --w) {
         const uint64_t high = (remainder << 32) | (x[w] >> 32);

@@ -29,8 +29,7 @@ namespace {
 // remainder ever outgrow the window, the step gives up and the plain steps run instead.
 template <int32_t Radix>
 bool DivideIn(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign, int32_t cap,
-              DigitNumber& quotient)
-{
+              DigitNumber& quotient) {
     using Arithmetic = RunArithmetic<Radix>;
     const int32_t span = std::max(cap, divisor.length) + 2;
     const int32_t words = (span + kDigitsPerWord - 1) / kDigitsPerWord;
@@ -95,8 +94,7 @@ bool DivideIn(const DigitNumber& dividend, const DigitNumber& divisor, int32_t s
 namespace fast_paths {
 
 bool DivideByPackedSteps(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
-                         DigitNumber& quotient)
-{
+                         DigitNumber& quotient) {
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (cap < 1 || dividend.radix != divisor.radix || divisor.length > MaxDigits - 2)
         return false;

@@ -12,8 +12,7 @@ using namespace number_internal;
 PrecisionContext precisionContext = {50, 0, 40, 0, 0, 0};
 
 void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, int32_t intDigits,
-                  int32_t signMode, int32_t roundMode)
-{
+                  int32_t signMode, int32_t roundMode) {
     precisionContext.workDigits = workDigits;
     precisionContext.fixedMode = fixedMode;
     precisionContext.totalDigits = totalDigits;
@@ -27,8 +26,7 @@ void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, in
 // zero on both sides; a carry can raise the exponent (forty-one 9s become 10^k). The source
 // may be raw: it is normalised in the destination first. A zero source sets only the
 // destination's length to 0. The same rule serves any context and any roundMode.
-void RoundNumber(const DigitNumber& source, DigitNumber& destination)
-{
+void RoundNumber(const DigitNumber& source, DigitNumber& destination) {
     assert(source.length >= 0 && source.length <= MaxDigits);
     if (source.length == 0) {
         destination.length = 0;

@@ -12,8 +12,7 @@ using namespace number_internal;
 // 100 x workDigits (the 13th pass at 50 digits). x may be raw (the number being typed) and
 // may be the result record; a negative x is taken by its magnitude. workDigits is raised
 // for the divisions and holds its old value again on return.
-void SqrtNumber(const DigitNumber& x, DigitNumber& result)
-{
+void SqrtNumber(const DigitNumber& x, DigitNumber& result) {
     DigitNumber operand;
     CopyNumber(x, operand);
     NormalizeNumber(operand);

@@ -80,9 +80,7 @@ void CheckRegister(const char* name, const DigitNumber& number, bool normalised)
     }
 }
 
-bool InRange(int32_t value, int32_t low, int32_t high) {
-    return value >= low && value <= high;
-}
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 } // namespace
 

@@ -42,13 +42,9 @@ private:
     size_t m_position = 0;
 };
 
-int32_t WidthModeOf(uint8_t byte) {
-    return static_cast<uint8_t>(byte - '0') % 7;
-}
+int32_t WidthModeOf(uint8_t byte) { return static_cast<uint8_t>(byte - '0') % 7; }
 
-int32_t FlagOf(uint8_t byte) {
-    return byte & 1;
-}
+int32_t FlagOf(uint8_t byte) { return byte & 1; }
 
 } // namespace
 
@@ -68,30 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t actions = 0; actions < kMaxActions && !bytes.Empty(); ++actions) {
         const uint8_t byte = bytes.Next();
         switch (byte) {
-        case '=':
-            CheckedCommand(calculator, view, Command::Equals);
-            break;
-        case '~':
-            CheckedCommand(calculator, view, Command::Clear);
-            break;
-        case '@':
-            CheckedCommand(calculator, view, Command::AllClear);
-            break;
-        case '$':
-            CheckedCommand(calculator, view, Command::DecimalInput);
-            break;
-        case '#':
-            CheckedCommand(calculator, view, Command::HexInput);
-            break;
-        case '%':
-            CheckedCommand(calculator, view, Command::Refresh);
-            break;
-        case '<':
-            CheckedBitsDown(calculator, view);
-            break;
-        case '>':
-            CheckedBitsUp(calculator, view);
-            break;
+        case '=': CheckedCommand(calculator, view, Command::Equals); break;
+        case '~': CheckedCommand(calculator, view, Command::Clear); break;
+        case '@': CheckedCommand(calculator, view, Command::AllClear); break;
+        case '$': CheckedCommand(calculator, view, Command::DecimalInput); break;
+        case '#': CheckedCommand(calculator, view, Command::HexInput); break;
+        case '%': CheckedCommand(calculator, view, Command::Refresh); break;
+        case '<': CheckedBitsDown(calculator, view); break;
+        case '>': CheckedBitsUp(calculator, view); break;
         case '!': {
             const int32_t widthMode = WidthModeOf(bytes.Next());
             const int32_t signBit = FlagOf(bytes.Next());
@@ -116,9 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CheckedPaste(calculator, view, text);
             break;
         }
-        case '?':
-            CheckedCommand(calculator, view, static_cast<int8_t>(bytes.Next()));
-            break;
+        case '?': CheckedCommand(calculator, view, static_cast<int8_t>(bytes.Next())); break;
         default:
             if (const std::optional<CommandCode> code = MapKey(static_cast<char>(byte))) {
                 CheckedCommand(calculator, view, *code);

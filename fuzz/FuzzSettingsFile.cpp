@@ -29,14 +29,10 @@ bool StoredField(std::span<const std::byte> bytes, size_t index, int32_t& value)
 bool Valid(size_t index, int32_t value) {
     switch (index) {
     case 0:
-    case 1:
-        return true;
-    case 2:
-        return value >= 0 && value <= 6;
-    case 6:
-        return value == 10 || value == 16;
-    default:
-        return value == 0 || value == 1;
+    case 1: return true;
+    case 2: return value >= 0 && value <= 6;
+    case 6: return value == 10 || value == 16;
+    default: return value == 0 || value == 1;
     }
 }
 

@@ -10,9 +10,7 @@
 
 namespace {
 
-std::string AtPosition(size_t position) {
-    return " at position " + std::to_string(position);
-}
+std::string AtPosition(size_t position) { return " at position " + std::to_string(position); }
 
 // The error for a character that may not appear in a script at all, or an empty string.
 std::string CheckCharacter(unsigned char c, size_t position) {
@@ -114,8 +112,7 @@ bool SimpleToken(const std::string& name, ScriptItem& item) {
 
 // Reads the braced token item.text (braces included) into item; returns an error or "".
 std::string ReadToken(ScriptItem& item) {
-    const std::string_view content =
-        std::string_view(item.text).substr(1, item.text.size() - 2);
+    const std::string_view content = std::string_view(item.text).substr(1, item.text.size() - 2);
     const std::string where = item.text + AtPosition(item.position);
     std::vector<std::string_view> words;
     const bool wellSpaced = SplitWords(content, words);

@@ -7,7 +7,8 @@ bool TavolinApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        if (!m_pending) m_pending = std::current_exception();
+        if (!m_pending)
+            m_pending = std::current_exception();
         exit(0);
         return false;
     }

@@ -15,7 +15,8 @@ public:
         : QAccessibleWidget(row, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return Row()->text();
+        if (kind == QAccessible::Value)
+            return Row()->text();
         return QAccessibleWidget::text(kind); // the name, and the tooltip as the description
     }
 
@@ -26,7 +27,8 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -49,7 +51,8 @@ public:
     // The row's text is right-aligned and vertically centred in the label.
     QRect characterRect(int offset) const override {
         const QString shown = Row()->text();
-        if (offset < 0 || offset >= shown.size()) return {};
+        if (offset < 0 || offset >= shown.size())
+            return {};
         const QFontMetrics metrics(Row()->font());
         const QRect area = Row()->contentsRect();
         const int left = area.right() + 1 - metrics.horizontalAdvance(shown) +
@@ -60,7 +63,8 @@ public:
     }
     int offsetAtPoint(const QPoint& point) const override {
         for (int offset = 0; offset < characterCount(); ++offset) {
-            if (characterRect(offset).contains(point)) return offset;
+            if (characterRect(offset).contains(point))
+                return offset;
         }
         return -1;
     }
@@ -86,7 +90,8 @@ QAccessibleInterface* DisplayRowFactory(const QString& className, QObject* objec
 
 void DisplayRow::ShowText(const QString& text) {
     const QString old = this->text();
-    if (old == text) return;
+    if (old == text)
+        return;
     setText(text);
     // The whole text is replaced: "12." becomes "123.".
     QAccessibleTextUpdateEvent event(this, 0, old, text);

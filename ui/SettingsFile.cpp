@@ -23,9 +23,7 @@ void WriteLittleEndian(int32_t value, std::span<std::byte> bytes, std::size_t of
     }
 }
 
-bool IsFlag(int32_t value) {
-    return value == 0 || value == 1;
-}
+bool IsFlag(int32_t value) { return value == 0 || value == 1; }
 
 } // namespace
 
@@ -36,9 +34,11 @@ StoredSettings ParseSettingsFile(std::span<const std::byte> bytes) {
 
     // Takes field `index` into `target` when the bytes hold it whole and `valid` accepts it.
     auto take = [&](std::size_t index, int32_t& target, auto valid) {
-        if (index >= fieldCount) return;
+        if (index >= fieldCount)
+            return;
         const int32_t value = ReadLittleEndian(bytes, index * kFieldSize);
-        if (valid(value)) target = value;
+        if (valid(value))
+            target = value;
     };
     auto any = [](int32_t) { return true; };
 
@@ -72,7 +72,8 @@ std::string SettingsPathForProgram(std::string_view programPath) {
     const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
     const std::size_t dot = programPath.find_last_of('.');
     std::string path(programPath);
-    if (dot != std::string_view::npos && dot > nameStart) path.resize(dot);
+    if (dot != std::string_view::npos && dot > nameStart)
+        path.resize(dot);
     path += ".Def";
     return path;
 }

@@ -122,12 +122,9 @@ Label* MakeRowLabel(QWidget* parent, const char* name, const QRect& geometry) {
 QByteArray TypedCharacters(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QByteArray(1, '\r');
-    case Qt::Key_Escape:
-        return QByteArray(1, '\x1b');
-    default:
-        break;
+    case Qt::Key_Enter: return QByteArray(1, '\r');
+    case Qt::Key_Escape: return QByteArray(1, '\x1b');
+    default: break;
     }
     QByteArray characters;
     for (const QChar character : event.text()) {
@@ -154,7 +151,8 @@ ComfortKey ComfortKeyOf(const QKeyEvent& event) {
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == Qt::Key_C) {
         return ComfortKey::CopyOtherRow;
     }
-    if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_Insert) return ComfortKey::Paste;
+    if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_Insert)
+        return ComfortKey::Paste;
     return ComfortKey::None;
 }
 
@@ -168,7 +166,8 @@ QString DefaultSettingsPath() {
 bool IsTitleBarOnScreen(int top, int left, int width) {
     const QRect titleBar(left, top, width, kTitleBarHeight);
     for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().intersects(titleBar)) return true;
+        if (screen->geometry().intersects(titleBar))
+            return true;
     }
     return false;
 }
@@ -182,9 +181,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    FormDestroy();
-}
+TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
@@ -289,7 +286,8 @@ void TForm1::FormCreate() {
 
     // A stored input radix of 16 starts as a click on "16進" would leave the window; the core
     // sends the switch and AC itself.
-    if (stored.settings.radix == 16) m_radioButton2->setChecked(true);
+    if (stored.settings.radix == 16)
+        m_radioButton2->setChecked(true);
     m_calculator->Start(stored.settings);
     setWindowTitle(QString::fromLatin1(kTitleText));
     move(stored.left, stored.top);
@@ -305,7 +303,8 @@ void TForm1::FormDestroy() {
 
     // An unwritable file is skipped without a message; the old file stays whole.
     QSaveFile file(m_settingsPath);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!file.open(QIODevice::WriteOnly))
+        return;
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     file.commit();
 }
@@ -315,20 +314,15 @@ void TForm1::SetRowText(Row row, const char* text) {
     (row == Row::Decimal ? m_label1 : m_label2)->ShowText(QString::fromLatin1(text));
 }
 
-void TForm1::SetIndicatorText(const char* text) {
-    m_label3->setText(QString::fromLatin1(text));
-}
+void TForm1::SetIndicatorText(const char* text) { m_label3->setText(QString::fromLatin1(text)); }
 
-void TForm1::SetIndicatorVisible(bool visible) {
-    m_label3->setVisible(visible);
-}
+void TForm1::SetIndicatorVisible(bool visible) { m_label3->setVisible(visible); }
 
-void TForm1::SetMemoryRecallEnabled(bool enabled) {
-    m_button25->setEnabled(enabled);
-}
+void TForm1::SetMemoryRecallEnabled(bool enabled) { m_button25->setEnabled(enabled); }
 
 void TForm1::SetLetterButtonsEnabled(bool enabled) {
-    for (QPushButton* button : m_letterButtons) button->setEnabled(enabled);
+    for (QPushButton* button : m_letterButtons)
+        button->setEnabled(enabled);
 }
 
 void TForm1::DisableAndEnable(QWidget* control) {
@@ -338,7 +332,8 @@ void TForm1::DisableAndEnable(QWidget* control) {
 }
 
 void TForm1::FormKeyPress(QWidget*, char key) {
-    if (const std::optional<CommandCode> code = MapKey(key)) m_calculator->ExecuteCommand(*code);
+    if (const std::optional<CommandCode> code = MapKey(key))
+        m_calculator->ExecuteCommand(*code);
 }
 
 void TForm1::Button1Click(QPushButton* sender, CommandCode tag) {
@@ -382,7 +377,8 @@ void TForm1::Button31Click() {
         dialog.OptionBox(1)->setChecked(current.syncDecimal != 0);
         dialog.OptionBox(2)->setChecked(current.roundToMinusInf != 0);
         if (current.widthMode == 6) {
-            for (int i = 0; i < 3; ++i) dialog.OptionBox(i)->setEnabled(false);
+            for (int i = 0; i < 3; ++i)
+                dialog.OptionBox(i)->setEnabled(false);
         } else {
             dialog.OptionBox(0)->setEnabled(true);
             dialog.OptionBox(1)->setEnabled(true);
@@ -405,13 +401,9 @@ void TForm1::Button31Click() {
     DisableAndEnable(m_button31);
 }
 
-void TForm1::Label2MouseDown() {
-    m_calculator->Label2MouseDown();
-}
+void TForm1::Label2MouseDown() { m_calculator->Label2MouseDown(); }
 
-void TForm1::Label2MouseUp() {
-    m_calculator->Label2MouseUp();
-}
+void TForm1::Label2MouseUp() { m_calculator->Label2MouseUp(); }
 
 // Ctrl+C copies the row of the input radix, or the bits while the bit view is shown;
 // Ctrl+Shift+C copies the other row (the decimal one beside the bits).
@@ -430,7 +422,8 @@ void TForm1::CopyRow(bool otherRow) {
 // A text that is not a number of the input radix beeps and changes nothing; over "Error"
 // nothing is pasted and nothing sounds, as for a typed key.
 void TForm1::PasteFromClipboard() {
-    if (m_calculator->errorLatched == 1) return;
+    if (m_calculator->errorLatched == 1)
+        return;
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     if (!PasteNumber(*m_calculator, std::string_view(text.constData(), text.size()))) {
         QApplication::beep();
@@ -441,7 +434,8 @@ void TForm1::PasteFromClipboard() {
 bool TForm1::ComfortKeyPress(const QKeyEvent& event) {
     // While Ctrl+B holds the bits, the keyboard's repeats of B are no typed digits, also
     // after Ctrl was let go first.
-    if (m_bitsKeyHeld && event.key() == Qt::Key_B && event.isAutoRepeat()) return true;
+    if (m_bitsKeyHeld && event.key() == Qt::Key_B && event.isAutoRepeat())
+        return true;
     switch (ComfortKeyOf(event)) {
     case ComfortKey::None: return false;
     case ComfortKey::Copy: CopyRow(false); break;
@@ -460,24 +454,28 @@ bool TForm1::ComfortKeyPress(const QKeyEvent& event) {
 
 // Releasing B, with or without Ctrl still held, ends the bit view that Ctrl+B began.
 bool TForm1::ComfortKeyRelease(const QKeyEvent& event) {
-    if (event.key() != Qt::Key_B || event.isAutoRepeat() || !m_bitsKeyHeld) return false;
+    if (event.key() != Qt::Key_B || event.isAutoRepeat() || !m_bitsKeyHeld)
+        return false;
     m_bitsKeyHeld = false;
     Label2MouseUp();
     return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (ComfortKeyPress(*event)) return;
+    if (ComfortKeyPress(*event))
+        return;
     const QByteArray characters = TypedCharacters(*event);
     if (characters.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
     }
-    for (const char key : characters) FormKeyPress(this, key);
+    for (const char key : characters)
+        FormKeyPress(this, key);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    if (!ComfortKeyRelease(*event)) QWidget::keyReleaseEvent(event);
+    if (!ComfortKeyRelease(*event))
+        QWidget::keyReleaseEvent(event);
 }
 
 // The release of B goes to the window that has the keyboard then: when this window loses it
@@ -495,25 +493,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         // A second press of a double click arrives as a double-click event; it is a press too.
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            Label2MouseDown();
-            return true;
-        case QEvent::MouseButtonRelease:
-            Label2MouseUp();
-            return true;
-        default:
-            return false;
+        case QEvent::MouseButtonDblClick: Label2MouseDown(); return true;
+        case QEvent::MouseButtonRelease: Label2MouseUp(); return true;
+        default: return false;
         }
     }
     if (event->type() == QEvent::KeyRelease) {
         return ComfortKeyRelease(*static_cast<QKeyEvent*>(event));
     }
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress)
+        return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     // The clipboard keys and Ctrl+B on a focused radio button act as on the window, which
     // takes the focus back as it does for a typed key.
     if (ComfortKeyOf(*keyEvent) != ComfortKey::None) {
-        if (auto* control = qobject_cast<QAbstractButton*>(watched)) DisableAndEnable(control);
+        if (auto* control = qobject_cast<QAbstractButton*>(watched))
+            DisableAndEnable(control);
         return ComfortKeyPress(*keyEvent);
     }
     // Tab and the arrow keys keep their focus moves; they type no character.
@@ -523,11 +518,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
-        for (const char key : characters) RadioButton1KeyPress(radio, key);
+        for (const char key : characters)
+            RadioButton1KeyPress(radio, key);
         return true;
     }
     if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        for (const char key : characters) Button1KeyPress(button, key);
+        for (const char key : characters)
+            Button1KeyPress(button, key);
         return true;
     }
     return false;

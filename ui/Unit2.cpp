@@ -84,7 +84,8 @@ template <typename Control> Control* Place(QWidget* parent, const Placed& place)
     control->setGeometry(place.left, place.top, place.width, place.height);
     if (place.spokenName != nullptr)
         control->setAccessibleName(QString::fromLatin1(place.spokenName));
-    if (place.hint != nullptr) control->setToolTip(QString::fromUtf8(place.hint));
+    if (place.hint != nullptr)
+        control->setToolTip(QString::fromUtf8(place.hint));
     return control;
 }
 
@@ -102,15 +103,18 @@ TForm2::TForm2(QWidget* parent)
 
     auto* groupBox =
         Place<QGroupBox>(this, {"GroupBox1", "桁数指定", 8, 8, 305, 89, "number format"});
-    for (const Placed& label : kRowLabels) Place<QLabel>(groupBox, label);
+    for (const Placed& label : kRowLabels)
+        Place<QLabel>(groupBox, label);
     for (const FormatRadio& radio : kFormatRadios) {
         auto* button = Place<QRadioButton>(groupBox, radio.place);
         // Checked by a click, the keyboard or from code alike, as the design's click event.
         connect(button, &QRadioButton::toggled, this, [this, button, tag = radio.tag](bool on) {
-            if (on) RadioButton1Click(button, tag);
+            if (on)
+                RadioButton1Click(button, tag);
         });
     }
-    for (const Placed& box : kCheckBoxes) Place<QCheckBox>(this, box)->setEnabled(false);
+    for (const Placed& box : kCheckBoxes)
+        Place<QCheckBox>(this, box)->setEnabled(false);
 
     const QFont buttonFont =
         JapaneseFont(QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), QFont::TypeWriter);
@@ -118,7 +122,8 @@ TForm2::TForm2(QWidget* parent)
         this, {"Button1", "ＯＫ", 80, 128, 75, 25, "OK", "ＯＫ: take these settings"});
     m_button2 = Place<QPushButton>(this, {"Button2", "キャンセル", 168, 128, 75, 25, "cancel",
                                           "キャンセル: keep the settings as they were"});
-    for (QPushButton* button : {m_button1, m_button2}) button->setFont(buttonFont);
+    for (QPushButton* button : {m_button1, m_button2})
+        button->setFont(buttonFont);
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_button2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -137,24 +142,21 @@ void TForm2::FormCreate() {
     }
 }
 
-bool TForm2::ShowModal() {
-    return exec() == QDialog::Accepted;
-}
+bool TForm2::ShowModal() { return exec() == QDialog::Accepted; }
 
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
 }
 
-void TForm2::FormActivate() {
-    m_button1->setFocus(Qt::ActiveWindowFocusReason);
-}
+void TForm2::FormActivate() { m_button1->setFocus(Qt::ActiveWindowFocusReason); }
 
 // The floating format has no word options; a word format offers them, the rounding only
 // together with the sign bit. A disabled box keeps its checked state.
 void TForm2::RadioButton1Click(QRadioButton*, int tag) {
     if (tag == kFloatingTag) {
-        for (QCheckBox* box : m_checkBoxes) box->setEnabled(false);
+        for (QCheckBox* box : m_checkBoxes)
+            box->setEnabled(false);
         return;
     }
     m_checkBoxes[0]->setEnabled(true);
@@ -162,6 +164,4 @@ void TForm2::RadioButton1Click(QRadioButton*, int tag) {
     m_checkBoxes[2]->setEnabled(m_checkBoxes[0]->isChecked());
 }
 
-void TForm2::CheckBox1Click() {
-    m_checkBoxes[2]->setEnabled(m_checkBoxes[0]->isChecked());
-}
+void TForm2::CheckBox1Click() { m_checkBoxes[2]->setEnabled(m_checkBoxes[0]->isChecked()); }

@@ -112,8 +112,8 @@ TEST(ArithmeticCheck, RandomCalculations) {
         const std::string b = RandomDigits(random, radix, radix == 10 ? 20 : 16);
         const bool negativeA = random() % 3 == 0;
         const bool negativeB = random() % 3 == 0;
-        const std::string keys = Lower(a) + (negativeA ? "r" : "") + op + Lower(b) +
-                                 (negativeB ? "r" : "") + "{Enter}";
+        const std::string keys =
+            Lower(a) + (negativeA ? "r" : "") + op + Lower(b) + (negativeB ? "r" : "") + "{Enter}";
         SCOPED_TRACE(keys + " in radix " + std::to_string(radix));
 
         const mpq_class x(mpz_class(a, radix) * (negativeA ? -1 : 1));

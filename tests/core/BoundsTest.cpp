@@ -114,18 +114,17 @@ TEST(Bounds, DoublingTheMemory) {
 TEST(Bounds, RandomSequences) {
     std::mt19937 random(99);
     const CommandCode kCommands[] = {
-        Command::Point,      Command::Add,          Command::Subtract,       Command::Multiply,
-        Command::Divide,     Command::Equals,       Command::Equals,         Command::SquareRoot,
-        Command::ChangeSign, Command::MemoryRecall, Command::MemoryAdd,      Command::MemorySubtract,
-        Command::MemoryClear, Command::DecimalInput, Command::HexInput,     Command::Clear,
-        Command::AllClear,   Command::Refresh,      Command::Multiply,       Command::Equals,
+        Command::Point,       Command::Add,          Command::Subtract,  Command::Multiply,
+        Command::Divide,      Command::Equals,       Command::Equals,    Command::SquareRoot,
+        Command::ChangeSign,  Command::MemoryRecall, Command::MemoryAdd, Command::MemorySubtract,
+        Command::MemoryClear, Command::DecimalInput, Command::HexInput,  Command::Clear,
+        Command::AllClear,    Command::Refresh,      Command::Multiply,  Command::Equals,
     };
     for (int sequence = 0; sequence < 120; ++sequence) {
         const Settings settings{static_cast<int32_t>(random() % 7),
                                 static_cast<int32_t>(random() % 2),
                                 static_cast<int32_t>(random() % 2),
-                                static_cast<int32_t>(random() % 2),
-                                random() % 2 == 0 ? 10 : 16};
+                                static_cast<int32_t>(random() % 2), random() % 2 == 0 ? 10 : 16};
         TestCalculator t(settings);
         std::string trace;
         for (int step = 0; step < 60; ++step) {

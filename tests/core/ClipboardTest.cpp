@@ -221,14 +221,9 @@ std::string Dress(const std::string& digits, std::mt19937& random, bool hex) {
     }
     if (hex) {
         switch (random() % 3) {
-        case 0:
-            text = "0x" + text;
-            break;
-        case 1:
-            text += "h";
-            break;
-        default:
-            break;
+        case 0: text = "0x" + text; break;
+        case 1: text += "h"; break;
+        default: break;
         }
     }
     if (random() % 2 == 0) {

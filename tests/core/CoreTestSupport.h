@@ -25,7 +25,7 @@ public:
     bool memoryRecallEnabled = true;  // likewise
     bool letterButtonsEnabled = true; // likewise
     int rowWrites = 0;
-    size_t longestRowText = 0;        // in bytes, without the terminator
+    size_t longestRowText = 0; // in bytes, without the terminator
 };
 
 // Settings in the order of the settings file: widthMode, signBit, syncDecimal,

@@ -8,24 +8,14 @@
 
 namespace {
 
-std::string Zeros(int count)
-{
-    return std::string(static_cast<size_t>(count), '0');
-}
+std::string Zeros(int count) { return std::string(static_cast<size_t>(count), '0'); }
 
-std::string Ones(int count)
-{
-    return std::string(static_cast<size_t>(count), '1');
-}
+std::string Ones(int count) { return std::string(static_cast<size_t>(count), '1'); }
 
-std::string Nines(int count)
-{
-    return std::string(static_cast<size_t>(count), '9');
-}
+std::string Nines(int count) { return std::string(static_cast<size_t>(count), '9'); }
 
 // The raw record 0.11...1 as typed: a leading zero digit, then count ones.
-std::vector<int32_t> ZeroThenOnes(int count)
-{
+std::vector<int32_t> ZeroThenOnes(int count) {
     std::vector<int32_t> digits(static_cast<size_t>(count) + 1, 1);
     digits[0] = 0;
     return digits;
@@ -42,8 +32,7 @@ struct SumRow {
     int32_t workDigits;
 };
 
-TEST(AddNumbers, TableOfCases)
-{
+TEST(AddNumbers, TableOfCases) {
     RestingContext context;
     const SumRow rows[] = {
         {"aligned by exponent", Op::Add, Num("123"), Num("4.5"), Num("127.5"), 50},
@@ -74,8 +63,8 @@ TEST(AddNumbers, TableOfCases)
         {"2 + 0", Op::Add, Num("2"), Zero(3, 1), Num("2"), 50},
         {"0 + 0 copies a", Op::Add, Zero(5, 1), Zero(-2, 0), Zero(5, 1), 50},
         {"0 + b keeps b's radix", Op::Add, Zero(0, 0, 10), Num("-5", 16), Num("-5", 16), 50},
-        {"0 - b inverts the copy's flag", Op::Sub, Zero(0, 0, 16), Num("50", 16),
-         Num("-50", 16), 50},
+        {"0 - b inverts the copy's flag", Op::Sub, Zero(0, 0, 16), Num("50", 16), Num("-50", 16),
+         50},
         {"a - 0 copies a", Op::Sub, Num("-3.25"), Zero(0, 1), Num("-3.25"), 50},
         {"result takes a's radix", Op::Add, Num("1", 16), Num("F.8", 16), Num("10.8", 16), 50},
         {"minus a negative adds", Op::Sub, Num("1.5"), Num("-2.25"), Num("3.75"), 50},
@@ -85,8 +74,8 @@ TEST(AddNumbers, TableOfCases)
         {"cap of 0 leaves a zero", Op::Add, Num("19"), Num("1"), Zero(1, 0), 0},
         {"cap above the capacity counts as 300", Op::Add, Num("1"), Num("1p-299"),
          Num("1." + Zeros(298) + "1"), 1000},
-        {"full sum at capacity drops the carried-out digit", Op::AddFull,
-         Num("9." + Nines(299)), Num("9." + Nines(299)), Num("19." + Nines(298)), 50},
+        {"full sum at capacity drops the carried-out digit", Op::AddFull, Num("9." + Nines(299)),
+         Num("9." + Nines(299)), Num("19." + Nines(298)), 50},
         {"extreme exponents: the low operand lies beyond any cap", Op::Add, Num("1p2147483647"),
          Num("1p-2147483648"), Num("1p2147483647"), 50},
         {"extreme exponents, low operand first", Op::Sub, Num("-1p-2147483648"),
@@ -98,15 +87,9 @@ TEST(AddNumbers, TableOfCases)
         DigitNumber out = Num("777");
         const DigitNumber b = row.b;
         switch (row.op) {
-        case Op::Add:
-            AddNumbers(row.a, b, out);
-            break;
-        case Op::Sub:
-            SubNumbers(row.a, b, out);
-            break;
-        case Op::AddFull:
-            AddNumbersFull(row.a, b, out);
-            break;
+        case Op::Add: AddNumbers(row.a, b, out); break;
+        case Op::Sub: SubNumbers(row.a, b, out); break;
+        case Op::AddFull: AddNumbersFull(row.a, b, out); break;
         }
         EXPECT_RECORD(out, row.expected);
         EXPECT_RECORD(b, row.b);
@@ -114,8 +97,7 @@ TEST(AddNumbers, TableOfCases)
     }
 }
 
-TEST(AddInPlace, TableOfCases)
-{
+TEST(AddInPlace, TableOfCases) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -148,8 +130,7 @@ TEST(AddInPlace, TableOfCases)
     }
 }
 
-TEST(AddInPlace, LeavesWhatTheThreeRecordFormLeaves)
-{
+TEST(AddInPlace, LeavesWhatTheThreeRecordFormLeaves) {
     RestingContext context;
     std::mt19937 random(7001);
     for (int round = 0; round < 400; ++round) {
@@ -178,8 +159,7 @@ TEST(AddInPlace, LeavesWhatTheThreeRecordFormLeaves)
 }
 
 // Each operand cut toward zero at the cap's lowest place, then summed exactly.
-void CutToPlace(const DigitNumber& x, int64_t place, BigInt& out)
-{
+void CutToPlace(const DigitNumber& x, int64_t place, BigInt& out) {
     BigInt numerator;
     BigInt denominator;
     MagnitudeAsRatio(x, numerator, denominator);
@@ -195,8 +175,7 @@ void CutToPlace(const DigitNumber& x, int64_t place, BigInt& out)
         mpz_neg(out, out);
 }
 
-TEST(AddNumbers, IsTheSumOfTheOperandsCutAtTheCapAgainstGmp)
-{
+TEST(AddNumbers, IsTheSumOfTheOperandsCutAtTheCapAgainstGmp) {
     RestingContext context;
     std::mt19937 random(4242);
     for (int round = 0; round < 400; ++round) {

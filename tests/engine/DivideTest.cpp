@@ -8,8 +8,7 @@
 namespace {
 
 // count digits repeating the pattern, as text with the point after the first pointAfter.
-std::string Cycle(const std::string& pattern, size_t count, size_t pointAfter)
-{
+std::string Cycle(const std::string& pattern, size_t count, size_t pointAfter) {
     std::string digits;
     while (digits.size() < count)
         digits += pattern;
@@ -17,8 +16,7 @@ std::string Cycle(const std::string& pattern, size_t count, size_t pointAfter)
     return digits.substr(0, pointAfter) + "." + digits.substr(pointAfter);
 }
 
-TEST(DivNumbers, TableOfCases)
-{
+TEST(DivNumbers, TableOfCases) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -67,8 +65,7 @@ TEST(DivNumbers, TableOfCases)
     }
 }
 
-TEST(DivNumbers, ZeroDivisorLeavesTheQuotientUntouched)
-{
+TEST(DivNumbers, ZeroDivisorLeavesTheQuotientUntouched) {
     RestingContext context;
     DigitNumber quotient = Raw({4, 12, 0}, 7, 1, 16);
     quotient.reserved = 3;
@@ -78,8 +75,7 @@ TEST(DivNumbers, ZeroDivisorLeavesTheQuotientUntouched)
     EXPECT_EQ(quotient.reserved, 3);
 }
 
-TEST(DivNumbers, QuotientMayBeAnOperand)
-{
+TEST(DivNumbers, QuotientMayBeAnOperand) {
     RestingContext context;
     DigitNumber x = Num("7");
     EXPECT_EQ(DivNumbers(x, Num("2"), x), 0);
@@ -94,8 +90,7 @@ TEST(DivNumbers, QuotientMayBeAnOperand)
     EXPECT_RECORD(z, Num("1"));
 }
 
-TEST(DivNumbers, IsTheExactQuotientCutAfterFiftyDigitsAgainstGmp)
-{
+TEST(DivNumbers, IsTheExactQuotientCutAfterFiftyDigitsAgainstGmp) {
     RestingContext context;
     std::mt19937 random(31337);
     for (int round = 0; round < 400; ++round) {
@@ -117,8 +112,7 @@ TEST(DivNumbers, IsTheExactQuotientCutAfterFiftyDigitsAgainstGmp)
     }
 }
 
-TEST(DivBySmall, TableOfCases)
-{
+TEST(DivBySmall, TableOfCases) {
     RestingContext context;
     BigInt numerator, denominator;
     mpz_ui_pow_ui(numerator, 625, 99);

@@ -15,13 +15,12 @@ namespace {
 
 // Every field, the reserved word included, and the digits up to the length.
 ::testing::AssertionResult SameFields(const char* actualText, const char* expectedText,
-                                      const DigitNumber& actual, const DigitNumber& expected)
-{
+                                      const DigitNumber& actual, const DigitNumber& expected) {
     ::testing::AssertionResult same = SameRecord(actualText, expectedText, actual, expected);
     if (same && actual.reserved != expected.reserved)
-        return ::testing::AssertionFailure() << actualText << " has reserved word "
-                                             << actual.reserved << ", " << expectedText
-                                             << " has " << expected.reserved;
+        return ::testing::AssertionFailure()
+               << actualText << " has reserved word " << actual.reserved << ", " << expectedText
+               << " has " << expected.reserved;
     return same;
 }
 
@@ -35,15 +34,18 @@ class RandomRecords {
 public:
     explicit RandomRecords(unsigned seed) : m_random(seed) {}
 
-    int32_t Below(int32_t bound) { return static_cast<int32_t>(m_random() % static_cast<unsigned>(bound)); }
+    int32_t Below(int32_t bound) {
+        return static_cast<int32_t>(m_random() % static_cast<unsigned>(bound));
+    }
     bool Chance(int32_t percent) { return Below(100) < percent; }
-    template <size_t N>
-    int32_t OneOf(const std::array<int32_t, N>& values) { return values[static_cast<size_t>(Below(N))]; }
+    template <size_t N> int32_t OneOf(const std::array<int32_t, N>& values) {
+        return values[static_cast<size_t>(Below(N))];
+    }
 
     // The edge lengths half the time, otherwise any length up to limit.
-    int32_t Length(int32_t limit = MaxDigits)
-    {
-        static constexpr std::array<int32_t, 14> kEdges = {1, 2, 3, 48, 49, 50, 51, 52, 59, 60, 61, 298, 299, 300};
+    int32_t Length(int32_t limit = MaxDigits) {
+        static constexpr std::array<int32_t, 14> kEdges = {1,  2,  3,  48, 49,  50,  51,
+                                                           52, 59, 60, 61, 298, 299, 300};
         if (Chance(50)) {
             const int32_t edge = OneOf(kEdges);
             if (edge <= limit)
@@ -53,8 +55,7 @@ public:
     }
 
     // Mostly moderate exponents; now and then one near the ends of the 32-bit range.
-    int32_t Exponent(int32_t spread)
-    {
+    int32_t Exponent(int32_t spread) {
         if (Chance(4))
             return Chance(50) ? INT32_MAX - Below(400) : INT32_MIN + Below(400);
         return Below(2 * spread + 1) - spread;
@@ -63,8 +64,8 @@ public:
     Mix AnyMix() { return static_cast<Mix>(Below(4)); }
 
     // A normalised nonzero record.
-    DigitNumber Normalized(int32_t radix, int32_t length, int32_t exponent, int32_t negative, Mix mix)
-    {
+    DigitNumber Normalized(int32_t radix, int32_t length, int32_t exponent, int32_t negative,
+                           Mix mix) {
         DigitNumber number{};
         ClearNumber(number, radix);
         bool runOfTop = false;
@@ -90,15 +91,13 @@ public:
         return number;
     }
 
-    DigitNumber Normalized(int32_t radix, int32_t maxLength, int32_t spread)
-    {
+    DigitNumber Normalized(int32_t radix, int32_t maxLength, int32_t spread) {
         return Normalized(radix, Length(maxLength), Exponent(spread), Below(2), AnyMix());
     }
 
     // A number as the entry holds it while it is typed: maybe a leading zero digit (begun with
     // the point), maybe fraction zeros at the end, never normalised.
-    DigitNumber Typed(int32_t radix, int32_t maxLength)
-    {
+    DigitNumber Typed(int32_t radix, int32_t maxLength) {
         const int32_t length = 1 + Below(maxLength);
         DigitNumber number{};
         ClearNumber(number, radix);
@@ -112,8 +111,7 @@ public:
     }
 
     // A raw record of any digit words, as sums and products leave them before normalisation.
-    DigitNumber Raw(int32_t radix, int32_t length, int32_t wordSpread)
-    {
+    DigitNumber Raw(int32_t radix, int32_t length, int32_t wordSpread) {
         DigitNumber number{};
         ClearNumber(number, radix);
         for (int32_t i = 0; i < length; ++i) {
@@ -131,9 +129,9 @@ public:
     }
 
     // workDigits as the calculator sets it (50, 60 inside a square root) or anything else.
-    int32_t WorkDigits()
-    {
-        static constexpr std::array<int32_t, 10> kEdges = {1, 2, 3, 49, 51, 59, 299, 300, 301, 1000};
+    int32_t WorkDigits() {
+        static constexpr std::array<int32_t, 10> kEdges = {1,  2,   3,   49,  51,
+                                                           59, 299, 300, 301, 1000};
         const int32_t pick = Below(10);
         if (pick < 4)
             return 50;
@@ -158,8 +156,7 @@ constexpr int kSlowRounds = 1;
 
 class FastPathEquivalence : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         BuildPowerTables();
         ReferenceBuildPowerTables();
     }
@@ -167,18 +164,13 @@ protected:
 };
 
 // What a result record holds before the call: something other than any result.
-DigitNumber Stale(int32_t radix)
-{
-    return Raw({1, 0, 1}, 7, 1, radix);
-}
+DigitNumber Stale(int32_t radix) { return Raw({1, 0, 1}, 7, 1, radix); }
 
-int32_t QuotientSign(const DigitNumber& dividend, const DigitNumber& divisor)
-{
+int32_t QuotientSign(const DigitNumber& dividend, const DigitNumber& divisor) {
     return (dividend.negative != 0) != (divisor.negative != 0) ? 1 : 0;
 }
 
-TEST_F(FastPathEquivalence, NormalizeNumber)
-{
+TEST_F(FastPathEquivalence, NormalizeNumber) {
     RandomRecords random(101);
     for (int round = 0; round < 4000; ++round) {
         SCOPED_TRACE(round);
@@ -188,8 +180,8 @@ TEST_F(FastPathEquivalence, NormalizeNumber)
             // Words near the ends of their range, one of them alone so that no carry overflows.
             for (int32_t i = 0; i < raw.length; ++i)
                 raw.digits[i] = random.Below(radix);
-            raw.digits[random.Below(raw.length)] = random.Chance(50) ? INT32_MAX - random.Below(100)
-                                                                    : INT32_MIN + random.Below(100);
+            raw.digits[random.Below(raw.length)] =
+                random.Chance(50) ? INT32_MAX - random.Below(100) : INT32_MIN + random.Below(100);
         }
         DigitNumber expected = raw;
         DigitNumber actual = raw;
@@ -199,8 +191,7 @@ TEST_F(FastPathEquivalence, NormalizeNumber)
     }
 }
 
-TEST_F(FastPathEquivalence, MulBySmall)
-{
+TEST_F(FastPathEquivalence, MulBySmall) {
     RandomRecords random(202);
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
@@ -218,8 +209,7 @@ TEST_F(FastPathEquivalence, MulBySmall)
     }
 }
 
-TEST_F(FastPathEquivalence, SumsAndDifferences)
-{
+TEST_F(FastPathEquivalence, SumsAndDifferences) {
     RandomRecords random(303);
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
@@ -251,8 +241,7 @@ TEST_F(FastPathEquivalence, SumsAndDifferences)
 // Division in both radices, every regime of lengths against workDigits: each partial
 // subtraction exact, or cut by the cap (a divisor of 50 digits at 50 work digits, dividends
 // longer than the cap), with the quotient aliasing an operand now and then.
-TEST_F(FastPathEquivalence, DivNumbers)
-{
+TEST_F(FastPathEquivalence, DivNumbers) {
     RandomRecords random(404);
     int exactApplied = 0;
     int packedApplied = 0;
@@ -306,8 +295,7 @@ TEST_F(FastPathEquivalence, DivNumbers)
     EXPECT_GT(packedApplied, 3000);
 }
 
-TEST_F(FastPathEquivalence, DivNumbersCases)
-{
+TEST_F(FastPathEquivalence, DivNumbersCases) {
     struct Row {
         const char* id;
         DigitNumber dividend;
@@ -338,8 +326,7 @@ TEST_F(FastPathEquivalence, DivNumbersCases)
     }
 }
 
-TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix)
-{
+TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix) {
     RandomRecords random(505);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
@@ -359,8 +346,7 @@ TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix)
     }
 }
 
-TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix)
-{
+TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix) {
     RandomRecords random(606);
     for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE(round);
@@ -391,8 +377,7 @@ TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix)
     }
 }
 
-TEST_F(FastPathEquivalence, SqrtNumber)
-{
+TEST_F(FastPathEquivalence, SqrtNumber) {
     RandomRecords random(707);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
@@ -403,8 +388,9 @@ TEST_F(FastPathEquivalence, SqrtNumber)
         if (random.Chance(25)) {
             operand = random.Typed(radix, 40);
         } else {
-            operand = random.Normalized(radix, random.Chance(10) ? random.Length() : random.Length(61),
-                                        random.Below(241) - 120, 0, random.AnyMix());
+            operand =
+                random.Normalized(radix, random.Chance(10) ? random.Length() : random.Length(61),
+                                  random.Below(241) - 120, 0, random.AnyMix());
         }
         DigitNumber expected{};
         DigitNumber actual{};
@@ -416,8 +402,7 @@ TEST_F(FastPathEquivalence, SqrtNumber)
     }
 }
 
-TEST_F(FastPathEquivalence, PowerTable)
-{
+TEST_F(FastPathEquivalence, PowerTable) {
     for (int i = 0; i < PowerTableSize; ++i) {
         SCOPED_TRACE(i);
         EXPECT_SAME_FIELDS(powerTable[i], ReferencePowerTable[i]);
@@ -425,8 +410,7 @@ TEST_F(FastPathEquivalence, PowerTable)
 }
 
 // Decimal to hexadecimal: values across the whole table and beyond its ends, up to 300 digits.
-TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimal)
-{
+TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimal) {
     RandomRecords random(808);
     for (int round = 0; round < 500 * kSlowRounds; ++round) {
         SCOPED_TRACE(round);
@@ -438,7 +422,8 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimal)
             source = random.Typed(10, 40);
         } else {
             const int32_t length = random.Chance(20) ? random.Length() : random.Length(61);
-            const int32_t exponent = random.Chance(10) ? random.Exponent(130) : random.Below(245) - 122;
+            const int32_t exponent =
+                random.Chance(10) ? random.Exponent(130) : random.Below(245) - 122;
             source = random.Normalized(10, length, exponent, random.Below(2), random.AnyMix());
         }
         if (random.Chance(5))
@@ -452,8 +437,7 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimal)
 }
 
 // Hexadecimal to decimal, fractions above all (the 300 passes), and to radix 2.
-TEST_F(FastPathEquivalence, ConvertHexadecimal)
-{
+TEST_F(FastPathEquivalence, ConvertHexadecimal) {
     RandomRecords random(909);
     for (int round = 0; round < 120 * kSlowRounds; ++round) {
         SCOPED_TRACE(round);
@@ -482,8 +466,7 @@ TEST_F(FastPathEquivalence, ConvertHexadecimal)
 // below the packed window: only the entry's further digits put it above the remainder. With 61
 // work digits, twice the entry's first 61 digits leaves such a remainder after one subtraction
 // when the entry's 62nd digit is 0.
-TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalAtLongEntries)
-{
+TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalAtLongEntries) {
     int rows = 0;
     for (int i = 0; i < PowerTableSize; ++i) {
         const DigitNumber& entry = ReferencePowerTable[i];
@@ -510,8 +493,7 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalAtLongEntries)
 // its last place off it: the digit then rests on the cut sums, and the exact multiple that is
 // subtracted may exceed the remainder. The same remainders also turn up at the second pass,
 // after the power one place up is subtracted once.
-TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples)
-{
+TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples) {
     const auto check = [](const DigitNumber& source) {
         DigitNumber expected = Stale(16);
         DigitNumber actual = expected;
@@ -552,8 +534,7 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples)
 // way steps through: upward the exact powers and, past 300 digits, the powers cut to 300;
 // downward the quotients cut after workDigits digits. Also values far out, where that search
 // is long.
-TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen)
-{
+TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen) {
     // The power itself, one unit of its last place off it, and the power with a 1 far below
     // its last digit (300 places below its leading digit, or 70 for a short one).
     const auto check = [](const DigitNumber& power, const char* way, int m) {
@@ -561,14 +542,17 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen)
             SCOPED_TRACE(::testing::Message() << way << " 10^" << m << " + " << offset);
             DigitNumber source = power;
             if (offset == 2 && power.length < MaxDigits) {
-                ReferenceAddDigitAt(source, source.exponent - (power.length <= 50 ? 70 : MaxDigits - 1), 1);
+                ReferenceAddDigitAt(source,
+                                    source.exponent - (power.length <= 50 ? 70 : MaxDigits - 1), 1);
             } else if (offset != 0) {
-                ReferenceAddDigitAt(source, source.exponent - source.length + 1, offset == 2 ? 1 : offset);
+                ReferenceAddDigitAt(source, source.exponent - source.length + 1,
+                                    offset == 2 ? 1 : offset);
                 ReferenceNormalizeNumber(source);
             }
             DigitNumber expected = Stale(16);
             DigitNumber actual = expected;
-            EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
+            EXPECT_EQ(ConvertRadix(source, 10, actual),
+                      ReferenceConvertRadix(source, 10, expected));
             EXPECT_SAME_FIELDS(actual, expected);
         }
     };
@@ -591,7 +575,8 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen)
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         const int32_t exponent = (random.Chance(50) ? 1 : -1) * (100 + random.Below(1900));
-        const DigitNumber source = random.Normalized(16, random.Length(61), exponent, random.Below(2), random.AnyMix());
+        const DigitNumber source =
+            random.Normalized(16, random.Length(61), exponent, random.Below(2), random.AnyMix());
         DigitNumber expected = Stale(16);
         DigitNumber actual = expected;
         EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
@@ -599,14 +584,13 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen)
     }
 }
 
-TEST_F(FastPathEquivalence, RoundNumber)
-{
+TEST_F(FastPathEquivalence, RoundNumber) {
     RandomRecords random(1010);
     for (int round = 0; round < 2000; ++round) {
         SCOPED_TRACE(round);
         const int32_t radix = random.OneOf(std::array<int32_t, 3>{10, 16, 2});
-        const DigitNumber source = random.Chance(20) ? random.Typed(radix, 41)
-                                                     : random.Normalized(radix, MaxDigits, 200);
+        const DigitNumber source =
+            random.Chance(20) ? random.Typed(radix, 41) : random.Normalized(radix, MaxDigits, 200);
         DigitNumber expected = Stale(radix);
         DigitNumber actual = expected;
         ReferenceRoundNumber(source, expected);

@@ -5,8 +5,7 @@
 
 #include <string>
 
-void DigitsAsInteger(const DigitNumber& number, mpz_ptr integer)
-{
+void DigitsAsInteger(const DigitNumber& number, mpz_ptr integer) {
     mpz_set_ui(integer, 0);
     for (int32_t i = 0; i < number.length; ++i) {
         mpz_mul_ui(integer, integer, static_cast<unsigned long>(number.radix));
@@ -14,13 +13,11 @@ void DigitsAsInteger(const DigitNumber& number, mpz_ptr integer)
     }
 }
 
-int64_t LastDigitPower(const DigitNumber& number)
-{
+int64_t LastDigitPower(const DigitNumber& number) {
     return static_cast<int64_t>(number.exponent) - (number.length - 1);
 }
 
-void MagnitudeAsRatio(const DigitNumber& number, mpz_ptr numerator, mpz_ptr denominator)
-{
+void MagnitudeAsRatio(const DigitNumber& number, mpz_ptr numerator, mpz_ptr denominator) {
     DigitsAsInteger(number, numerator);
     mpz_set_ui(denominator, 1);
     const int64_t power = LastDigitPower(number);
@@ -33,8 +30,7 @@ void MagnitudeAsRatio(const DigitNumber& number, mpz_ptr numerator, mpz_ptr deno
         mpz_set(denominator, scale);
 }
 
-DigitNumber CutRatio(mpz_srcptr numerator, mpz_srcptr denominator, int32_t radix, int maxDigits)
-{
+DigitNumber CutRatio(mpz_srcptr numerator, mpz_srcptr denominator, int32_t radix, int maxDigits) {
     // Scale so that the integer quotient has a few digits more than kept: its first
     // maxDigits digits are those of the exact ratio cut toward zero.
     BigInt top;
@@ -76,8 +72,7 @@ DigitNumber CutRatio(mpz_srcptr numerator, mpz_srcptr denominator, int32_t radix
 }
 
 DigitNumber RandomNumber(std::mt19937& random, int32_t radix, int maxDigits, int32_t minExponent,
-                         int32_t maxExponent, bool withSign)
-{
+                         int32_t maxExponent, bool withSign) {
     std::uniform_int_distribution<int> lengthPick(1, maxDigits);
     std::uniform_int_distribution<int32_t> digitPick(0, radix - 1);
     std::uniform_int_distribution<int32_t> nonzeroPick(1, radix - 1);

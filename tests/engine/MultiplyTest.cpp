@@ -7,8 +7,7 @@
 
 namespace {
 
-std::vector<int32_t> SquareOfTwoHundredNines()
-{
+std::vector<int32_t> SquareOfTwoHundredNines() {
     std::vector<int32_t> digits(300, 9);
     digits[199] = 7;
     digits[298] = 1;
@@ -16,8 +15,7 @@ std::vector<int32_t> SquareOfTwoHundredNines()
     return digits;
 }
 
-TEST(MulNumbers, TableOfCases)
-{
+TEST(MulNumbers, TableOfCases) {
     struct Row {
         const char* id;
         DigitNumber a;
@@ -46,8 +44,7 @@ TEST(MulNumbers, TableOfCases)
     }
 }
 
-TEST(MulNumbers, ResultMayBeAnOperand)
-{
+TEST(MulNumbers, ResultMayBeAnOperand) {
     DigitNumber x = Num("5");
     MulNumbers(x, x, x);
     EXPECT_RECORD(x, Num("25"));
@@ -64,8 +61,7 @@ TEST(MulNumbers, ResultMayBeAnOperand)
 
 // The product placed the plain way: every digit product through AddDigitAt, then one
 // normalisation. The engine's direct accumulation must leave the same record.
-DigitNumber PlainProduct(const DigitNumber& a, const DigitNumber& b)
-{
+DigitNumber PlainProduct(const DigitNumber& a, const DigitNumber& b) {
     DigitNumber out;
     ClearNumber(out, a.radix);
     for (int32_t i = 0; i < a.length; ++i)
@@ -76,8 +72,7 @@ DigitNumber PlainProduct(const DigitNumber& a, const DigitNumber& b)
     return out;
 }
 
-TEST(MulNumbers, MatchesPlacingEachProductWithAddDigitAt)
-{
+TEST(MulNumbers, MatchesPlacingEachProductWithAddDigitAt) {
     std::mt19937 random(99);
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE(round);
@@ -91,8 +86,7 @@ TEST(MulNumbers, MatchesPlacingEachProductWithAddDigitAt)
     }
 }
 
-TEST(MulNumbers, IsExactBelowTheCapacityAgainstGmp)
-{
+TEST(MulNumbers, IsExactBelowTheCapacityAgainstGmp) {
     std::mt19937 random(1234);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
@@ -113,8 +107,7 @@ TEST(MulNumbers, IsExactBelowTheCapacityAgainstGmp)
     }
 }
 
-TEST(MulBySmall, TableOfCases)
-{
+TEST(MulBySmall, TableOfCases) {
     struct Row {
         const char* id;
         DigitNumber src;
@@ -148,8 +141,7 @@ TEST(MulBySmall, TableOfCases)
     }
 }
 
-TEST(AddDigitAt, PlacesValuesWithoutNormalising)
-{
+TEST(AddDigitAt, PlacesValuesWithoutNormalising) {
     DigitNumber n;
     ClearNumber(n, 10);
     AddDigitAt(n, 3, 7);
@@ -165,8 +157,7 @@ TEST(AddDigitAt, PlacesValuesWithoutNormalising)
     EXPECT_RECORD(n, Raw({-2, 0, 9, 0, 25, 4}, 5));
 }
 
-TEST(AddDigitAt, StaysInsideTheDigitWords)
-{
+TEST(AddDigitAt, StaysInsideTheDigitWords) {
     const DigitNumber ten = Raw({1, 2, 3, 4, 5, 6, 7, 8, 9, 1}, 0, 1, 16);
     struct Row {
         const char* id;

@@ -8,8 +8,7 @@ namespace {
 
 // The normalisation steps written plainly: carries by repeated subtraction, one place at a
 // time. The engine's carry pass by division and its batched shifts must leave the same record.
-void PlainNormalize(DigitNumber& t)
-{
+void PlainNormalize(DigitNumber& t) {
     if (t.length == 0)
         return;
     const int32_t r = t.radix;
@@ -59,15 +58,13 @@ void PlainNormalize(DigitNumber& t)
         --t.length;
 }
 
-std::vector<int32_t> NinesEndingIn19()
-{
+std::vector<int32_t> NinesEndingIn19() {
     std::vector<int32_t> digits(300, 9);
     digits[299] = 19;
     return digits;
 }
 
-TEST(NormalizeNumber, LeavesTheNormalisedRecordOfTheSameValue)
-{
+TEST(NormalizeNumber, LeavesTheNormalisedRecordOfTheSameValue) {
     struct Row {
         const char* id;
         DigitNumber input;
@@ -99,8 +96,7 @@ TEST(NormalizeNumber, LeavesTheNormalisedRecordOfTheSameValue)
     }
 }
 
-TEST(NormalizeNumber, OverflowAtCapacityDropsOneDigitPerNewPlace)
-{
+TEST(NormalizeNumber, OverflowAtCapacityDropsOneDigitPerNewPlace) {
     // 300 digits with a leading word of 123: two new places, the last two digits dropped.
     std::vector<int32_t> digits(300, 0);
     digits[0] = 123;
@@ -117,8 +113,7 @@ TEST(NormalizeNumber, OverflowAtCapacityDropsOneDigitPerNewPlace)
     EXPECT_RECORD(number, RawDigits(expected, 2));
 }
 
-TEST(NormalizeNumber, MatchesThePlainStepsOnRandomRawRecords)
-{
+TEST(NormalizeNumber, MatchesThePlainStepsOnRandomRawRecords) {
     std::mt19937 random(20240611);
     const int32_t radices[] = {2, 10, 16};
     for (int round = 0; round < 600; ++round) {
@@ -145,8 +140,7 @@ TEST(NormalizeNumber, MatchesThePlainStepsOnRandomRawRecords)
     }
 }
 
-TEST(NormalizeNumber, ExtremeExponentsAreHeldAtTheLimits)
-{
+TEST(NormalizeNumber, ExtremeExponentsAreHeldAtTheLimits) {
     DigitNumber high = Raw({12}, INT32_MAX);
     NormalizeNumber(high);
     EXPECT_EQ(high.exponent, INT32_MAX);
@@ -158,8 +152,7 @@ TEST(NormalizeNumber, ExtremeExponentsAreHeldAtTheLimits)
     EXPECT_EQ(low.exponent, INT32_MIN);
 }
 
-TEST(CompareNumbers, OrdersMagnitudesOnly)
-{
+TEST(CompareNumbers, OrdersMagnitudesOnly) {
     struct Row {
         const char* id;
         DigitNumber left;
@@ -184,8 +177,7 @@ TEST(CompareNumbers, OrdersMagnitudesOnly)
     }
 }
 
-TEST(ClearNumber, KeepsTheDigitWordsAndMakesZero)
-{
+TEST(ClearNumber, KeepsTheDigitWordsAndMakesZero) {
     DigitNumber number = Num("-123.4");
     number.reserved = 9;
     ClearNumber(number, 16);
@@ -200,8 +192,7 @@ TEST(ClearNumber, KeepsTheDigitWordsAndMakesZero)
     EXPECT_EQ(target.digits[0], 9); // no digit word copied from a zero
 }
 
-TEST(CopyNumber, CopiesControlWordsAndUsedDigits)
-{
+TEST(CopyNumber, CopiesControlWordsAndUsedDigits) {
     DigitNumber source = Raw({0, 4, 17}, -3, 1, 16);
     source.reserved = 5;
     DigitNumber destination = Num("1");

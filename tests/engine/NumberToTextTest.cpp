@@ -8,16 +8,14 @@
 namespace {
 
 std::string Format(const DigitNumber& number, int notation = -1,
-                   int32_t appendedExponent = NoAppendedExponent, int lowerCase = 0)
-{
+                   int32_t appendedExponent = NoAppendedExponent, int lowerCase = 0) {
     char text[50];
     std::memset(text, '#', sizeof text);
     FormatNumber(number, text, sizeof text, notation, appendedExponent, lowerCase);
     return std::string(text, strnlen(text, sizeof text));
 }
 
-TEST(FormatNumber, FloatingContext)
-{
+TEST(FormatNumber, FloatingContext) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -39,8 +37,7 @@ TEST(FormatNumber, FloatingContext)
         {"negative scientific", Num("-1.23p47"), "-1.23e+47"},
         {"forty threes", Repeat(3, 40, -1), "0." + std::string(40, '3')},
         {"forty sixes, negative", Repeat(6, 40, -1, 10, 1), "-0." + std::string(40, '6')},
-        {"exponent -3 with forty digits", Repeat(7, 40, -3, 10, 1),
-         "-0.00" + std::string(40, '7')},
+        {"exponent -3 with forty digits", Repeat(7, 40, -3, 10, 1), "-0.00" + std::string(40, '7')},
         {"radix 16 letters", Num("AB", 16), "AB."},
         {"radix 16 fraction", Num("0.8", 16), "0.8"},
         {"radix 16 scientific", Num("1p-4", 16), "1.e-4"},
@@ -55,8 +52,7 @@ TEST(FormatNumber, FloatingContext)
     }
 }
 
-TEST(FormatNumber, FixedContexts)
-{
+TEST(FormatNumber, FixedContexts) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -94,8 +90,7 @@ TEST(FormatNumber, FixedContexts)
     }
 }
 
-TEST(FormatNumber, ExplicitNotationsAndOptions)
-{
+TEST(FormatNumber, ExplicitNotationsAndOptions) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -113,8 +108,7 @@ TEST(FormatNumber, ExplicitNotationsAndOptions)
         {"plain below the scientific limit", Num("0.00001"), 0, NoAppendedExponent, 0, "0.00001"},
         {"automatic appends too", Num("2"), -1, -5, 0, "2.e-5"},
         {"lower case", Num("AB.C", 16), -1, NoAppendedExponent, 1, "ab.c"},
-        {"radix above 36 writes ?", Raw({1, 36, 39}, 2, 0, 40), 0, NoAppendedExponent, 0,
-         "1??."},
+        {"radix above 36 writes ?", Raw({1, 36, 39}, 2, 0, 40), 0, NoAppendedExponent, 0, "1??."},
         {"the lowest exponent in scientific", Num("1p-2147483648"), 1, NoAppendedExponent, 0,
          "1.e-2147483648"},
         {"the highest exponent in scientific", Num("-1p2147483647"), -1, NoAppendedExponent, 0,
@@ -126,8 +120,7 @@ TEST(FormatNumber, ExplicitNotationsAndOptions)
     }
 }
 
-TEST(FormatNumber, NeverWritesPastTheBuffer)
-{
+TEST(FormatNumber, NeverWritesPastTheBuffer) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -146,7 +139,8 @@ TEST(FormatNumber, NeverWritesPastTheBuffer)
          "0." + std::string(47, '0')},
         {"a plain text of two billion zeros before the point", Num("1p2147483647"), 0, 50,
          "1" + std::string(48, '0')},
-        {"thirty-two digits and the point", Repeat(15, 32, 31, 16), 0, 50, std::string(32, 'F') + "."},
+        {"thirty-two digits and the point", Repeat(15, 32, 31, 16), 0, 50,
+         std::string(32, 'F') + "."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -163,8 +157,7 @@ TEST(FormatNumber, NeverWritesPastTheBuffer)
     EXPECT_EQ(untouched, '#');
 }
 
-TEST(FormatDecimalInt, WritesDigitsWithoutTerminator)
-{
+TEST(FormatDecimalInt, WritesDigitsWithoutTerminator) {
     struct Row {
         const char* id;
         int32_t n;

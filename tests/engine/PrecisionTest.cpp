@@ -5,16 +5,14 @@
 
 namespace {
 
-std::vector<int32_t> Digits(std::initializer_list<std::pair<int32_t, int>> runs)
-{
+std::vector<int32_t> Digits(std::initializer_list<std::pair<int32_t, int>> runs) {
     std::vector<int32_t> digits;
     for (const auto& [digit, count] : runs)
         digits.insert(digits.end(), static_cast<size_t>(count), digit);
     return digits;
 }
 
-TEST(SetPrecision, SetsAllSixFields)
-{
+TEST(SetPrecision, SetsAllSixFields) {
     RestingContext context;
     SetPrecision(60, 2, 8, 4, 1, 3);
     EXPECT_EQ(precisionContext.workDigits, 60);
@@ -25,8 +23,7 @@ TEST(SetPrecision, SetsAllSixFields)
     EXPECT_EQ(precisionContext.roundMode, 3);
 }
 
-TEST(RoundNumber, KeepsFortyDigitsRoundingOnTheFirstDroppedOne)
-{
+TEST(RoundNumber, KeepsFortyDigitsRoundingOnTheFirstDroppedOne) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -63,8 +60,7 @@ TEST(RoundNumber, KeepsFortyDigitsRoundingOnTheFirstDroppedOne)
     }
 }
 
-TEST(RoundNumber, ZeroSetsOnlyTheLength)
-{
+TEST(RoundNumber, ZeroSetsOnlyTheLength) {
     RestingContext context;
     DigitNumber destination = Num("-7", 16);
     RoundNumber(Zero(4, 0), destination);
@@ -74,8 +70,7 @@ TEST(RoundNumber, ZeroSetsOnlyTheLength)
     EXPECT_EQ(destination.radix, 16);
 }
 
-TEST(RoundNumber, FollowsTotalDigits)
-{
+TEST(RoundNumber, FollowsTotalDigits) {
     RestingContext context;
     precisionContext.totalDigits = 5;
     DigitNumber destination;

@@ -14,8 +14,7 @@ protected:
     RestingContext m_context;
 };
 
-TEST_F(RadixConversion, PowerTableHoldsTheExactPowersOf16)
-{
+TEST_F(RadixConversion, PowerTableHoldsTheExactPowersOf16) {
     EXPECT_RECORD(powerTable[100], Num("1"));
     EXPECT_RECORD(powerTable[101], Num("0.0625"));
     EXPECT_RECORD(powerTable[98], Num("256"));
@@ -47,8 +46,7 @@ struct ConversionRow {
     DigitNumber expected;
 };
 
-void RunConversionRows(const ConversionRow* rows, size_t count)
-{
+void RunConversionRows(const ConversionRow* rows, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const ConversionRow& row = rows[i];
         SCOPED_TRACE(row.id);
@@ -58,8 +56,7 @@ void RunConversionRows(const ConversionRow* rows, size_t count)
     }
 }
 
-TEST_F(RadixConversion, DecimalToHexadecimal)
-{
+TEST_F(RadixConversion, DecimalToHexadecimal) {
     const std::string hex49Nines = std::string(49, '9');
     const ConversionRow rows[] = {
         {"255", Num("255"), 16, 0, Num("FF", 16)},
@@ -89,8 +86,7 @@ TEST_F(RadixConversion, DecimalToHexadecimal)
     RunConversionRows(rows, std::size(rows));
 }
 
-TEST_F(RadixConversion, DecimalToHexadecimalAtTheEndsOfTheTable)
-{
+TEST_F(RadixConversion, DecimalToHexadecimalAtTheEndsOfTheTable) {
     DigitNumber result;
     EXPECT_EQ(ConvertRadix(Num("1p122"), 16, result), 0);
     EXPECT_EQ(result.length, 51);
@@ -123,8 +119,7 @@ TEST_F(RadixConversion, DecimalToHexadecimalAtTheEndsOfTheTable)
     EXPECT_EQ(result.length, 51);
 }
 
-TEST_F(RadixConversion, HexadecimalToDecimal)
-{
+TEST_F(RadixConversion, HexadecimalToDecimal) {
     const std::string hex = std::string(49, '9');
     const ConversionRow rows[] = {
         {"FF", Num("FF", 16), 10, 0, Num("255")},
@@ -139,8 +134,7 @@ TEST_F(RadixConversion, HexadecimalToDecimal)
     RunConversionRows(rows, std::size(rows));
 }
 
-TEST_F(RadixConversion, HexadecimalFractionsToDecimalFillAllPositions)
-{
+TEST_F(RadixConversion, HexadecimalFractionsToDecimalFillAllPositions) {
     // The powers 10^-k are cut quotients, so digits from the cut appear after the exact ones.
     DigitNumber result;
     ConvertRadix(Num("0.8", 16), 10, result);
@@ -165,8 +159,7 @@ TEST_F(RadixConversion, HexadecimalFractionsToDecimalFillAllPositions)
     EXPECT_NE(result.digits[59], 0);
 }
 
-TEST_F(RadixConversion, HexadecimalToBinary)
-{
+TEST_F(RadixConversion, HexadecimalToBinary) {
     const ConversionRow rows[] = {
         {"FF", Num("FF", 16), 2, 0, Num("11111111", 2)},
         {"A", Num("A", 16), 2, 0, Num("1010", 2)},
@@ -178,8 +171,7 @@ TEST_F(RadixConversion, HexadecimalToBinary)
     RunConversionRows(rows, std::size(rows));
 }
 
-TEST_F(RadixConversion, ResultMayBeTheSource)
-{
+TEST_F(RadixConversion, ResultMayBeTheSource) {
     DigitNumber x = Num("-255");
     EXPECT_EQ(ConvertRadix(x, 16, x), 0);
     EXPECT_RECORD(x, Num("-FF", 16));
@@ -187,8 +179,7 @@ TEST_F(RadixConversion, ResultMayBeTheSource)
     EXPECT_RECORD(x, Num("-255"));
 }
 
-TEST_F(RadixConversion, DecimalToHexadecimalIsTheExactValueCutAgainstGmp)
-{
+TEST_F(RadixConversion, DecimalToHexadecimalIsTheExactValueCutAgainstGmp) {
     std::mt19937 random(161616);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
@@ -203,8 +194,7 @@ TEST_F(RadixConversion, DecimalToHexadecimalIsTheExactValueCutAgainstGmp)
     }
 }
 
-TEST_F(RadixConversion, HexadecimalToBinaryIsExactAgainstGmp)
-{
+TEST_F(RadixConversion, HexadecimalToBinaryIsExactAgainstGmp) {
     std::mt19937 random(2222);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
@@ -220,14 +210,14 @@ TEST_F(RadixConversion, HexadecimalToBinaryIsExactAgainstGmp)
     }
 }
 
-TEST_F(RadixConversion, HexadecimalIntegersToDecimalAreExactAgainstGmp)
-{
+TEST_F(RadixConversion, HexadecimalIntegersToDecimalAreExactAgainstGmp) {
     std::mt19937 random(1010);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         // Up to 16^50: the subtractions keep workDigits places of the value.
         DigitNumber x = RandomNumber(random, 16, 40, 0, 0);
-        x.exponent = x.length - 1 + static_cast<int32_t>(random() % static_cast<unsigned>(51 - x.length));
+        x.exponent =
+            x.length - 1 + static_cast<int32_t>(random() % static_cast<unsigned>(51 - x.length));
         DigitNumber result;
         ASSERT_EQ(ConvertRadix(x, 10, result), 0);
         BigInt numerator, denominator;
@@ -238,8 +228,7 @@ TEST_F(RadixConversion, HexadecimalIntegersToDecimalAreExactAgainstGmp)
     }
 }
 
-TEST_F(RadixConversion, ScaleToRadix)
-{
+TEST_F(RadixConversion, ScaleToRadix) {
     struct Row {
         const char* id;
         DigitNumber power;

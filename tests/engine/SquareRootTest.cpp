@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(SqrtNumber, TableOfCases)
-{
+TEST(SqrtNumber, TableOfCases) {
     RestingContext context;
     struct Row {
         const char* id;
@@ -32,7 +31,8 @@ TEST(SqrtNumber, TableOfCases)
         {"radix 16: sixteen", Num("10", 16), Num("4", 16)},
         {"radix 16: 100", Num("100", 16), Num("10", 16)},
         {"radix 16: 0.4", Num("0.4", 16), Num("0.8", 16)},
-        {"radix 16: 2", Num("2", 16), Num("1.6A09E667F3BCC908B2FB1366EA957D3E3ADEC17512775099D", 16)},
+        {"radix 16: 2", Num("2", 16),
+         Num("1.6A09E667F3BCC908B2FB1366EA957D3E3ADEC17512775099D", 16)},
         {"a negative operand is taken by its magnitude", Num("-4"), Num("2")},
     };
     for (const Row& row : rows) {
@@ -48,8 +48,7 @@ TEST(SqrtNumber, TableOfCases)
     }
 }
 
-TEST(SqrtNumber, KeepsTheCallersWorkDigits)
-{
+TEST(SqrtNumber, KeepsTheCallersWorkDigits) {
     RestingContext context;
     precisionContext.workDigits = 20;
     DigitNumber result;
@@ -63,8 +62,7 @@ TEST(SqrtNumber, KeepsTheCallersWorkDigits)
     EXPECT_EQ(precisionContext.workDigits, 280);
 }
 
-TEST(SqrtNumber, IsTheRootCutAfterFiftyDigitsAgainstGmp)
-{
+TEST(SqrtNumber, IsTheRootCutAfterFiftyDigitsAgainstGmp) {
     RestingContext context;
     std::mt19937 random(2718);
     for (int round = 0; round < 300; ++round) {

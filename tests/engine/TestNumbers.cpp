@@ -6,8 +6,7 @@
 
 namespace {
 
-int32_t DigitValue(char c)
-{
+int32_t DigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'Z')
@@ -17,8 +16,7 @@ int32_t DigitValue(char c)
     return -1;
 }
 
-char DigitChar(int32_t d)
-{
+char DigitChar(int32_t d) {
     if (d >= 0 && d <= 9)
         return static_cast<char>('0' + d);
     if (d >= 10 && d <= 35)
@@ -28,8 +26,7 @@ char DigitChar(int32_t d)
 
 } // namespace
 
-DigitNumber Num(std::string_view text, int32_t radix)
-{
+DigitNumber Num(std::string_view text, int32_t radix) {
     DigitNumber number;
     ClearNumber(number, radix);
     bool negative = false;
@@ -75,8 +72,7 @@ DigitNumber Num(std::string_view text, int32_t radix)
 }
 
 DigitNumber RawDigits(const std::vector<int32_t>& digits, int32_t exponent, int32_t negative,
-                      int32_t radix)
-{
+                      int32_t radix) {
     DigitNumber number;
     ClearNumber(number, radix);
     if (digits.size() > static_cast<size_t>(MaxDigits))
@@ -90,13 +86,11 @@ DigitNumber RawDigits(const std::vector<int32_t>& digits, int32_t exponent, int3
 }
 
 DigitNumber Raw(std::initializer_list<int32_t> digits, int32_t exponent, int32_t negative,
-                int32_t radix)
-{
+                int32_t radix) {
     return RawDigits(std::vector<int32_t>(digits), exponent, negative, radix);
 }
 
-DigitNumber Zero(int32_t exponent, int32_t negative, int32_t radix)
-{
+DigitNumber Zero(int32_t exponent, int32_t negative, int32_t radix) {
     DigitNumber number;
     ClearNumber(number, radix);
     number.exponent = exponent;
@@ -104,14 +98,12 @@ DigitNumber Zero(int32_t exponent, int32_t negative, int32_t radix)
     return number;
 }
 
-DigitNumber Repeat(int32_t digit, int count, int32_t exponent, int32_t radix, int32_t negative)
-{
+DigitNumber Repeat(int32_t digit, int count, int32_t exponent, int32_t radix, int32_t negative) {
     return RawDigits(std::vector<int32_t>(static_cast<size_t>(count), digit), exponent, negative,
                      radix);
 }
 
-std::string Describe(const DigitNumber& number)
-{
+std::string Describe(const DigitNumber& number) {
     std::ostringstream out;
     out << "radix " << number.radix << ", negative " << number.negative << ", exponent "
         << number.exponent << ", length " << number.length;
@@ -124,8 +116,7 @@ std::string Describe(const DigitNumber& number)
 }
 
 ::testing::AssertionResult SameRecord(const char* actualText, const char* expectedText,
-                                      const DigitNumber& actual, const DigitNumber& expected)
-{
+                                      const DigitNumber& actual, const DigitNumber& expected) {
     bool same = actual.negative == expected.negative && actual.length == expected.length &&
                 actual.exponent == expected.exponent && actual.radix == expected.radix;
     for (int32_t i = 0; same && i < actual.length; ++i)
@@ -137,8 +128,7 @@ std::string Describe(const DigitNumber& number)
            << "\n  expected: " << Describe(expected);
 }
 
-std::string DigitsText(const DigitNumber& number)
-{
+std::string DigitsText(const DigitNumber& number) {
     std::string text;
     if (number.negative != 0)
         text += '-';
@@ -161,12 +151,6 @@ std::string DigitsText(const DigitNumber& number)
     return text;
 }
 
-RestingContext::RestingContext()
-{
-    SetPrecision(50, 0, 40, 0, 0, 0);
-}
+RestingContext::RestingContext() { SetPrecision(50, 0, 40, 0, 0, 0); }
 
-RestingContext::~RestingContext()
-{
-    SetPrecision(50, 0, 40, 0, 0, 0);
-}
+RestingContext::~RestingContext() { SetPrecision(50, 0, 40, 0, 0, 0); }

@@ -60,8 +60,8 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
     argv.push_back(nullptr);
     RunResult result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, TAVOLIN_KEYS_PATH, &actions, nullptr, argv.data(),
-                                    environ);
+    const int spawned =
+        posix_spawn(&pid, TAVOLIN_KEYS_PATH, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0);
     int status = 0;
@@ -88,6 +88,7 @@ struct DriverRow {
 };
 
 TEST(Driver, Scripts) {
+    // clang-format off
     const DriverRow rows[] = {
         {"first example", {"12+3{Enter}"}, "", Block("15.", "F.", "-")},
         {"second example", {"--width-mode", "0", "--sign-bit", "--hex", "ff"}, "",
@@ -120,6 +121,7 @@ TEST(Driver, Scripts) {
         {"no paste while an error is latched", {"1/0{Enter}{PASTE 5}"}, "",
          Block("Error", "Error", "-")},
     };
+    // clang-format on
     for (const DriverRow& row : rows) {
         SCOPED_TRACE(row.id);
         const RunResult result = RunKeysProgram(row.args, row.input);
@@ -147,6 +149,7 @@ TEST(Driver, Help) {
 
 // Each class of bad input: one line on standard error, nothing on standard output, status 2.
 TEST(Driver, BadInput) {
+    // clang-format off
     const DriverRow rows[] = {
         {"unknown option", {"--bogus", "1"}, "", "tavolin-keys: unknown option --bogus\n"},
         {"bad width mode", {"--width-mode", "7", "1"}, "",
@@ -172,6 +175,7 @@ TEST(Driver, BadInput) {
         {"paste without its text", {"1{PASTE}"}, "",
          "tavolin-keys: malformed token {PASTE} at position 2: expected {PASTE text}\n"},
     };
+    // clang-format on
     for (const DriverRow& row : rows) {
         SCOPED_TRACE(row.id);
         const RunResult result = RunKeysProgram(row.args, row.input);

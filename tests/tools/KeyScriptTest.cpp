@@ -31,8 +31,9 @@ std::string Describe(const ScriptItem& item) {
 const GoodScript kGoodScripts[] = {
     {"plain keys", "1+ =", "key:49 key:43 key:32 key:61"},
     {"enter and esc", "{Enter}{Esc}", "key:13 key:27"},
-    {"names in any case", "{enter}{ESC}{ac}{Dec}{hEx}{refresh}", "key:13 key:27 code:99 code:60 "
-                                                                  "code:61 code:100"},
+    {"names in any case", "{enter}{ESC}{ac}{Dec}{hEx}{refresh}",
+     "key:13 key:27 code:99 code:60 "
+     "code:61 code:100"},
     {"bits", "{BITS}{release}", "bits release"},
     {"codes", "{CODE 5}{CODE -1}{CODE 2147483647}{CODE -2147483648}{code 007}",
      "code:5 code:-1 code:2147483647 code:-2147483648 code:7"},
@@ -108,8 +109,9 @@ const BadScript kBadScripts[] = {
     {"newline inside a token", "{En\nter}", "newline in the script at position 4"},
     {"tab", "1\t", "character 0x09 outside printable ASCII at position 2"},
     {"delete", "\x7f", "character 0x7F outside printable ASCII at position 1"},
-    {"a byte of a double-byte character", "1\xe9", "character 0xE9 outside printable ASCII "
-                                                   "at position 2"},
+    {"a byte of a double-byte character", "1\xe9",
+     "character 0xE9 outside printable ASCII "
+     "at position 2"},
     {"a zero byte", std::string("1\0", 2), "character 0x00 outside printable ASCII at position 2"},
     {"the first error counts", "{FOO}\n", "unknown token {FOO} at position 1"},
 };

@@ -41,16 +41,19 @@ void RecordEvent(QAccessibleEvent* event) {
 QStringList ReportedTexts(QObject* row) {
     QStringList texts;
     for (const SeenEvent& seen : g_seenEvents) {
-        if (seen.object != row || seen.type != QAccessible::TextUpdated) continue;
+        if (seen.object != row || seen.type != QAccessible::TextUpdated)
+            continue;
         texts << seen.inserted;
-        if (seen.value != seen.inserted) texts << QStringLiteral("(value %1)").arg(seen.value);
+        if (seen.value != seen.inserted)
+            texts << QStringLiteral("(value %1)").arg(seen.value);
     }
     return texts;
 }
 
 bool Reported(QObject* object, QAccessible::Event type) {
     for (const SeenEvent& seen : g_seenEvents) {
-        if (seen.object == object && seen.type == type) return true;
+        if (seen.object == object && seen.type == type)
+            return true;
     }
     return false;
 }

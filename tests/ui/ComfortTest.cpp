@@ -81,6 +81,7 @@ private slots:
         const StoredSettings decimal = WithSettings(6, 0, 10);
         const StoredSettings hex = WithSettings(6, 0, 16);
         const StoredSettings word = WithSettings(1, 1, 10);
+        // clang-format off
         const Case cases[] = {
             {"decimal input, its row", decimal, QStringLiteral("12"), Bits::None, false,
              QStringLiteral("12")},
@@ -104,6 +105,7 @@ private slots:
             {"the decimal row beside the bits", word, QStringLiteral("300"), Bits::Key, true,
              QStringLiteral("300")},
         };
+        // clang-format on
         for (const Case& row : cases) {
             ui_test::WriteBytes(m_path, ui_test::ToBytes(row.stored));
             Windows windows(m_path);
@@ -146,6 +148,7 @@ private slots:
         };
         const StoredSettings decimal = WithSettings(6, 0, 10);
         const StoredSettings hex = WithSettings(6, 0, 16);
+        // clang-format off
         const Case cases[] = {
             {"Ctrl+V goes on with the sum", decimal, QStringLiteral("5+"),
              QStringLiteral(" 1 000.5\n"), false, QStringLiteral("\r"), "1005.5", "3ED.8", false},
@@ -165,6 +168,7 @@ private slots:
             {"over Error", decimal, QStringLiteral("1/0\r"), QStringLiteral("5"), false, {},
              "Error", "Error", false},
         };
+        // clang-format on
         for (const Case& row : cases) {
             ui_test::WriteBytes(m_path, ui_test::ToBytes(row.stored));
             Windows windows(m_path);
@@ -297,6 +301,7 @@ private slots:
             const char* name;
             const char* tooltip;
         };
+        // clang-format off
         const Case cases[] = {
             {"Button25", "MR: memory recall (key \\)"},
             {"Button30", "C: clear entry (Esc)"},
@@ -308,6 +313,7 @@ private slots:
             {"Button11", "A (key A)"},
             {"Button20", "÷: divide (key /)"},
         };
+        // clang-format on
         for (const Case& row : cases) {
             QCOMPARE(windows.Find<QWidget>(row.name)->toolTip(), QString::fromUtf8(row.tooltip));
         }
@@ -340,6 +346,7 @@ private slots:
             const char* name;
             QAccessible::Role role;
         };
+        // clang-format off
         const Case cases[] = {
             {"Button8", "seven", QAccessible::Button},
             {"Button17", "plus", QAccessible::Button},
@@ -350,6 +357,7 @@ private slots:
             {"Label2", "hexadecimal display", QAccessible::StaticText},
             {"Label3", "memory in use", QAccessible::StaticText},
         };
+        // clang-format on
         for (const Case& row : cases) {
             QAccessibleInterface* control =
                 QAccessible::queryAccessibleInterface(windows.Find<QWidget>(row.control));
@@ -384,7 +392,8 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             const QString name = accessible->text(QAccessible::Name);
             QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-            for (const QChar c : name) QVERIFY2(c.unicode() < 128, qPrintable(name));
+            for (const QChar c : name)
+                QVERIFY2(c.unicode() < 128, qPrintable(name));
             names << name;
             if (qobject_cast<QAbstractButton*>(control) != nullptr) {
                 QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));

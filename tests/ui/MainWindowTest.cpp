@@ -39,7 +39,8 @@ private slots:
             Windows windows(m_path);
             QVERIFY2(windows.activated, row.id);
             windows.Type(row.typed);
-            if (row.finalKey != Qt::Key_unknown) windows.TypeKey(row.finalKey);
+            if (row.finalKey != Qt::Key_unknown)
+                windows.TypeKey(row.finalKey);
             QVERIFY2(windows.form1->isVisible(), row.id);
             QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
                      qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
@@ -83,7 +84,8 @@ private slots:
         };
         for (const Case& row : cases) {
             windows.Click("Button29");
-            for (const char* name : row.buttons) windows.Click(name);
+            for (const char* name : row.buttons)
+                windows.Click(name);
             QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
                      qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
         }
@@ -132,14 +134,17 @@ private slots:
         Windows windows(m_path);
         const char* letters[] = {"Button11", "Button12", "Button13",
                                  "Button14", "Button15", "Button16"};
-        for (const char* name : letters) QVERIFY2(!windows.Button(name)->isEnabled(), name);
+        for (const char* name : letters)
+            QVERIFY2(!windows.Button(name)->isEnabled(), name);
         QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
-        for (const char* name : letters) QVERIFY2(windows.Button(name)->isEnabled(), name);
+        for (const char* name : letters)
+            QVERIFY2(windows.Button(name)->isEnabled(), name);
         windows.Type(QStringLiteral("ff"));
         QCOMPARE(windows.Row1(), QStringLiteral("255."));
         QCOMPARE(windows.Row2(), QStringLiteral("FF."));
         QTest::mouseClick(windows.Radio("RadioButton1"), Qt::LeftButton);
-        for (const char* name : letters) QVERIFY2(!windows.Button(name)->isEnabled(), name);
+        for (const char* name : letters)
+            QVERIFY2(!windows.Button(name)->isEnabled(), name);
         QVERIFY(windows.Radio("RadioButton1")->isChecked());
     }
 

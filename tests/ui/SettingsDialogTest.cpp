@@ -70,12 +70,14 @@ private slots:
 
             QTest::mouseClick(sign, Qt::LeftButton);
             QTest::mouseClick(dialog.FormatButton(6), Qt::LeftButton);
-            for (QCheckBox* box : {sign, sync, round}) QVERIFY(!box->isEnabled());
+            for (QCheckBox* box : {sign, sync, round})
+                QVERIFY(!box->isEnabled());
             QVERIFY(sign->isChecked());
             QVERIFY(round->isChecked());
 
             QTest::mouseClick(dialog.FormatButton(5), Qt::LeftButton);
-            for (QCheckBox* box : {sign, sync, round}) QVERIFY(box->isEnabled());
+            for (QCheckBox* box : {sign, sync, round})
+                QVERIFY(box->isEnabled());
         });
     }
 

@@ -15,9 +15,11 @@ std::vector<std::byte> Bytes(std::initializer_list<int32_t> fields, std::size_t 
     std::vector<std::byte> bytes;
     for (int32_t field : fields) {
         const auto bits = static_cast<uint32_t>(field);
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::byte>(bits >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::byte>(bits >> (8 * i)));
     }
-    if (size < bytes.size()) bytes.resize(size);
+    if (size < bytes.size())
+        bytes.resize(size);
     return bytes;
 }
 

@@ -39,7 +39,8 @@ inline QByteArray ToBytes(const StoredSettings& stored) {
 
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return file.readAll();
 }
 
@@ -85,7 +86,8 @@ public:
 
     // Types each character as a key of that text, delivered as the system delivers it.
     void Type(const QString& text) const {
-        for (const QChar character : text) TypeKey(Qt::Key_unknown, QString(character));
+        for (const QChar character : text)
+            TypeKey(Qt::Key_unknown, QString(character));
     }
     void TypeKey(Qt::Key key, const QString& text = {}) const {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -104,7 +106,8 @@ public:
             QTRY_VERIFY(QApplication::activeWindow() == dialog);
             ran = true;
             act(*dialog);
-            if (dialog->isVisible()) dialog->reject();
+            if (dialog->isVisible())
+                dialog->reject();
         });
         Click("Button31");
         QVERIFY(ran);

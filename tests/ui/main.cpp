@@ -9,12 +9,12 @@ int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     int failures = 0;
-    for (auto run :
-         {RunSettingsFileTests, RunMainWindowTests, RunSettingsDialogTests, RunStartupTests,
-          RunComfortTests}) {
+    for (auto run : {RunSettingsFileTests, RunMainWindowTests, RunSettingsDialogTests,
+                     RunStartupTests, RunComfortTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

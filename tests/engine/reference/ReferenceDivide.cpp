@@ -29,8 +29,7 @@ struct DigitChoice {
 // divisor of more than workDigits digits, whose multiples lose their last digits in the
 // capped subtraction, so that the remainder can stay above the exact one.
 DigitChoice ChooseDigit(const DigitNumber& remainder, const DigitNumber* multiples, int32_t radix,
-                        DigitNumber* scratch)
-{
+                        DigitNumber* scratch) {
     const int32_t tableTop = radix < TableTop ? radix : TableTop;
     for (int32_t i = 1; i <= tableTop; ++i) {
         if (ReferenceCompareNumbers(remainder, multiples[i]) < 0)
@@ -58,8 +57,8 @@ DigitChoice ChooseDigit(const DigitNumber& remainder, const DigitNumber* multipl
 // quotient so cut: 2 / 3 is fifty sixes. Longer operands lose digits in the capped
 // subtractions of the partial remainders. A zero divisor returns 1 with the quotient
 // untouched; a zero dividend gives a zero with sign flag 0 and exponent 0.
-int ReferenceDivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient)
-{
+int ReferenceDivNumbers(const DigitNumber& dividend, const DigitNumber& divisor,
+                        DigitNumber& quotient) {
     // A zero dividend may carry another radix; the quotient is then a zero in its radix.
     assert(dividend.radix == divisor.radix || dividend.length == 0);
     assert(dividend.radix >= 2 || dividend.length == 0);
@@ -125,8 +124,7 @@ int ReferenceDivNumbers(const DigitNumber& dividend, const DigitNumber& divisor,
 // Exact division by a small integer through a multiplication: x / 2 = 5x / 10 in radix 10,
 // x / 2 = 8x / 16 in radix 16, x / 16 = 625x / 10^4 in radix 10. Only the capacity of 300
 // digits limits the result. Any other pair is the quotient of ReferenceDivNumbers, cut like it.
-void ReferenceDivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y)
-{
+void ReferenceDivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y) {
     int32_t factor = 0;
     int32_t places = 0;
     if (divisor == 2 && x.radix == 10) {

@@ -9,8 +9,7 @@
 using namespace reference_digits;
 using namespace reference_internal;
 
-void ReferenceClearNumber(DigitNumber& target, int32_t radix)
-{
+void ReferenceClearNumber(DigitNumber& target, int32_t radix) {
     target.negative = 0;
     target.length = 0;
     target.exponent = 0;
@@ -20,8 +19,7 @@ void ReferenceClearNumber(DigitNumber& target, int32_t radix)
 
 // Copies the control words and the used digit words; the words past length carry no meaning
 // and are not copied.
-void ReferenceCopyNumber(const DigitNumber& source, DigitNumber& destination)
-{
+void ReferenceCopyNumber(const DigitNumber& source, DigitNumber& destination) {
     assert(source.length >= 0 && source.length <= MaxDigits);
     if (&source == &destination)
         return;
@@ -35,8 +33,7 @@ void ReferenceCopyNumber(const DigitNumber& source, DigitNumber& destination)
 
 // The order of the magnitudes, read from the exponents and the digits as they stand: on a raw
 // record the digits 1, 0 count as more than the digit 1.
-int ReferenceCompareNumbers(const DigitNumber& left, const DigitNumber& right)
-{
+int ReferenceCompareNumbers(const DigitNumber& left, const DigitNumber& right) {
     if (left.length == 0)
         return right.length == 0 ? 0 : -1;
     if (right.length == 0)
@@ -54,8 +51,7 @@ int ReferenceCompareNumbers(const DigitNumber& left, const DigitNumber& right)
 
 namespace reference_internal {
 
-void FinishNormalization(DigitNumber& target, int64_t top)
-{
+void FinishNormalization(DigitNumber& target, int64_t top) {
     assert(target.length >= 1 && target.length <= MaxDigits);
     const int32_t radix = target.radix;
     int32_t* digits = target.digits;
@@ -113,8 +109,7 @@ void FinishNormalization(DigitNumber& target, int64_t top)
 
 // Leaves the normalised record of the same value: every digit in 0 to radix - 1, no leading
 // or trailing zeros. The digits 25, 3 with exponent 0 become 2, 5, 3 with exponent 1.
-void ReferenceNormalizeNumber(DigitNumber& target)
-{
+void ReferenceNormalizeNumber(DigitNumber& target) {
     assert(target.length >= 0 && target.length <= MaxDigits);
     if (target.length == 0)
         return; // a zero of any radix, even an unset one, is left as it is

@@ -21,8 +21,7 @@ constexpr int32_t TableLast = PowerTableSize - 1;
 // that is exactly a power of 16 first comes out as the digit 16 one place lower, which
 // normalisation carries; 16^-100 itself, below which no entry lies, is given the digit 1 at
 // 16^-100 directly. Returns 1, leaving the zero, outside 16^-100 to 10^123.
-int ConvertByTable(DigitNumber& value, DigitNumber& result)
-{
+int ConvertByTable(DigitNumber& value, DigitNumber& result) {
     if (value.exponent > ReferencePowerTable[0].exponent + 2)
         return 1;
     if (ReferenceCompareNumbers(value, ReferencePowerTable[TableLast]) < 0)
@@ -64,8 +63,7 @@ int ConvertByTable(DigitNumber& value, DigitNumber& result)
 // the value is exactly a power (hexadecimal A first gives the digit 10 at 10^0). Integers
 // end when the remainder clears; fractions of radix 10 fill all 300 positions, the digits
 // below about the 60th place coming from the cut powers.
-void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result)
-{
+void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result) {
     DigitNumber power;
     DigitNumber multiple;
     ReferenceClearNumber(power, value.radix);
@@ -116,8 +114,7 @@ void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result)
 
 // 16^100 down to 16^-100, exact: multiplying by 16 upward and dividing by 16 (x 625, four
 // places down) downward never loses a digit; 16^-100 has 280 digits.
-void ReferenceBuildPowerTables()
-{
+void ReferenceBuildPowerTables() {
     DigitNumber& one = ReferencePowerTable[TableOne];
     ReferenceClearNumber(one, 10);
     one.digits[0] = 1;
@@ -133,8 +130,7 @@ void ReferenceBuildPowerTables()
 // record itself: it is read before the result is written. Returns 1 for a decimal value
 // outside the table of powers of 16 (and for a target radix below 2), leaving a zero with
 // the source's sign flag; otherwise 0.
-int ReferenceConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result)
-{
+int ReferenceConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result) {
     assert(targetRadix >= 2);
     DigitNumber value;
     ReferenceCopyNumber(source, value);
@@ -157,8 +153,7 @@ int ReferenceConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitN
 // power = power / divisorRadix. When the divisor divides the power's radix (2 in radix 16)
 // this is an exact multiplication and one place down; otherwise (10 in radix 16) it is a
 // ReferenceDivNumbers by the one-digit divisor, cut after workDigits digits.
-void ReferenceScaleToRadix(DigitNumber& power, int32_t divisorRadix)
-{
+void ReferenceScaleToRadix(DigitNumber& power, int32_t divisorRadix) {
     if (divisorRadix != 0 && power.radix % divisorRadix == 0) {
         ReferenceMulBySmall(power, power.radix / divisorRadix, power);
         ShiftExponent(power, -1);

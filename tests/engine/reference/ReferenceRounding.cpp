@@ -13,8 +13,7 @@ using namespace reference_internal;
 // zero on both sides; a carry can raise the exponent (forty-one 9s become 10^k). The source
 // may be raw: it is normalised in the destination first. A zero source sets only the
 // destination's length to 0. The same rule serves any context and any roundMode.
-void ReferenceRoundNumber(const DigitNumber& source, DigitNumber& destination)
-{
+void ReferenceRoundNumber(const DigitNumber& source, DigitNumber& destination) {
     assert(source.length >= 0 && source.length <= MaxDigits);
     if (source.length == 0) {
         destination.length = 0;
