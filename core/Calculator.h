@@ -132,6 +132,7 @@ private:
     void RefreshTyping();
     void RefreshSetValue();
     void RefreshResult();
+    void ShowRounded(Row row, const DigitNumber& value);
     void SetRow(Row row, const char* text);
 
     // The word width of the current settings.

@@ -14,6 +14,16 @@ void Calculator::Refresh() {
     }
 }
 
+// Writes a value on a row as every finished value is shown: rounded to 40 significant
+// digits, in the form of the word width.
+void Calculator::ShowRounded(Row row, const DigitNumber& value) {
+    char text[kRowBufferSize];
+    DigitNumber rounded = WorkNumber();
+    RoundNumber(value, rounded);
+    FormatForWidth(rounded, text);
+    SetRow(row, text);
+}
+
 // The row of the input radix shows the digits exactly as typed, fraction zeros included;
 // the other row shows the value normalised (and, in hexadecimal, fitted to the word).
 void Calculator::RefreshTyping() {
@@ -27,88 +37,64 @@ void Calculator::RefreshTyping() {
         NormalizeNumber(w2);
         ConvertRadix(w2, 16, w1);
         FitWidth(w1);
-        RoundNumber(w1, w2);
-        FormatForWidth(w2, text);
-        SetRow(Row::Hex, text);
+        ShowRounded(Row::Hex, w1);
     } else {
         SetRow(Row::Hex, text);
         w1 = entry;
         FitWidth(w1); // works on the typed digits: F, F in the signed 2-digit word reads -1
         ConvertRadix(w1, 10, w2);
-        RoundNumber(w2, w1);
-        FormatForWidth(w1, text);
-        SetRow(Row::Decimal, text);
+        ShowRounded(Row::Decimal, w2);
     }
 }
 
 // A finished value in the entry (after MR, a root, +/-, ...).
 void Calculator::RefreshSetValue() {
-    char text[kRowBufferSize];
     DigitNumber w1 = WorkNumber();
     DigitNumber w2 = WorkNumber();
     if (radix == 10) {
-        RoundNumber(entry, w1);
-        FormatForWidth(w1, text);
-        SetRow(Row::Decimal, text);
+        ShowRounded(Row::Decimal, entry);
         ConvertRadix(entry, 16, w1);
         FitWidth(w1);
         if (widthMode != 6 && syncDecimal == 1) {
             // The entry takes the decimal reading of the word, so later operations go on
             // from the wrapped value.
+            char text[kRowBufferSize];
             ConvertRadix(w1, 10, w2);
             RoundIntoRegister(w2, entry);
             FormatForWidth(entry, text);
             SetRow(Row::Decimal, text);
         }
-        RoundNumber(w1, w2);
-        FormatForWidth(w2, text);
-        SetRow(Row::Hex, text);
+        ShowRounded(Row::Hex, w1);
     } else {
+        // Both rows show the word that the entry fits into.
         w1 = entry;
         FitWidth(w1);
-        RoundNumber(w1, w2);
-        FormatForWidth(w2, text);
-        SetRow(Row::Hex, text);
-        w1 = entry;
-        FitWidth(w1);
+        ShowRounded(Row::Hex, w1);
         ConvertRadix(w1, 10, w2);
-        RoundNumber(w2, w1);
-        FormatForWidth(w1, text);
-        SetRow(Row::Decimal, text);
+        ShowRounded(Row::Decimal, w2);
     }
 }
 
 // The accumulator, as left by an operator or equals.
 void Calculator::RefreshResult() {
-    char text[kRowBufferSize];
     DigitNumber w1 = WorkNumber();
-    DigitNumber w2 = WorkNumber();
-    RoundNumber(accumulator, w1);
-    FormatForWidth(w1, text);
     if (radix == 10) {
-        SetRow(Row::Decimal, text);
+        ShowRounded(Row::Decimal, accumulator);
         ConvertRadix(accumulator, 16, w1);
         if (widthMode != 6) {
             FitWidth(w1);
             if (syncDecimal == 1) {
                 // The accumulator takes the decimal reading of the word, unrounded.
-                ConvertRadix(w1, 10, w2);
-                accumulator = w2;
-                RoundNumber(accumulator, w2);
-                FormatForWidth(w2, text);
-                SetRow(Row::Decimal, text);
+                ConvertRadix(w1, 10, accumulator);
+                ShowRounded(Row::Decimal, accumulator);
             }
         }
-        RoundNumber(w1, w2);
-        FormatForWidth(w2, text);
-        SetRow(Row::Hex, text);
+        ShowRounded(Row::Hex, w1);
     } else {
         // The operation that produced the accumulator has already fitted it to the word.
-        SetRow(Row::Hex, text);
+        ShowRounded(Row::Hex, accumulator);
         ConvertRadix(accumulator, 10, w1);
-        RoundNumber(w1, w2);
-        FormatForWidth(w2, text);
-        SetRow(Row::Decimal, text);
+        ShowRounded(Row::Decimal, w1);
     }
 }
 
