@@ -141,7 +141,7 @@ void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, in
     // When the dividend's digits read below the divisor's, the first quotient digit stands one
     // place lower. The quotient's cap digits are those of dividend x radix^shift / divisor,
     // both read as integers.
-    const int32_t lower = fast_paths::CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
+    const int32_t lower = CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
     const int64_t firstPower = static_cast<int64_t>(dividend.exponent) - divisor.exponent - lower;
     const int32_t shift = lower - dividend.length + divisor.length + cap - 1;
     assert(shift >= 0);
@@ -185,16 +185,6 @@ void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, in
 } // namespace
 
 namespace fast_paths {
-
-int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right) {
-    for (int32_t i = 0; i < left.length; ++i) {
-        if (i >= right.length)
-            return 1;
-        if (left.digits[i] != right.digits[i])
-            return left.digits[i] > right.digits[i] ? 1 : -1;
-    }
-    return left.length == right.length ? 0 : -1;
-}
 
 bool IsNormalizedNonzero(const DigitNumber& number) {
     if (number.length < 1 || number.length > MaxDigits || number.radix < 2)

@@ -14,10 +14,6 @@ namespace fast_paths {
 // leading or trailing zero digit.
 bool IsNormalizedNonzero(const DigitNumber& number);
 
-// The order of the two records' digit runs read from the same leading position, exponents
-// aside: CompareNumbers as if both had one exponent.
-int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right);
-
 // DivNumbers for normalised nonzero operands of radix 10 or 16 whose every partial subtraction
 // is exact: a dividend of at most cap digits and a divisor of at most cap - 1, cap being
 // workDigits (1 to 300). The quotient is then the exact quotient cut after cap digits, formed

@@ -40,6 +40,12 @@ int CompareNumbers(const DigitNumber& left, const DigitNumber& right) {
         return 1;
     if (left.exponent != right.exponent)
         return left.exponent > right.exponent ? 1 : -1;
+    return CompareDigitRuns(left, right);
+}
+
+namespace number_internal {
+
+int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right) {
     for (int32_t i = 0; i < left.length; ++i) {
         if (i >= right.length)
             return 1;
@@ -48,8 +54,6 @@ int CompareNumbers(const DigitNumber& left, const DigitNumber& right) {
     }
     return left.length == right.length ? 0 : -1;
 }
-
-namespace number_internal {
 
 void FinishNormalization(DigitNumber& target, int64_t top) {
     assert(target.length >= 1 && target.length <= MaxDigits);

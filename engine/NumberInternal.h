@@ -1,6 +1,6 @@
 // Number-level helpers shared by the engine's sources: exponent arithmetic that cannot
-// overflow, the digit cap of sums, sign-flag inversion, the tail of normalisation and the
-// signed sum behind every addition and subtraction.
+// overflow, the digit cap of sums, sign-flag inversion, the order of digit runs, the tail of
+// normalisation and the signed sum behind every addition and subtraction.
 #pragma once
 
 #include "DigitNumber.h"
@@ -34,6 +34,10 @@ inline int32_t DigitCap(int32_t requested) {
 
 // The inverted sign flag: 0 becomes 1, anything else 0.
 inline int32_t ToggledFlag(int32_t flag) { return flag == 0 ? 1 : 0; }
+
+// The order of the two records' digit runs read from the same leading position, exponents
+// aside: CompareNumbers as if both had one exponent.
+int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right);
 
 // Steps 3 to 6 of normalisation (sign fix, leading zeros, leading overflow, trailing zeros)
 // for a record whose digits[1] to digits[length - 1] are already in 0 to radix - 1 and whose

@@ -37,7 +37,7 @@ bool DivideIn(const DigitNumber& dividend, const DigitNumber& divisor, int32_t s
     const int32_t topIndex = words * kDigitsPerWord - 1;
     const int32_t lead = topIndex - 2;
 
-    const int32_t lower = fast_paths::CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
+    const int32_t lower = CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
     const int64_t firstPower = static_cast<int64_t>(dividend.exponent) - divisor.exponent - lower;
 
     uint64_t remainder[kMaxWords];
