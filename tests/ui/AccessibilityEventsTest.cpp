@@ -3,15 +3,9 @@
 // events only while a platform accessibility bridge is active, so this program runs under
 // tests/ui/with-accessibility-bus (a virtual X server with the AT-SPI bus switched on).
 #include "Application.h"
-#include "SettingsFile.h"
-#include "Unit1.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
-#include <QFile>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -68,7 +62,7 @@ private slots:
         // The bridge switches on once it has reached the AT-SPI bus.
         QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
                                   "accessibility is off: run under with-accessibility-bus", 10000);
-        QVERIFY(m_folder.isValid());
+        m_settings.Clear();
     }
 
     void cleanup() {
@@ -115,13 +109,8 @@ private:
         StoredSettings stored;
         stored.settings.widthMode = widthMode;
         stored.settings.signBit = 1;
-        const auto bytes = FormatSettingsFile(stored);
-        const QString path = m_folder.filePath(QStringLiteral("tavolin.Def"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-        file.close();
-        m_form = std::make_unique<TForm1>(path);
+        m_settings.Store(stored);
+        m_form = std::make_unique<TForm1>(m_settings.Path());
         m_form->show();
         g_seenEvents.clear();
         m_previous = QAccessible::installUpdateHandler(RecordEvent);
@@ -139,7 +128,7 @@ private:
         }
     }
 
-    QTemporaryDir m_folder;
+    ui_test::SettingsFolder m_settings;
     std::unique_ptr<TForm1> m_form;
     QAccessible::UpdateHandler m_previous = nullptr;
 };

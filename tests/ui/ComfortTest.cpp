@@ -60,11 +60,7 @@ class ComfortTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_folder.isValid());
-        m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
-        QFile::remove(m_path);
-    }
+    void init() { m_settings.Clear(); }
 
     // Ctrl+C copies the row of the input radix, Ctrl+Shift+C the other; the bit view copies
     // its bits; "Error" and the start-up rows copy nothing.
@@ -107,8 +103,8 @@ private slots:
         };
         // clang-format on
         for (const Case& row : cases) {
-            ui_test::WriteBytes(m_path, ui_test::ToBytes(row.stored));
-            Windows windows(m_path);
+            m_settings.Store(row.stored);
+            Windows windows(m_settings.Path());
             QVERIFY2(windows.activated, row.id);
             windows.Type(row.typed);
             if (row.bits == Bits::Mouse) {
@@ -170,8 +166,8 @@ private slots:
         };
         // clang-format on
         for (const Case& row : cases) {
-            ui_test::WriteBytes(m_path, ui_test::ToBytes(row.stored));
-            Windows windows(m_path);
+            m_settings.Store(row.stored);
+            Windows windows(m_settings.Path());
             QVERIFY2(windows.activated, row.id);
             QSignalSpy refusals(windows.form1.get(), &TForm1::PasteRefused);
             windows.Type(row.before);
@@ -193,7 +189,7 @@ private slots:
     // The clipboard keys on a focused radio button act as on the window, which takes the
     // focus back; Ctrl+V types no character (its control character sends nothing).
     void ClipboardKeysOnAFocusedRadioButton() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QVERIFY(windows.activated);
         QRadioButton* hex = windows.Radio("RadioButton2");
         hex->setFocus(Qt::TabFocusReason);
@@ -213,8 +209,8 @@ private slots:
     // Holding Ctrl+B shows the bits as holding the mouse on the hexadecimal row does; the
     // keyboard's repeats change nothing; releasing B ends it, with or without Ctrl.
     void KeyboardBitView() {
-        ui_test::WriteBytes(m_path, ui_test::ToBytes(WithSettings(0, 1, 10)));
-        Windows windows(m_path);
+        m_settings.Store(WithSettings(0, 1, 10));
+        Windows windows(m_settings.Path());
         QVERIFY(windows.activated);
         windows.Type(QStringLiteral("5"));
 
@@ -273,8 +269,8 @@ private slots:
     // The release of B goes to whichever window has the keyboard: when another window takes
     // it while Ctrl+B is held, the bit view ends at once.
     void KeyboardBitViewEndsWhenTheWindowIsLeft() {
-        ui_test::WriteBytes(m_path, ui_test::ToBytes(WithSettings(0, 1, 10)));
-        Windows windows(m_path);
+        m_settings.Store(WithSettings(0, 1, 10));
+        Windows windows(m_settings.Path());
         QVERIFY(windows.activated);
         windows.Type(QStringLiteral("5"));
         PressBitsKey(windows);
@@ -290,7 +286,7 @@ private slots:
     // Every button and radio button says what it does and its key; the rows say what they
     // offer.
     void Tooltips() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         const QList<QAbstractButton*> controls =
             windows.form1->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(controls.size(), 33);
@@ -329,7 +325,7 @@ private slots:
     // Each control has its own accessible name in plain words; the rows are static texts
     // whose value is the row's text.
     void AccessibleNames() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(windows.form1.get());
         QVERIFY(window != nullptr);
         QStringList names;
@@ -385,7 +381,7 @@ private slots:
     // The settings dialog too: plain-word names for its controls, and a tooltip on each
     // choice and button (their captions are Japanese).
     void SettingsDialogNames() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         const TForm2& dialog = *windows.form2;
         QStringList names;
         for (QWidget* control : dialog.findChildren<QWidget*>()) {
@@ -406,8 +402,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
-    QString m_path;
+    ui_test::SettingsFolder m_settings;
 };
 
 int RunComfortTests(int argc, char** argv) {

@@ -10,11 +10,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_folder.isValid());
-        m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
-        QFile::remove(m_path);
-    }
+    void init() { m_settings.Clear(); }
 
     void TypedKeysReachTheRows() {
         struct Case {
@@ -36,7 +32,7 @@ private slots:
              Qt::Key_unknown, "51.", "33."},
         };
         for (const Case& row : cases) {
-            Windows windows(m_path);
+            Windows windows(m_settings.Path());
             QVERIFY2(windows.activated, row.id);
             windows.Type(row.typed);
             if (row.finalKey != Qt::Key_unknown)
@@ -51,7 +47,7 @@ private slots:
 
     // Each button sends the code of its Tag: a digit shows itself, an operator computes.
     void ButtonsSendTheirTags() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
         const char* digitButtons[] = {"Button1",  "Button2",  "Button3",  "Button4",
                                       "Button5",  "Button6",  "Button7",  "Button8",
@@ -94,7 +90,7 @@ private slots:
     // After a click no button keeps the focus: Space then does nothing and the next typed
     // key reaches the window.
     void SpaceAfterAClickDoesNothing() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QVERIFY(windows.activated);
         windows.Click("Button6");
         QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) == nullptr);
@@ -107,7 +103,7 @@ private slots:
     // A key typed on a focused radio button is the same key typed on the window; the radio
     // button loses the focus, and Space does not toggle it.
     void KeysOnAFocusedRadioButton() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QVERIFY(windows.activated);
         QRadioButton* hex = windows.Radio("RadioButton2");
         hex->setFocus(Qt::TabFocusReason);
@@ -131,7 +127,7 @@ private slots:
     }
 
     void LetterButtonsFollowTheInputRadix() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         const char* letters[] = {"Button11", "Button12", "Button13",
                                  "Button14", "Button15", "Button16"};
         for (const char* name : letters)
@@ -149,7 +145,7 @@ private slots:
     }
 
     void MemoryIndicatorAndRecall() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QPushButton* recall = windows.Button("Button25");
         QLabel* indicator = windows.Indicator();
         QVERIFY(!recall->isEnabled());
@@ -181,8 +177,8 @@ private slots:
         StoredSettings stored;
         stored.settings.widthMode = 0;
         stored.settings.signBit = 1;
-        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
-        Windows windows(m_path);
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path());
         auto* row = windows.Find<QLabel>("Label2");
 
         windows.Type(QStringLiteral("5"));
@@ -211,7 +207,7 @@ private slots:
     }
 
     void LayoutMatchesTheDesign() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         TForm1& form = *windows.form1;
         QCOMPARE(form.size(), QSize(377, 241));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -258,8 +254,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
-    QString m_path;
+    ui_test::SettingsFolder m_settings;
 };
 
 int RunMainWindowTests(int argc, char** argv) {

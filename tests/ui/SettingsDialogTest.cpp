@@ -8,11 +8,7 @@ class SettingsDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_folder.isValid());
-        m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
-        QFile::remove(m_path);
-    }
+    void init() { m_settings.Clear(); }
 
     // The dialog shows the settings: the radio button of widthMode and the three flags, with
     // the enabled states of the format.
@@ -31,8 +27,8 @@ private slots:
         for (const Case& row : cases) {
             StoredSettings stored;
             stored.settings = row.settings;
-            ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
-            Windows windows(m_path);
+            m_settings.Store(stored);
+            Windows windows(m_settings.Path());
             windows.WithDialog([&](TForm2& dialog) {
                 for (int mode = 0; mode <= 6; ++mode) {
                     QVERIFY2(dialog.FormatButton(mode)->isChecked() ==
@@ -53,8 +49,8 @@ private slots:
     void EnablingRules() {
         StoredSettings stored;
         stored.settings.widthMode = 2;
-        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
-        Windows windows(m_path);
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path());
         windows.WithDialog([](TForm2& dialog) {
             QCheckBox* sign = dialog.OptionBox(0);
             QCheckBox* sync = dialog.OptionBox(1);
@@ -84,7 +80,7 @@ private slots:
     // OK fits the registers to the new word and redraws both rows; the dialog shows the new
     // settings when opened again.
     void OkFitsTheRegistersAndRedraws() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
         windows.Type(QStringLiteral("1FF"));
         QCOMPARE(windows.Row2(), QStringLiteral("1FF."));
@@ -109,20 +105,20 @@ private slots:
         StoredSettings stored;
         stored.settings.widthMode = 2;
         stored.settings.signBit = 1;
-        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
-        Windows windows(m_path);
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path());
         windows.WithDialog([](TForm2& dialog) {
             QTest::mouseClick(dialog.FormatButton(6), Qt::LeftButton);
             QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         });
         windows.Close();
-        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_path));
+        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_settings.Path()));
         QCOMPARE(saved.settings.widthMode, 6);
         QCOMPARE(saved.settings.signBit, 1);
     }
 
     void CancelChangesNothing() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         windows.Type(QStringLiteral("300"));
         windows.WithDialog([](TForm2& dialog) {
             QTest::mouseClick(dialog.FormatButton(0), Qt::LeftButton);
@@ -142,14 +138,14 @@ private slots:
             QVERIFY(!dialog.OptionBox(0)->isEnabled());
         });
         windows.Close();
-        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_path));
+        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_settings.Path()));
         QCOMPARE(saved.settings.widthMode, 6);
         QCOMPARE(saved.settings.signBit, 0);
     }
 
     // Centred over the main window by the outer sizes, halves cut toward zero.
     void CentredOverTheMainWindow() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         windows.form1->move(100, 101);
         const QRect main = windows.form1->frameGeometry();
         QPoint shownAt;
@@ -164,7 +160,7 @@ private slots:
     }
 
     void LayoutMatchesTheDesign() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         TForm2& dialog = *windows.form2;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("設定"));
         struct Case {
@@ -199,8 +195,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
-    QString m_path;
+    ui_test::SettingsFolder m_settings;
 };
 
 int RunSettingsDialogTests(int argc, char** argv) {

@@ -25,16 +25,12 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(m_folder.isValid());
-        m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
-        QFile::remove(m_path);
-    }
+    void init() { m_settings.Clear(); }
 
     // No file: title and credit rows, decimal input, floating format, the top-left corner;
     // at exit a 28-byte file with the position and 6, 0, 0, 0, 10.
     void FirstStartWithoutAFile() {
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QCOMPARE(windows.form1->windowTitle(), QStringLiteral("Tavolin ver.1.00 rel.3"));
         QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
         QCOMPARE(windows.Row2(), QString::fromLatin1(kCreditText));
@@ -43,11 +39,11 @@ private slots:
         QVERIFY(!windows.Button("Button11")->isEnabled());
         QVERIFY(!windows.Indicator()->isVisible());
         QCOMPARE(windows.form1->pos(), QPoint(0, 0));
-        QVERIFY(!QFile::exists(m_path));
+        QVERIFY(!QFile::exists(m_settings.Path()));
 
         windows.form1->move(30, 20);
         windows.Close();
-        const QByteArray bytes = ui_test::ReadBytes(m_path);
+        const QByteArray bytes = ui_test::ReadBytes(m_settings.Path());
         QCOMPARE(bytes.size(), 28);
         StoredSettings expected{20, 30, {6, 0, 0, 0, 10}};
         QCOMPARE(bytes, ui_test::ToBytes(expected));
@@ -56,8 +52,8 @@ private slots:
     void StartsInStoredRadix16() {
         StoredSettings stored;
         stored.settings.radix = 16;
-        ui_test::WriteBytes(m_path, ui_test::ToBytes(stored));
-        Windows windows(m_path);
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path());
         QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
         QCOMPARE(windows.Row2(), QString::fromLatin1(kCreditText));
         QVERIFY(windows.Radio("RadioButton2")->isChecked());
@@ -75,7 +71,7 @@ private slots:
     // Settings chosen in the dialog and the window's place come back at the next start.
     void SettingsComeBackAtTheNextStart() {
         {
-            Windows windows(m_path);
+            Windows windows(m_settings.Path());
             windows.WithDialog([](TForm2& dialog) {
                 QTest::mouseClick(dialog.FormatButton(2), Qt::LeftButton);
                 QTest::mouseClick(dialog.OptionBox(0), Qt::LeftButton);
@@ -84,7 +80,7 @@ private slots:
             QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
             windows.form1->move(50, 60);
         }
-        Windows windows(m_path);
+        Windows windows(m_settings.Path());
         QCOMPARE(windows.form1->pos(), QPoint(50, 60));
         QVERIFY(windows.Radio("RadioButton2")->isChecked());
         windows.WithDialog([](TForm2& dialog) {
@@ -114,26 +110,26 @@ private slots:
             {"empty", QByteArray(), {0, 0}, false},
         };
         for (const Case& row : cases) {
-            ui_test::WriteBytes(m_path, row.bytes);
-            Windows windows(m_path);
+            ui_test::WriteBytes(m_settings.Path(), row.bytes);
+            Windows windows(m_settings.Path());
             QVERIFY2(windows.form1->pos() == row.position, row.id);
             QVERIFY2(windows.Radio("RadioButton2")->isChecked() == row.hexInput, row.id);
             QVERIFY2(windows.Row1() == QString::fromLatin1(kTitleText), row.id);
             windows.Close();
-            QVERIFY2(ui_test::ReadBytes(m_path).size() == 28, row.id);
+            QVERIFY2(ui_test::ReadBytes(m_settings.Path()).size() == 28, row.id);
         }
     }
 
     // A path that cannot be read or written gives the defaults and no file, and no message.
     void UnwritablePath() {
-        const QString missingFolder = m_folder.filePath(QStringLiteral("no/such/tavolin.Def"));
+        const QString missingFolder = m_settings.FilePath(QStringLiteral("no/such/tavolin.Def"));
         {
             Windows windows(missingFolder);
             QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
         }
         QVERIFY(!QFile::exists(missingFolder));
 
-        const QString folder = m_folder.filePath(QStringLiteral("folder.Def"));
+        const QString folder = m_settings.FilePath(QStringLiteral("folder.Def"));
         QVERIFY(QDir().mkpath(folder));
         {
             Windows windows(folder);
@@ -162,8 +158,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
-    QString m_path;
+    ui_test::SettingsFolder m_settings;
 };
 
 int RunStartupTests(int argc, char** argv) {

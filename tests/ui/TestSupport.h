@@ -48,6 +48,28 @@ inline StoredSettings Parse(const QByteArray& bytes) {
     return ParseSettingsFile(std::as_bytes(std::span(bytes.constData(), bytes.size())));
 }
 
+// The settings file of a test class: "tavolin.Def" in a temporary folder of its own.
+class SettingsFolder {
+public:
+    // For a test's init(): the folder exists and holds no settings file, so each test starts
+    // as a first start.
+    void Clear() const {
+        QVERIFY(m_folder.isValid());
+        QFile::remove(m_path);
+    }
+
+    // Writes the settings file that the next window reads.
+    void Store(const StoredSettings& stored) const { WriteBytes(m_path, ToBytes(stored)); }
+
+    const QString& Path() const { return m_path; }
+    // Another file or folder in the temporary folder.
+    QString FilePath(const QString& name) const { return m_folder.filePath(name); }
+
+private:
+    QTemporaryDir m_folder;
+    const QString m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
+};
+
 // The main window and its dialog, created in the program's order, shown and active.
 class Windows {
 public:
