@@ -148,7 +148,12 @@ void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y) {
         ShiftExponent(y, -places);
         return;
     }
+    DivideByInteger(x, divisor, y);
+}
 
+namespace number_internal {
+
+void DivideByInteger(const DigitNumber& x, int32_t divisor, DigitNumber& quotient) {
     DigitNumber small;
     ClearNumber(small, x.radix);
     if (divisor != 0) {
@@ -156,5 +161,7 @@ void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y) {
         small.length = 1;
         NormalizeNumber(small);
     }
-    DivNumbers(x, small, y);
+    DivNumbers(x, small, quotient);
 }
+
+} // namespace number_internal

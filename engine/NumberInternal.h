@@ -1,6 +1,7 @@
 // Number-level helpers shared by the engine's sources: exponent arithmetic that cannot
 // overflow, the digit cap of sums, sign-flag inversion, the order of digit runs, the tail of
-// normalisation and the signed sum behind every addition and subtraction.
+// normalisation, division by an integer and the signed sum behind every addition and
+// subtraction.
 #pragma once
 
 #include "DigitNumber.h"
@@ -43,6 +44,10 @@ int CompareDigitRuns(const DigitNumber& left, const DigitNumber& right);
 // for a record whose digits[1] to digits[length - 1] are already in 0 to radix - 1 and whose
 // leading word is given as top, which may lie outside the 32-bit range. length is 1 or more.
 void FinishNormalization(DigitNumber& target, int64_t top);
+
+// quotient = x / divisor, the quotient of DivNumbers by the record of the integer divisor, cut
+// like it; a zero divisor leaves quotient untouched. quotient may be x.
+void DivideByInteger(const DigitNumber& x, int32_t divisor, DigitNumber& quotient);
 
 // a + b (negateB false) or a - b (negateB true) with the digit cap given, into out, which is
 // neither a nor b. b is only read: its sign flag is inverted in the computation, not in b.

@@ -170,12 +170,5 @@ void ScaleToRadix(DigitNumber& power, int32_t divisorRadix) {
         ShiftExponent(power, -1);
         return;
     }
-    DigitNumber divisor;
-    ClearNumber(divisor, power.radix);
-    if (divisorRadix != 0) {
-        divisor.digits[0] = divisorRadix;
-        divisor.length = 1;
-        NormalizeNumber(divisor);
-    }
-    DivNumbers(power, divisor, power);
+    DivideByInteger(power, divisorRadix, power);
 }
