@@ -22,8 +22,6 @@
 #include <QSaveFile>
 #include <QScreen>
 
-#include <iterator>
-
 namespace {
 
 constexpr int kClientWidth = 377;
@@ -86,9 +84,6 @@ constexpr KeypadButton kKeypad[] = {
     {"Button16", "Ｆ", 15, 248, 208, 49, 25, "hex digit F", "F (key F)"},
     {"Button14", "Ｄ", 13, 304, 208, 49, 25, "hex digit D", "D (key D)"},
 };
-
-constexpr const char* kLetterButtonNames[] = {"Button11", "Button12", "Button13",
-                                              "Button14", "Button15", "Button16"};
 
 QFont GothicFont(int pixelSize) {
     QFont font;
@@ -259,17 +254,17 @@ void TForm1::BuildControls() {
         if (button->objectName() == QLatin1String("Button31")) {
             m_button31 = button;
             connect(button, &QPushButton::clicked, this, &TForm1::Button31Click);
-        } else {
-            connect(button, &QPushButton::clicked, this,
-                    [this, button, tag = def.tag] { Button1Click(button, tag); });
+            continue;
         }
+        connect(button, &QPushButton::clicked, this,
+                [this, button, tag = def.tag] { Button1Click(button, tag); });
+        if (def.tag == Command::MemoryRecall)
+            m_button25 = button;
+        else if (def.tag >= 10 && def.tag <= 15) // the letter digits A to F
+            m_letterButtons[def.tag - 10] = button;
     }
-    m_button25 = findChild<QPushButton*>(QStringLiteral("Button25"));
     m_button25->setEnabled(false);
-    for (std::size_t i = 0; i < std::size(kLetterButtonNames); ++i) {
-        m_letterButtons[i] = findChild<QPushButton*>(QString::fromLatin1(kLetterButtonNames[i]));
-        m_letterButtons[i]->setEnabled(false);
-    }
+    SetLetterButtonsEnabled(false);
 }
 
 void TForm1::FormCreate() {
