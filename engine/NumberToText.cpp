@@ -5,6 +5,19 @@
 
 namespace {
 
+// Writes the decimal digits of value (at most 10, no terminator) and returns their count.
+int WriteDecimal(char* text, uint32_t value) {
+    char reversed[10];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = 0; i < count; ++i)
+        text[i] = reversed[count - 1 - i];
+    return count;
+}
+
 // Appends characters to a caller's buffer of a given size and never past it: a text that
 // does not fit is cut, and the terminator always has a place (when the size is not 0).
 class TextWriter {
@@ -25,14 +38,10 @@ public:
     }
 
     void PutUnsigned(uint32_t value) {
-        char reversed[10];
-        int count = 0;
-        do {
-            reversed[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (count > 0)
-            Put(reversed[--count]);
+        char digits[10];
+        const int count = WriteDecimal(digits, value);
+        for (int i = 0; i < count && Put(digits[i]); ++i) {
+        }
     }
 
     void Finish() {
@@ -171,14 +180,5 @@ void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int no
 
 int FormatDecimalInt(char* text, int32_t n) {
     assert(n >= 0);
-    uint32_t value = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-    char reversed[10];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (int i = 0; i < count; ++i)
-        text[i] = reversed[count - 1 - i];
-    return count;
+    return WriteDecimal(text, n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n));
 }
