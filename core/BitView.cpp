@@ -49,7 +49,10 @@ void Calculator::Label2MouseDown() {
     if (errorLatched == 1) {
         return; // the row keeps "Error"
     }
-    if (widthMode != 0 && widthMode != 1 && widthMode != 2 && widthMode != 5) {
+    // Only the words of at most 32 bits have a bit view: the bits of a longer word would not
+    // fit on the row.
+    WordShape word{};
+    if (!WordOfWidthMode(widthMode, word) || (word.intDigits + word.fracDigits) * 4 > 32) {
         return;
     }
     const DigitNumber& shown = showAccumulator == 1 ? accumulator : entry;

@@ -4,38 +4,28 @@
 // zeros of the integer part, fraction zeros kept, exponent = integer digits - 1, or -1 when
 // the number was begun with the point.
 #include "Calculator.h"
+#include "WordWidth.h"
 
 namespace {
 
 constexpr int32_t kFloatingDigits = 40;
 
-// Integer digits that a hexadecimal entry may hold in each width mode.
-int32_t HexIntegerLimit(int32_t widthMode) {
-    switch (widthMode) {
-    case 0: return 2;
-    case 1: return 4;
-    case 2: return 8;
-    case 3: return 16;
-    case 4: return 32;
-    case 5: return 4;
-    default: return kFloatingDigits;
-    }
-}
-
 } // namespace
 
-// Tested on the length before the new digit is stored, in entry states 2 and 3.
+// Tested on the length before the new digit is stored, in entry states 2 and 3. In hexadecimal
+// input a word takes as many integer and fraction digits as it has.
 bool Calculator::HasRoomForDigit() const {
-    if (radix != 16 || widthMode >= 6) {
+    WordShape word{};
+    if (radix != 16 || !WordOfWidthMode(widthMode, word)) {
         return entry.length < kFloatingDigits; // integer and fraction digits together
     }
     if (entryState == 2) {
-        return entry.length < HexIntegerLimit(widthMode);
+        return entry.length < word.intDigits;
     }
-    if (widthMode == 5) {
-        return entry.length - entry.exponent - 1 < 4; // fraction digits typed so far
+    if (word.fracDigits == 0) {
+        return false; // the integer words take no fraction digits
     }
-    return false; // the integer words take no fraction digits
+    return entry.length - entry.exponent - 1 < word.fracDigits; // fraction digits typed so far
 }
 
 void Calculator::EnterDigit(int32_t digit) {
