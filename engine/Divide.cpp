@@ -62,23 +62,24 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
     // A zero dividend may carry another radix; the quotient is then a zero in its radix.
     assert(dividend.radix == divisor.radix || dividend.length == 0);
     assert(dividend.radix >= 2 || dividend.length == 0);
+    int32_t sign = dividend.negative != 0 ? 1 : 0;
+    if (divisor.negative != 0)
+        sign = ToggledFlag(sign);
+    if (divisor.length == 0)
+        return 1;
+    if (dividend.length == 0) {
+        ClearNumber(quotient, dividend.radix);
+        return 0;
+    }
+    // The fast paths read the operands before they write the quotient, which may be either;
+    // the plain steps work on copies for the same reason.
+    if (fast_paths::DivideExactly(dividend, divisor, sign, quotient) ||
+        fast_paths::DivideByPackedSteps(dividend, divisor, sign, quotient))
+        return 0;
     DigitNumber remainder;
     DigitNumber unit;
     CopyNumber(dividend, remainder);
     CopyNumber(divisor, unit);
-    int32_t sign = remainder.negative != 0 ? 1 : 0;
-    if (unit.negative != 0)
-        sign = ToggledFlag(sign);
-    if (unit.length == 0)
-        return 1;
-    if (remainder.length == 0) {
-        ClearNumber(quotient, remainder.radix);
-        return 0;
-    }
-    // The fast paths read the operands before they write the quotient, which may be either.
-    if (fast_paths::DivideExactly(dividend, divisor, sign, quotient) ||
-        fast_paths::DivideByPackedSteps(dividend, divisor, sign, quotient))
-        return 0;
     ClearNumber(quotient, remainder.radix);
 
     // Magnitudes only from here. Every step depends on the operands' relative positions
