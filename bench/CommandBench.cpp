@@ -76,24 +76,25 @@ void BM_ExecuteCommand_SyncDecimalResult(benchmark::State& state) {
     RunCommand(state, b.calculator, Command::Refresh);
 }
 
-// The switch to decimal input with a 40-digit hexadecimal fraction in every register.
-void BM_ExecuteCommand_SwitchToDecimal(benchmark::State& state) {
-    BenchCalculator b(kHexFloating);
-    TypeKeys(b.calculator, Join({".", SeededDigits(25, 40, 16)}));
-    b.calculator.memory = ParseNumber(Join({"0.", SeededDigits(26, 40, 16)}), 16);
-    b.calculator.accumulator = ParseNumber(Join({"0.", SeededDigits(27, 40, 16)}), 16);
-    b.calculator.operand = ParseNumber(Join({"0.", SeededDigits(28, 40, 16)}), 16);
-    RunCommand(state, b.calculator, Command::DecimalInput);
+// A switch of input radix with a 40-digit fraction in the settings' radix in every register:
+// the entry typed from seed, the memory, accumulator and operand drawn from the next three.
+void RunSwitchWithFractions(benchmark::State& state, const Settings& settings, unsigned seed,
+                            CommandCode code) {
+    const int32_t radix = settings.radix;
+    BenchCalculator b(settings);
+    TypeKeys(b.calculator, Join({".", SeededDigits(seed, 40, radix)}));
+    b.calculator.memory = ParseNumber(Join({"0.", SeededDigits(seed + 1, 40, radix)}), radix);
+    b.calculator.accumulator = ParseNumber(Join({"0.", SeededDigits(seed + 2, 40, radix)}), radix);
+    b.calculator.operand = ParseNumber(Join({"0.", SeededDigits(seed + 3, 40, radix)}), radix);
+    RunCommand(state, b.calculator, code);
 }
 
-// The switch to hexadecimal input with a 40-digit decimal fraction in every register.
+void BM_ExecuteCommand_SwitchToDecimal(benchmark::State& state) {
+    RunSwitchWithFractions(state, kHexFloating, 25, Command::DecimalInput);
+}
+
 void BM_ExecuteCommand_SwitchToHex(benchmark::State& state) {
-    BenchCalculator b(kDecimalFloating);
-    TypeKeys(b.calculator, Join({".", SeededDigits(29, 40, 10)}));
-    b.calculator.memory = ParseNumber(Join({"0.", SeededDigits(30, 40, 10)}), 10);
-    b.calculator.accumulator = ParseNumber(Join({"0.", SeededDigits(31, 40, 10)}), 10);
-    b.calculator.operand = ParseNumber(Join({"0.", SeededDigits(32, 40, 10)}), 10);
-    RunCommand(state, b.calculator, Command::HexInput);
+    RunSwitchWithFractions(state, kDecimalFloating, 29, Command::HexInput);
 }
 
 // The press on the hexadecimal row that shows the bits of a 40-digit decimal result in the
