@@ -156,8 +156,10 @@ void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, in
     const int32_t quotientCount =
         DivideWords<Radix>(numerator, numeratorCount, divisorWords, divisorCount, quotientWords);
 
-    // The quotient has exactly cap digits; they are written from the last one up.
-    int32_t digits[MaxDigits];
+    // The operands are read in full by now, so the quotient's digits go straight into its
+    // record, which may be either of them. It has exactly cap digits, written from the last
+    // one up; its trailing zeros are then left out.
+    int32_t* digits = quotient.digits;
     int32_t t = 0;
     for (int32_t w = 0; w < quotientCount && t < cap; ++w) {
         uint64_t word = quotientWords[w];
@@ -178,8 +180,6 @@ void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, in
     quotient.exponent = ClampExponent(firstPower);
     quotient.radix = Radix;
     quotient.reserved = 0;
-    for (int32_t i = 0; i < length; ++i)
-        quotient.digits[i] = digits[i];
 }
 
 } // namespace
