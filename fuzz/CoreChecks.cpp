@@ -229,6 +229,11 @@ void CheckingView::SetIndicatorText(const char* text) {
     }
 }
 
+bool SettingsInRange(const Settings& s) {
+    return InRange(s.widthMode, 0, 6) && InRange(s.signBit, 0, 1) && InRange(s.syncDecimal, 0, 1) &&
+           InRange(s.roundToMinusInf, 0, 1) && (s.radix == 10 || s.radix == 16);
+}
+
 void CheckCalculator(const Calculator& c, const CheckingView& view) {
     auto fail = [&](const std::string& problem) { FailCheck(problem + " after " + view.Action()); };
     // The entry may be raw while it is typed (fraction zeros, a leading zero after the
@@ -241,8 +246,7 @@ void CheckCalculator(const Calculator& c, const CheckingView& view) {
     CheckRegister("operand", c.operand, true);
     CheckRegister("memory", c.memory, true);
 
-    if (!InRange(c.widthMode, 0, 6) || !InRange(c.signBit, 0, 1) || !InRange(c.syncDecimal, 0, 1) ||
-        !InRange(c.roundToMinusInf, 0, 1) || (c.radix != 10 && c.radix != 16)) {
+    if (!SettingsInRange(c.CurrentSettings())) {
         fail("a setting outside its range");
     }
     if (!InRange(c.entryState, 0, 4) || !InRange(c.pendingOp, -1, 3) ||

@@ -61,6 +61,10 @@ void CheckedSettings(Calculator& calculator, CheckingView& view, int32_t widthMo
 // Then both rows are copied as the clipboard would copy them.
 void CheckedPaste(Calculator& calculator, CheckingView& view, std::string_view text);
 
+// Whether each setting lies within its range: a width mode 0 to 6, the three flags 0 or 1,
+// the input radix 10 or 16.
+bool SettingsInRange(const Settings& settings);
+
 // The checks that follow every command: the registers within their records, the state fields
 // within their ranges, and the precision context at rest.
 void CheckCalculator(const Calculator& calculator, const CheckingView& view);

@@ -42,10 +42,7 @@ void CheckItems(const ParsedScript& parsed, std::string_view script) {
             FailCheck("item \"" + item.text + "\" at position " + std::to_string(item.position) +
                       " is not the script's text there");
         }
-        if (item.kind == ScriptItem::Kind::Settings &&
-            (item.widthMode < 0 || item.widthMode > 6 || item.signBit < 0 || item.signBit > 1 ||
-             item.syncDecimal < 0 || item.syncDecimal > 1 || item.roundToMinusInf < 0 ||
-             item.roundToMinusInf > 1)) {
+        if (item.kind == ScriptItem::Kind::Settings && !SettingsInRange(item.settings)) {
             FailCheck("settings item " + item.text + " with a value outside its range");
         }
         next += item.text.size();
@@ -106,9 +103,7 @@ void RunCommandLine(std::string_view rest) {
     }
     const KeysOptions& options = commandLine.options;
     const Settings& s = options.settings;
-    if (s.widthMode < 0 || s.widthMode > 6 || s.signBit < 0 || s.signBit > 1 || s.syncDecimal < 0 ||
-        s.syncDecimal > 1 || s.roundToMinusInf < 0 || s.roundToMinusInf > 1 ||
-        (s.radix != 10 && s.radix != 16)) {
+    if (!SettingsInRange(s)) {
         FailCheck("options that give a setting outside its range");
     }
     if (options.help) {

@@ -159,10 +159,10 @@ std::string ReadToken(ScriptItem& item) {
             values[i] = *value;
         }
         item.kind = ScriptItem::Kind::Settings;
-        item.widthMode = values[0];
-        item.signBit = values[1];
-        item.syncDecimal = values[2];
-        item.roundToMinusInf = values[3];
+        item.settings.widthMode = values[0];
+        item.settings.signBit = values[1];
+        item.settings.syncDecimal = values[2];
+        item.settings.roundToMinusInf = values[3];
         return {};
     }
     return "unknown token " + where;
@@ -237,8 +237,8 @@ void RunItem(Calculator& calculator, const ScriptItem& item) {
     case ScriptItem::Kind::BitsDown: calculator.Label2MouseDown(); break;
     case ScriptItem::Kind::BitsUp: calculator.Label2MouseUp(); break;
     case ScriptItem::Kind::Settings:
-        calculator.AcceptSettings(item.widthMode, item.signBit, item.syncDecimal,
-                                  item.roundToMinusInf);
+        calculator.AcceptSettings(item.settings.widthMode, item.settings.signBit,
+                                  item.settings.syncDecimal, item.settings.roundToMinusInf);
         break;
     case ScriptItem::Kind::Paste:
         PasteNumber(calculator, item.pasted); // a refused text changes nothing

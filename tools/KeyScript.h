@@ -21,10 +21,7 @@ struct ScriptItem {
     Kind kind = Kind::Key;
     char key = 0;
     CommandCode code = 0;
-    int32_t widthMode = 0;
-    int32_t signBit = 0;
-    int32_t syncDecimal = 0;
-    int32_t roundToMinusInf = 0;
+    Settings settings;   // of {SETTINGS w s y f}: the four the dialog sets, not the radix
     std::string pasted;  // the pasted text of {PASTE text}
     std::string text;    // the item as written
     size_t position = 0; // of its first character in the script, counted from 1

@@ -21,8 +21,9 @@ std::string Describe(const ScriptItem& item) {
     case ScriptItem::Kind::BitsDown: return "bits";
     case ScriptItem::Kind::BitsUp: return "release";
     case ScriptItem::Kind::Settings:
-        return "settings:" + std::to_string(item.widthMode) + std::to_string(item.signBit) +
-               std::to_string(item.syncDecimal) + std::to_string(item.roundToMinusInf);
+        return "settings:" + std::to_string(item.settings.widthMode) +
+               std::to_string(item.settings.signBit) + std::to_string(item.settings.syncDecimal) +
+               std::to_string(item.settings.roundToMinusInf);
     case ScriptItem::Kind::Paste: return "paste:[" + item.pasted + "]";
     }
     return "?";
