@@ -179,18 +179,24 @@ TEST_F(RadixConversion, ResultMayBeTheSource) {
     EXPECT_RECORD(x, Num("-255"));
 }
 
+// The conversion of x to targetRadix is x's exact value written in that radix and cut after
+// maxDigits digits, with x's sign flag.
+void ExpectExactValueCut(const DigitNumber& x, int32_t targetRadix, int maxDigits) {
+    DigitNumber result;
+    ASSERT_EQ(ConvertRadix(x, targetRadix, result), 0);
+    BigInt numerator, denominator;
+    MagnitudeAsRatio(x, numerator, denominator);
+    DigitNumber expected = CutRatio(numerator, denominator, targetRadix, maxDigits);
+    expected.negative = x.negative;
+    EXPECT_RECORD(result, expected);
+}
+
 TEST_F(RadixConversion, DecimalToHexadecimalIsTheExactValueCutAgainstGmp) {
     std::mt19937 random(161616);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const DigitNumber x = RandomNumber(random, 10, 40, -3, 40);
-        DigitNumber result;
-        ASSERT_EQ(ConvertRadix(x, 16, result), 0);
-        BigInt numerator, denominator;
-        MagnitudeAsRatio(x, numerator, denominator);
-        DigitNumber expected = CutRatio(numerator, denominator, 16, 50);
-        expected.negative = x.negative;
-        EXPECT_RECORD(result, expected);
+        ASSERT_NO_FATAL_FAILURE(ExpectExactValueCut(x, 16, 50));
     }
 }
 
@@ -200,13 +206,7 @@ TEST_F(RadixConversion, HexadecimalToBinaryIsExactAgainstGmp) {
         SCOPED_TRACE(round);
         // Up to 50 hexadecimal digits: the subtractions keep workDigits places of the value.
         const DigitNumber x = RandomNumber(random, 16, 50, -30, 30);
-        DigitNumber result;
-        ASSERT_EQ(ConvertRadix(x, 2, result), 0);
-        BigInt numerator, denominator;
-        MagnitudeAsRatio(x, numerator, denominator);
-        DigitNumber expected = CutRatio(numerator, denominator, 2, 300);
-        expected.negative = x.negative;
-        EXPECT_RECORD(result, expected);
+        ASSERT_NO_FATAL_FAILURE(ExpectExactValueCut(x, 2, 300));
     }
 }
 
@@ -218,13 +218,7 @@ TEST_F(RadixConversion, HexadecimalIntegersToDecimalAreExactAgainstGmp) {
         DigitNumber x = RandomNumber(random, 16, 40, 0, 0);
         x.exponent =
             x.length - 1 + static_cast<int32_t>(random() % static_cast<unsigned>(51 - x.length));
-        DigitNumber result;
-        ASSERT_EQ(ConvertRadix(x, 10, result), 0);
-        BigInt numerator, denominator;
-        MagnitudeAsRatio(x, numerator, denominator);
-        DigitNumber expected = CutRatio(numerator, denominator, 10, 300);
-        expected.negative = x.negative;
-        EXPECT_RECORD(result, expected);
+        ASSERT_NO_FATAL_FAILURE(ExpectExactValueCut(x, 10, 300));
     }
 }
 
