@@ -126,6 +126,7 @@ private:
     void LatchError();
     void ShowError();
     void ShowMemoryIndicator();
+    void DropRepeat();
 
     // The display refresh and its three sources.
     void Refresh();

@@ -12,10 +12,7 @@ void Calculator::RecallMemory() {
     }
     entryState = 4;
     showAccumulator = 0;
-    if (afterEquals == 1) {
-        afterEquals = 0;
-        pendingOp = -1;
-    }
+    DropRepeat();
 }
 
 // M+ and M- add the number on display: the accumulator when nothing was entered, else the

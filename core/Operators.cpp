@@ -108,3 +108,12 @@ bool Calculator::ApplyEquals() {
     afterEquals = 1;
     return true;
 }
+
+// A value set right after equals (MR, a root, +/-) ends the calculation: a following equals
+// must not repeat the last operation.
+void Calculator::DropRepeat() {
+    if (afterEquals == 1) {
+        afterEquals = 0;
+        pendingOp = -1;
+    }
+}

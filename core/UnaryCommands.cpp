@@ -22,11 +22,7 @@ bool Calculator::TakeSquareRoot() {
     if (onAccumulator) {
         showAccumulator = 0;
     }
-    if (afterEquals == 1) {
-        // A following equals must not repeat the last operation.
-        afterEquals = 0;
-        pendingOp = -1;
-    }
+    DropRepeat();
     return true;
 }
 
@@ -41,8 +37,5 @@ void Calculator::ChangeSign() {
         FitWidth(entry);
     }
     entryState = 4;
-    if (afterEquals == 1) {
-        afterEquals = 0;
-        pendingOp = -1;
-    }
+    DropRepeat();
 }
