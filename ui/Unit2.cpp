@@ -122,8 +122,13 @@ TForm2::TForm2(QWidget* parent)
         this, {"Button1", "ＯＫ", 80, 128, 75, 25, "OK", "ＯＫ: take these settings"});
     m_button2 = Place<QPushButton>(this, {"Button2", "キャンセル", 168, 128, 75, 25, "cancel",
                                           "キャンセル: keep the settings as they were"});
-    for (QPushButton* button : {m_button1, m_button2})
+    // Enter is OK and Esc is Cancel wherever the focus is, also on the Cancel button (Space
+    // presses a focused button): no button becomes the default by taking the focus.
+    for (QPushButton* button : {m_button1, m_button2}) {
         button->setFont(buttonFont);
+        button->setAutoDefault(false);
+    }
+    m_button1->setDefault(true);
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_button2, &QPushButton::clicked, this, &QDialog::reject);
 

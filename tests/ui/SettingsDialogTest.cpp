@@ -143,6 +143,51 @@ private slots:
         QCOMPARE(saved.settings.signBit, 0);
     }
 
+    // Enter is OK and Esc is Cancel wherever the focus is: "2" and "10進を同期" are clicked, the
+    // focus is put on the control of the row, and the key closes the dialog.
+    void EnterIsOkEscIsCancel_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        const int enter = Qt::Key_Return;
+        const int keypadEnter = Qt::Key_Enter;
+        const int esc = Qt::Key_Escape;
+        // clang-format off
+        QTest::newRow("Enter on a radio button") << "RadioButton1" << enter << true;
+        QTest::newRow("keypad Enter on a radio button") << "RadioButton1" << keypadEnter << true;
+        QTest::newRow("Enter on a check box") << "CheckBox2" << enter << true;
+        QTest::newRow("Enter on OK") << "Button1" << enter << true;
+        QTest::newRow("Enter on Cancel") << "Button2" << enter << true;
+        QTest::newRow("Esc on a radio button") << "RadioButton1" << esc << false;
+        QTest::newRow("Esc on a check box") << "CheckBox2" << esc << false;
+        QTest::newRow("Esc on OK") << "Button1" << esc << false;
+        QTest::newRow("Esc on Cancel") << "Button2" << esc << false;
+        // clang-format on
+    }
+
+    void EnterIsOkEscIsCancel() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        Windows windows(m_settings.Path());
+        windows.WithDialog([&](TForm2& dialog) {
+            QTest::mouseClick(dialog.FormatButton(0), Qt::LeftButton);
+            QTest::mouseClick(dialog.OptionBox(1), Qt::LeftButton);
+            auto* control = dialog.findChild<QWidget*>(focus);
+            QVERIFY(control != nullptr);
+            if (!control->hasFocus())
+                control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
+            QVERIFY(!dialog.isVisible());
+        });
+        windows.Close();
+        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_settings.Path()));
+        QCOMPARE(saved.settings.widthMode, accepted ? 0 : 6);
+        QCOMPARE(saved.settings.syncDecimal, accepted ? 1 : 0);
+    }
+
     // Centred over the main window by the outer sizes, halves cut toward zero.
     void CentredOverTheMainWindow() {
         Windows windows(m_settings.Path());
