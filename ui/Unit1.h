@@ -20,8 +20,8 @@ class TForm2;
 // the extension replaced by ".Def").
 QString DefaultSettingsPath();
 
-// Top and Left are kept only when the window's title bar, the strip of the given width at
-// that position, lies at least partly on one of the screens.
+// Top and Left are kept only when a part of the window's title bar (the strip of the given
+// width at that position) that the user can grab, at least 40 × 8 pixels, lies on one screen.
 bool IsTitleBarOnScreen(int top, int left, int width);
 
 class TForm1 : public QWidget, public CalculatorView {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
 
 #include <stdexcept>
 
@@ -118,6 +119,48 @@ private slots:
             windows.Close();
             QVERIFY2(ui_test::ReadBytes(m_settings.Path()).size() == 28, row.id);
         }
+    }
+
+    // A stored position is kept when at least 40 × 8 pixels of the title bar (the window's
+    // width by 24 pixels) lie on the screen, here the offscreen platform's 800 × 800 at 0, 0;
+    // otherwise the window opens at 0, 0. Positions near the ends of the 32-bit range must not
+    // wrap around onto the screen.
+    void OffScreenPositions_data() {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QPoint>("position");
+        const int width = 377;
+        // clang-format off
+        QTest::newRow("Left 376 below the 32-bit end") << 0 << 2147483272 << QPoint(0, 0);
+        QTest::newRow("Left at the 32-bit end") << 10 << INT32_MAX << QPoint(0, 0);
+        QTest::newRow("Top at the 32-bit end") << INT32_MAX << 10 << QPoint(0, 0);
+        QTest::newRow("Top 20 below the 32-bit end") << INT32_MAX - 20 << 10 << QPoint(0, 0);
+        QTest::newRow("both at the low end") << INT32_MIN << INT32_MIN << QPoint(0, 0);
+        QTest::newRow("Left at the low end") << 10 << INT32_MIN << QPoint(0, 0);
+        QTest::newRow("40 pixels on the left") << 10 << 40 - width << QPoint(40 - width, 10);
+        QTest::newRow("39 pixels on the left") << 10 << 39 - width << QPoint(0, 0);
+        QTest::newRow("40 pixels on the right") << 10 << 760 << QPoint(760, 10);
+        QTest::newRow("39 pixels on the right") << 10 << 761 << QPoint(0, 0);
+        QTest::newRow("8 rows at the top") << -16 << 10 << QPoint(10, -16);
+        QTest::newRow("7 rows at the top") << -17 << 10 << QPoint(0, 0);
+        QTest::newRow("8 rows at the bottom") << 792 << 10 << QPoint(10, 792);
+        QTest::newRow("7 rows at the bottom") << 793 << 10 << QPoint(0, 0);
+        // clang-format on
+    }
+
+    void OffScreenPositions() {
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(QPoint, position);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+        QCOMPARE(QGuiApplication::screens().size(), 1);
+        m_settings.Store({top, left, {6, 0, 0, 0, 10}});
+        Windows windows(m_settings.Path());
+        QCOMPARE(windows.form1->pos(), position);
+        windows.Close();
+        // The position is saved as the window stood, not as the file had it.
+        const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_settings.Path()));
+        QCOMPARE(QPoint(saved.left, saved.top), position);
     }
 
     // A path that cannot be read or written gives the defaults and no file, and no message.
