@@ -4,7 +4,7 @@ ASAN     ?= build-asan
 JOBS     ?= $(shell nproc)
 CMAKE    ?= cmake
 
-.PHONY: deps build run test test-main test-asan bench clean
+.PHONY: deps build run test test-main test-asan test-package bench clean install package
 
 deps:
 	./scripts/install-deps
@@ -19,9 +19,9 @@ run: build
 
 # Every test, then the engine, core and driver tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (halting on the first report), then a short run of each fuzz
-# target from its committed seeds.
+# target from its committed seeds, then the checks of the installed files and the package.
 test: build
-	$(MAKE) test-main test-asan test-fuzz
+	$(MAKE) test-main test-asan test-fuzz test-package
 
 test-main:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -33,6 +33,22 @@ test-asan: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The menu entry, the metadata, the package's files, lintian, and tavolin-keys run from a
+# DESTDIR tree.
+test-package:
+	./scripts/check-package $(BUILD)
+
+# Installs both programs, the menu entry, the icon, the metadata and the manuals under
+# PREFIX; DESTDIR=/some/root puts the tree there instead.
+PREFIX ?= /usr/local
+install: build
+	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package tavolin_<version>_<arch>.deb, built in $(BUILD) and copied here.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	cp $(BUILD)/tavolin_$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(BUILD)/CMakeCache.txt)_$$(dpkg --print-architecture).deb .
+
 # The benchmarks in a Release build: every figure, then the medians against their budgets.
 BENCH_BUILD ?= build-bench
 bench: deps
@@ -42,7 +58,7 @@ bench: deps
 	  --benchmark_report_aggregates_only=true
 
 clean:
-	rm -rf $(BUILD) build-*
+	rm -rf $(BUILD) build-* tavolin_*.deb
 
 # The README's pictures, docs/tavolin.png and docs/settings.png, taken under Xvfb.
 .PHONY: screenshot
