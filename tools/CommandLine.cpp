@@ -1,7 +1,8 @@
 // Options of tavolin-keys: the five settings, the trace, and the help text.
 #include "CommandLine.h"
 
-#include <cstdio>
+#include "ErrorText.h"
+
 #include <string_view>
 
 const char* const kKeysUsage =
@@ -34,28 +35,8 @@ const char* const kKeysUsage =
     "  {{              the typed key {\n"
     "\n"
     "Output: the lines \"dec: \", \"hex: \" and \"mem: \" (\"-\" while the indicator is hidden).\n"
-    "Exit status: 0, or 2 for a command line or script that does not parse.\n";
-
-namespace {
-
-// An argument quoted in an error message: bytes outside printable ASCII become \xNN, so that
-// the message stays on one line whatever the argument holds.
-std::string Printable(std::string_view argument) {
-    std::string text;
-    for (const char c : argument) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 32 && byte <= 126) {
-            text += c;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
-            text += escaped;
-        }
-    }
-    return text;
-}
-
-} // namespace
+    "Exit status: 0, or 2 for a command line or script that does not parse, or a failed read\n"
+    "of standard input or write of standard output.\n";
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine parsed;
@@ -77,7 +58,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             }
             const std::string_view value = argv[++i];
             if (value.size() != 1 || value[0] < '0' || value[0] > '6') {
-                parsed.error = "bad width mode '" + Printable(value) + "' (0 to 6)";
+                parsed.error = "bad width mode '" + QuoteInError(value) + "' (0 to 6)";
                 return parsed;
             }
             options.settings.widthMode = value[0] - '0';
@@ -95,7 +76,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             options.help = true;
             return parsed;
         } else {
-            parsed.error = "unknown option " + Printable(arg);
+            parsed.error = "unknown option " + QuoteInError(arg);
             return parsed;
         }
     }

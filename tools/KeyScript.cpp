@@ -2,6 +2,7 @@
 #include "KeyScript.h"
 
 #include "Clipboard.h"
+#include "ErrorText.h"
 
 #include <cctype>
 #include <cstdio>
@@ -12,21 +13,21 @@ namespace {
 
 std::string AtPosition(size_t position) { return " at position " + std::to_string(position); }
 
-// The error for a character that may not appear in a script at all, or an empty string.
-std::string CheckCharacter(unsigned char c, size_t position) {
+// The error for a character that may not appear in a script at all (anything outside printable
+// ASCII, a newline included).
+std::string CharacterError(unsigned char c, size_t position) {
     if (c == '\n') {
         return "newline in the script" + AtPosition(position);
     }
     if (c == '\r') {
         return "carriage return in the script" + AtPosition(position);
     }
-    if (c < 32 || c > 126) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c));
-        return std::string("character ") + hex + " outside printable ASCII" + AtPosition(position);
-    }
-    return {};
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c));
+    return std::string("character ") + hex + " outside printable ASCII" + AtPosition(position);
 }
+
+bool IsPrintable(int c) { return c >= 32 && c <= 126; }
 
 std::string ToUpper(std::string_view text) {
     std::string upper(text);
@@ -110,10 +111,12 @@ bool SimpleToken(const std::string& name, ScriptItem& item) {
     return false;
 }
 
-// Reads the braced token item.text (braces included) into item; returns an error or "".
-std::string ReadToken(ScriptItem& item) {
-    const std::string_view content = std::string_view(item.text).substr(1, item.text.size() - 2);
-    const std::string where = item.text + AtPosition(item.position);
+// Reads the braced token in item.text (braces included, unless the token was cut) into item;
+// returns an error or "".
+std::string InterpretToken(ScriptItem& item) {
+    const std::string_view text = item.text;
+    const std::string_view content = text.substr(1, text.size() - (item.cut ? 1 : 2));
+    const std::string where = QuoteInError(text) + AtPosition(item.position);
     std::vector<std::string_view> words;
     const bool wellSpaced = SplitWords(content, words);
     const std::string name = ToUpper(content.substr(0, content.find(' ')));
@@ -123,7 +126,7 @@ std::string ReadToken(ScriptItem& item) {
     }
     if (name == "CODE") {
         std::optional<int32_t> code;
-        if (wellSpaced && words.size() == 2) {
+        if (wellSpaced && words.size() == 2 && !item.cut) {
             code = ParseInt32(words[1]);
         }
         if (!code) {
@@ -139,11 +142,11 @@ std::string ReadToken(ScriptItem& item) {
             return "malformed token " + where + ": expected {PASTE text}";
         }
         item.kind = ScriptItem::Kind::Paste;
-        item.pasted = std::string(content.substr(name.size() + 1));
+        item.pasted = content.substr(name.size() + 1);
         return {};
     }
     if (name == "SETTINGS") {
-        if (!wellSpaced || words.size() != 5) {
+        if (!wellSpaced || words.size() != 5 || item.cut) {
             return "malformed token " + where + ": expected {SETTINGS w s y f}";
         }
         int32_t values[4] = {};
@@ -153,7 +156,7 @@ std::string ReadToken(ScriptItem& item) {
             const std::optional<int32_t> value = ParseInt32(words[i + 1]);
             const int32_t highest = i == 0 ? 6 : 1;
             if (!value || *value < 0 || *value > highest) {
-                return "bad {SETTINGS} value " + std::string(words[i + 1]) + " in " + where +
+                return "bad {SETTINGS} value " + QuoteInError(words[i + 1]) + " in " + where +
                        ": the " + kFields[i] + " is 0 to " + std::to_string(highest);
             }
             values[i] = *value;
@@ -170,56 +173,92 @@ std::string ReadToken(ScriptItem& item) {
 
 } // namespace
 
-ParsedScript ParseScript(std::string_view script) {
-    ParsedScript parsed;
-    size_t i = 0;
-    while (i < script.size()) {
-        ScriptItem item;
-        item.position = i + 1;
-        const char c = script[i];
-        if (std::string error = CheckCharacter(static_cast<unsigned char>(c), i + 1);
-            !error.empty()) {
-            parsed.error = error;
+int ScriptReader::Get() {
+    const int c = m_source.Next();
+    if (c != ScriptSource::kEnd) {
+        ++m_position;
+    }
+    return c;
+}
+
+bool ScriptReader::Fail(std::string error) {
+    m_error = std::move(error);
+    return false;
+}
+
+bool ScriptReader::Read(ScriptItem& item) {
+    if (!m_error.empty()) {
+        return false;
+    }
+    const int c = Get();
+    if (c == ScriptSource::kEnd) {
+        m_error = m_source.ReadError();
+        return false;
+    }
+    item.kind = ScriptItem::Kind::Key;
+    item.key = 0;
+    item.code = 0;
+    item.settings = Settings{};
+    item.pasted.clear();
+    item.text.clear();
+    item.cut = false;
+    item.position = m_position;
+    if (!IsPrintable(c)) {
+        return Fail(CharacterError(static_cast<unsigned char>(c), m_position));
+    }
+    item.text.push_back(static_cast<char>(c));
+    if (c != '{') {
+        item.key = static_cast<char>(c);
+        return true;
+    }
+    return ReadToken(item);
+}
+
+// Reads the rest of a token whose "{" is in item.text: up to its "}", or the second "{" of
+// the typed key "{". Only the first kKeptTokenCharacters are kept; the rest is still checked.
+bool ScriptReader::ReadToken(ScriptItem& item) {
+    int c = Get();
+    if (c == '{') {
+        item.key = '{'; // the typed key "{", which sends nothing
+        item.text.push_back('{');
+        return true;
+    }
+    while (true) {
+        if (c == ScriptSource::kEnd) {
+            if (std::string readError = m_source.ReadError(); !readError.empty()) {
+                return Fail(readError);
+            }
+            return Fail("unterminated token " + QuoteInError(item.text) +
+                        AtPosition(item.position));
+        }
+        if (!IsPrintable(c)) {
+            return Fail(CharacterError(static_cast<unsigned char>(c), m_position));
+        }
+        if (item.text.size() < kKeptTokenCharacters) {
+            item.text.push_back(static_cast<char>(c));
+        } else {
+            item.cut = true;
+        }
+        if (c == '}') {
             break;
         }
-        if (c != '{') {
-            item.kind = ScriptItem::Kind::Key;
-            item.key = c;
-            item.text = std::string(1, c);
-            ++i;
-        } else if (i + 1 < script.size() && script[i + 1] == '{') {
-            item.kind = ScriptItem::Kind::Key; // the typed key "{", which sends nothing
-            item.key = '{';
-            item.text = "{{";
-            i += 2;
-        } else {
-            size_t end = i + 1;
-            while (end < script.size() && script[end] != '}') {
-                if (std::string error =
-                        CheckCharacter(static_cast<unsigned char>(script[end]), end + 1);
-                    !error.empty()) {
-                    parsed.error = error;
-                    break;
-                }
-                ++end;
-            }
-            if (!parsed.error.empty()) {
-                break;
-            }
-            if (end == script.size()) {
-                parsed.error = "unterminated token " + std::string(script.substr(i)) +
-                               AtPosition(item.position);
-                break;
-            }
-            item.text = std::string(script.substr(i, end + 1 - i));
-            if (std::string error = ReadToken(item); !error.empty()) {
-                parsed.error = error;
-                break;
-            }
-            i = end + 1;
-        }
-        parsed.items.push_back(std::move(item));
+        c = Get();
     }
+    if (std::string error = InterpretToken(item); !error.empty()) {
+        return Fail(std::move(error));
+    }
+    return true;
+}
+
+ParsedScript ParseScript(std::string_view script) {
+    ParsedScript parsed;
+    TextSource source(script);
+    ScriptReader reader(source);
+    ScriptItem item;
+    while (reader.Read(item)) {
+        parsed.items.push_back(item);
+    }
+    parsed.error = reader.Error();
     if (!parsed.error.empty()) {
         parsed.items.clear();
     }

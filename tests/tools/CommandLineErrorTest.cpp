@@ -11,7 +11,7 @@ namespace {
 struct ErrorRow {
     const char* id;
     std::vector<std::string> arguments;
-    const char* error;
+    std::string error;
 };
 
 TEST(CommandLineError, ArgumentsWithControlBytesStayOnOneLine) {
@@ -23,6 +23,9 @@ TEST(CommandLineError, ArgumentsWithControlBytesStayOnOneLine) {
          {"--width-mode", "2\r"},
          "bad width mode '2\\x0D' (0 to 6)"},
         {"byte above ASCII", {"-\xE9"}, "unknown option -\\xE9"},
+        {"a long option is cut after 40 characters",
+         {"--" + std::string(37, 'x') + "\n" + std::string(20, 'y')},
+         "unknown option --" + std::string(37, 'x') + "\\x0A\u2026"},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.id);

@@ -1,84 +1,12 @@
 // tavolin-keys itself: scripts through the real binary, its output, errors and exit status.
+#include "KeysProgram.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string TempFile(const char* name, const std::string& contents) {
-    std::string path = ::testing::TempDir() + "tavolin-keys-" + name + "-XXXXXX";
-    std::vector<char> buffer(path.begin(), path.end());
-    buffer.push_back('\0');
-    const int fd = mkstemp(buffer.data());
-    EXPECT_GE(fd, 0);
-    if (!contents.empty()) {
-        EXPECT_EQ(write(fd, contents.data(), contents.size()),
-                  static_cast<ssize_t>(contents.size()));
-    }
-    close(fd);
-    return buffer.data();
-}
-
-// Runs the binary with the arguments and the given standard input.
-RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string& input = "") {
-    const std::string in = TempFile("in", input);
-    const std::string out = TempFile("out", "");
-    const std::string err = TempFile("err", "");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_TRUNC, 0);
-    std::vector<std::string> all = {TAVOLIN_KEYS_PATH};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    RunResult result;
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, TAVOLIN_KEYS_PATH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-        result.status = WEXITSTATUS(status);
-    }
-    result.out = ReadFile(out);
-    result.err = ReadFile(err);
-    std::remove(in.c_str());
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return result;
-}
-
-std::string Block(const std::string& dec, const std::string& hex, const std::string& mem) {
-    return "dec: " + dec + "\nhex: " + hex + "\nmem: " + mem + "\n";
-}
 
 struct DriverRow {
     const char* id;
@@ -174,6 +102,13 @@ TEST(Driver, BadInput) {
          "tavolin-keys: unknown token {FOO} at position 3\n"},
         {"paste without its text", {"1{PASTE}"}, "",
          "tavolin-keys: malformed token {PASTE} at position 2: expected {PASTE text}\n"},
+        {"a long token is quoted in part", {"1{" + std::string(60, 'A') + "}"}, "",
+         "tavolin-keys: unknown token {" + std::string(39, 'A') + "\u2026 at position 2\n"},
+        {"a long unterminated paste", {}, "{PASTE " + std::string(100000, '1') + "\n",
+         "tavolin-keys: unterminated token {PASTE " + std::string(33, '1') +
+         "\u2026 at position 1\n"},
+        {"a long option is quoted in part", {"--" + std::string(50, 'x')}, "",
+         "tavolin-keys: unknown option --" + std::string(38, 'x') + "\u2026\n"},
     };
     // clang-format on
     for (const DriverRow& row : rows) {

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,7 +81,7 @@ TEST(KeyScript, ItemsKeepTheirTextAndPosition) {
 struct BadScript {
     const char* id;
     std::string script;
-    const char* error;
+    std::string error;
 };
 
 const BadScript kBadScripts[] = {
@@ -124,6 +130,134 @@ TEST(KeyScript, BadScripts) {
         EXPECT_EQ(parsed.error, row.error);
         EXPECT_TRUE(parsed.items.empty());
     }
+}
+
+// Every item of a script read from a descriptor, or the first error; as ParseScript gives.
+ParsedScript ReadThroughPipe(const std::string& input, size_t bufferSize) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(ends[1]);
+    DescriptorSource source(ends[0], "standard input", bufferSize);
+    ScriptReader reader(source);
+    ParsedScript parsed;
+    ScriptItem item;
+    while (reader.Read(item)) {
+        parsed.items.push_back(item);
+    }
+    parsed.error = reader.Error();
+    close(ends[0]);
+    return parsed;
+}
+
+// Read from a descriptor in pieces of any size, every script of the tables above with a final
+// newline gives the items and errors of the script, positions included.
+TEST(KeyScript, PiecesOfAnySizeReadAsTheWhole) {
+    std::vector<std::string> scripts;
+    for (const GoodScript& row : kGoodScripts) {
+        scripts.emplace_back(row.script);
+    }
+    for (const BadScript& row : kBadScripts) {
+        scripts.push_back(row.script);
+    }
+    for (const std::string& script : scripts) {
+        SCOPED_TRACE(script);
+        const ParsedScript whole = ParseScript(script);
+        for (const size_t bufferSize : {1, 2, 3, 5, 64}) {
+            SCOPED_TRACE(bufferSize);
+            const ParsedScript read = ReadThroughPipe(script + "\n", bufferSize);
+            EXPECT_EQ(read.error, whole.error);
+            if (whole.error.empty()) {
+                ASSERT_EQ(read.items.size(), whole.items.size());
+                for (size_t i = 0; i < whole.items.size(); ++i) {
+                    EXPECT_EQ(Describe(read.items[i]), Describe(whole.items[i]));
+                    EXPECT_EQ(read.items[i].text, whole.items[i].text);
+                    EXPECT_EQ(read.items[i].position, whole.items[i].position);
+                }
+            }
+        }
+    }
+}
+
+// A source whose read fails after the text: the failure is the error, whatever item it cut.
+class FailingSource : public ScriptSource {
+public:
+    explicit FailingSource(std::string_view text) : m_text(text) {}
+    int Next() override { return m_text.Next(); }
+    std::string ReadError() const override { return "cannot read standard input: I/O error"; }
+
+private:
+    TextSource m_text;
+};
+
+TEST(KeyScript, AFailedReadIsTheError) {
+    for (const char* text : {"", "12", "1{Ent", "1{{"}) {
+        SCOPED_TRACE(text);
+        FailingSource source(text);
+        ScriptReader reader(source);
+        ScriptItem item;
+        while (reader.Read(item)) {
+        }
+        EXPECT_EQ(reader.Error(), "cannot read standard input: I/O error");
+    }
+}
+
+TEST(KeyScript, ADirectoryCannotBeRead) {
+    const int fd = open("/", O_RDONLY); // it opens, but reading it fails
+    ASSERT_GE(fd, 0);
+    DescriptorSource source(fd, "standard input");
+    EXPECT_EQ(source.Next(), ScriptSource::kEnd);
+    EXPECT_EQ(source.Next(), ScriptSource::kEnd);
+    EXPECT_EQ(source.ReadError(),
+              "cannot read standard input: " + std::string(std::strerror(EISDIR)));
+    close(fd);
+}
+
+// An error line quotes at most 40 characters of the item, then "…".
+TEST(KeyScript, LongItemsAreQuotedInPart) {
+    const std::string a39(39, 'A');
+    // clang-format off
+    const BadScript rows[] = {
+        {"40 characters stand whole", "{" + std::string(38, 'A') + "}",
+         "unknown token {" + std::string(38, 'A') + "} at position 1"},
+        {"41 characters are cut", "1{" + a39 + "}", "unknown token {" + a39 + "\u2026 at position 2"},
+        {"unterminated", "{" + a39 + "BBB", "unterminated token {" + a39 + "\u2026 at position 1"},
+        {"a malformed code", "{CODE " + std::string(50, '9') + "}",
+         "malformed token {CODE " + std::string(34, '9') + "\u2026 at position 1: expected {CODE n}, "
+         "n a signed 32-bit integer"},
+        {"a long settings value", "{SETTINGS 0 " + std::string(50, '0') + "2 0 0}",
+         "bad {SETTINGS} value " + std::string(40, '0') + "\u2026 in {SETTINGS 0 " +
+         std::string(28, '0') + "\u2026 at position 1: the sign bit is 0 to 1"},
+    };
+    // clang-format on
+    for (const BadScript& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(ParseScript(row.script).error, row.error);
+    }
+}
+
+// A token keeps its first kKeptTokenCharacters; the rest is read, checked and counted.
+TEST(KeyScript, ATokenBeyondTheKeptLength) {
+    const std::string digits(kKeptTokenCharacters + 10, '1');
+    const ParsedScript paste = ParseScript("{PASTE " + digits + "}5");
+    ASSERT_EQ(paste.error, "");
+    ASSERT_EQ(paste.items.size(), 2u);
+    EXPECT_EQ(paste.items[0].kind, ScriptItem::Kind::Paste);
+    EXPECT_TRUE(paste.items[0].cut);
+    EXPECT_EQ(paste.items[0].text.size(), kKeptTokenCharacters);
+    EXPECT_EQ(paste.items[0].pasted, digits.substr(0, kKeptTokenCharacters - 7));
+    EXPECT_EQ(paste.items[1].position, digits.size() + 9);
+
+    const ParsedScript exact =
+        ParseScript("{PASTE " + digits.substr(0, kKeptTokenCharacters - 8) + "}");
+    ASSERT_EQ(exact.items.size(), 1u);
+    EXPECT_FALSE(exact.items[0].cut);
+
+    EXPECT_EQ(ParseScript("{PASTE " + digits + "\n}").error,
+              "newline in the script at position " + std::to_string(digits.size() + 8));
+    EXPECT_EQ(ParseScript("{CODE " + std::string(kKeptTokenCharacters, '0') + "1}").error,
+              "malformed token {CODE " + std::string(34, '0') +
+                  "\u2026 at position 1: expected {CODE n}, n a signed 32-bit integer");
 }
 
 ParsedCommandLine Parse(std::vector<const char*> args) {

@@ -1,0 +1,97 @@
+// Runs the tavolin-keys binary as a user would.
+#include "KeysProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string TempFile(const char* name, const std::string& contents) {
+    std::string path = ::testing::TempDir() + "tavolin-keys-" + name + "-XXXXXX";
+    std::vector<char> buffer(path.begin(), path.end());
+    buffer.push_back('\0');
+    const int fd = mkstemp(buffer.data());
+    EXPECT_GE(fd, 0);
+    size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = write(fd, contents.data() + written, contents.size() - written);
+        if (n <= 0) {
+            ADD_FAILURE() << "cannot write " << buffer.data();
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    close(fd);
+    return buffer.data();
+}
+
+} // namespace
+
+RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string& input,
+                         const RunSetup& setup) {
+    const std::string in = setup.stdinPath.empty() ? TempFile("in", input) : setup.stdinPath;
+    const std::string out = setup.stdoutPath.empty() ? TempFile("out", "") : setup.stdoutPath;
+    const std::string err = TempFile("err", "");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_TRUNC, 0);
+
+    std::vector<std::string> command = {TAVOLIN_KEYS_PATH};
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        environment.emplace_back(*variable);
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : command) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
+    RunResult result;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0);
+    int status = 0;
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        result.status = WEXITSTATUS(status);
+    }
+    if (setup.stdoutPath.empty()) {
+        result.out = ReadFile(out);
+        std::remove(out.c_str());
+    }
+    if (setup.stdinPath.empty()) {
+        std::remove(in.c_str());
+    }
+    result.err = ReadFile(err);
+    std::remove(err.c_str());
+    return result;
+}
+
+std::string Block(const std::string& dec, const std::string& hex, const std::string& mem) {
+    return "dec: " + dec + "\nhex: " + hex + "\nmem: " + mem + "\n";
+}
