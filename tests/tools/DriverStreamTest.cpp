@@ -1,5 +1,6 @@
 // tavolin-keys reads and runs its script as a stream: positions and errors far into a long
-// script, trace blocks that come before an error, failed reads and writes.
+// script, trace blocks that come before an error, failed reads and writes, and a script of
+// tens of megabytes in bounded memory.
 #include "KeysProgram.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,39 @@ TEST(DriverStream, FailedReadOfStandardInput) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "tavolin-keys: cannot read standard input: " +
                               std::string(std::strerror(EISDIR)) + "\n");
+}
+
+// A long generated script on standard input runs to its end within a memory bound: 40 MB of
+// script in 32 MiB of address space, a bound that the script alone would break. Every piece adds 1
+// (so the result counts the pieces that ran) and then sends thousands of items that change nothing:
+// spaces, "=", "}", the typed key "{" and a refresh. The pieces are 4001 characters long, so that
+// items straddle the boundaries of the pieces in which the input is read. Under AddressSanitizer, a
+// debug build about thirty times slower, the script is shorter so that the test stays a few seconds
+// long.
+TEST(DriverStream, LongScriptInBoundedMemory) {
+    const size_t pieces = kUnderAddressSanitizer ? 1000 : 10000;
+    std::string piece = "1+";
+    while (piece.size() < 3992) {
+        piece += "  = {{ }";
+    }
+    piece.resize(3992);
+    piece += "{REFRESH}";
+    ASSERT_EQ(piece.size(), 4001u);
+    std::string script;
+    script.reserve(pieces * piece.size() + 16);
+    for (size_t i = 0; i < pieces; ++i) {
+        script += piece;
+    }
+    script += "0{Enter}\n";
+
+    RunSetup bounded;
+    bounded.memoryLimitMiB = kUnderAddressSanitizer ? 64 : 32;
+    const RunResult result = RunKeysProgram({}, script, bounded);
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "%zX.", pieces);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, Block(std::to_string(pieces) + ".", hex, "-"));
+    EXPECT_EQ(result.err, "");
 }
 
 } // namespace

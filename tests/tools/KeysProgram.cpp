@@ -41,6 +41,24 @@ std::string TempFile(const char* name, const std::string& contents) {
     return buffer.data();
 }
 
+// Changes the command line or the environment so that the program runs within limitMiB.
+void LimitMemory(size_t limitMiB, std::vector<std::string>& command,
+                 std::vector<std::string>& environment) {
+    if (!kUnderAddressSanitizer) {
+        command.insert(command.begin(), {"/bin/sh", "-c", "ulimit -v \"$0\" && exec \"$@\"",
+                                         std::to_string(limitMiB * 1024)});
+        return;
+    }
+    const std::string limit = "hard_rss_limit_mb=" + std::to_string(limitMiB);
+    for (std::string& variable : environment) {
+        if (variable.rfind("ASAN_OPTIONS=", 0) == 0) {
+            variable += ":" + limit;
+            return;
+        }
+    }
+    environment.push_back("ASAN_OPTIONS=" + limit);
+}
+
 } // namespace
 
 RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string& input,
@@ -59,6 +77,9 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         environment.emplace_back(*variable);
+    }
+    if (setup.memoryLimitMiB != 0) {
+        LimitMemory(setup.memoryLimitMiB, command, environment);
     }
     std::vector<char*> argv;
     for (std::string& arg : command) {

@@ -5,6 +5,19 @@
 #include <string>
 #include <vector>
 
+// An AddressSanitizer build: slower, and its memory is bounded another way (see RunSetup).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 struct RunResult {
     int status = -1; // the exit status, or -1 when the program did not exit (a signal)
     std::string out;
@@ -14,6 +27,10 @@ struct RunResult {
 struct RunSetup {
     std::string stdinPath;  // standard input from this file instead of the input text
     std::string stdoutPath; // standard output to this file instead of RunResult::out
+    // If nonzero, the program is stopped when it needs more memory than this: its address space
+    // is limited (ulimit -v), or under AddressSanitizer, which reserves terabytes of address
+    // space for its shadow memory at start, its resident size (ASan's hard_rss_limit_mb).
+    size_t memoryLimitMiB = 0;
 };
 
 // Runs the binary with the arguments and the input text on standard input.
