@@ -7,6 +7,7 @@ int RunSettingsDialogTests(int argc, char** argv);
 int RunSettingsFileTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
+int RunExitTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     TavolinApplication application(argc, argv);
     int failures = 0;
     for (auto run : {RunSettingsFileTests, RunMainWindowTests, RunSettingsDialogTests,
-                     RunStartupTests, RunComfortTests}) {
+                     RunStartupTests, RunComfortTests, RunExitTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -1,0 +1,101 @@
+// Helpers of the tests that run the real program as a user runs it: a copy of the built binary
+// in a temporary folder of its own, so that its settings file, "tavolin.Def", lies beside it.
+#pragma once
+
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace ui_test {
+
+// The signal mask of one kind ("SigCgt": caught, "SigIgn": ignored) of a running process, read
+// from /proc.
+inline quint64 SignalMask(qint64 pid, const char* kind) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(kind) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+inline bool InMask(quint64 mask, int signalNumber) { return (mask >> (signalNumber - 1) & 1) != 0; }
+
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(TAVOLIN_PROGRAM), ProgramPath()));
+        QVERIFY(m_runtime.isValid());
+    }
+
+    QString Path() const { return m_folder.path(); }
+    QString ProgramPath() const { return m_folder.filePath(QStringLiteral("tavolin")); }
+    QString SettingsPath() const { return m_folder.filePath(QStringLiteral("tavolin.Def")); }
+
+    // Starts the program on the Qt platform given ("offscreen" or "xcb"); `childSetup` runs in
+    // the child before the program is executed. Returns once the program has started.
+    std::unique_ptr<QProcess> Start(const QString& platform,
+                                    const std::function<void()>& childSetup = {}) const {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        if (childSetup)
+            process->setChildProcessModifier(childSetup);
+        process->start(ProgramPath(), {});
+        if (!process->waitForStarted(20000))
+            qWarning("the program did not start: %s", qPrintable(process->errorString()));
+        return process;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QTemporaryDir m_runtime; // XDG_RUNTIME_DIR, which Qt wants private
+};
+
+// Waits until the running program catches SIGTERM: its quit requests are set up.
+inline bool WaitUntilCatchingSignals(const QProcess& process) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        if (InMask(SignalMask(process.processId(), "SigCgt"), SIGTERM))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// Waits for the program's end: true when it returned from its entry routine with status 0
+// within 20 s (a signal that killed it is a crash to QProcess).
+inline bool EndedCleanly(QProcess& process) {
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        qWarning("the program did not end");
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("the program ended with status %d (%s)", process.exitCode(),
+                 process.exitStatus() == QProcess::NormalExit ? "normal" : "crashed");
+        return false;
+    }
+    return true;
+}
+
+} // namespace ui_test
