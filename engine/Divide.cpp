@@ -1,67 +1,24 @@
-// Division: signed long division against a table of multiples of the divisor, and exact
-// halving or division by 16 through a multiplication.
-#include "DigitArray.h"
+// Division: signed long division, one quotient digit at a time (PackedDivision.cpp), and
+// exact halving or division by 16 through a multiplication.
 #include "DigitNumber.h"
-#include "FastPaths.h"
 #include "NumberInternal.h"
+#include "PackedKernels.h"
 
 #include <cassert>
 
-using namespace digit_array;
 using namespace number_internal;
-
-namespace {
-
-// The multiples 1 x to 15 x of the divisor kept in the table; radix 16 forms 16 x on demand.
-constexpr int32_t TableTop = 15;
-
-struct DigitChoice {
-    int32_t digit;
-    const DigitNumber* multiple; // the multiple to subtract; unread when digit is 0
-};
-
-// The next quotient digit: the largest d whose multiple d x divisor is not above the
-// remainder, searched upward from 1. multiples[i] holds i x divisor for i up to the smaller of
-// the radix and 15; beyond 15 the multiples are formed in the two scratch records, each from
-// the one before (in radix 16 only 16 x, the bound that confirms the digit 15).
-//
-// When the remainder is not below radix x divisor, the digit is the radix itself and its
-// multiple is radix x divisor; the final normalisation carries it. This happens only for a
-// divisor of more than workDigits digits, whose multiples lose their last digits in the
-// capped subtraction, so that the remainder can stay above the exact one.
-DigitChoice ChooseDigit(const DigitNumber& remainder, const DigitNumber* multiples, int32_t radix,
-                        DigitNumber* scratch) {
-    const int32_t tableTop = radix < TableTop ? radix : TableTop;
-    for (int32_t i = 1; i <= tableTop; ++i) {
-        if (CompareNumbers(remainder, multiples[i]) < 0)
-            return {i - 1, &multiples[i - 1]};
-    }
-    if (radix <= TableTop)
-        return {radix, &multiples[radix]};
-
-    const DigitNumber* previous = &multiples[TableTop];
-    for (int32_t i = TableTop + 1; i <= radix; ++i) {
-        DigitNumber* next = &scratch[i % 2];
-        AddNumbersFull(*previous, multiples[1], *next);
-        if (CompareNumbers(remainder, *next) < 0)
-            return {i - 1, previous};
-        previous = next;
-    }
-    return {radix, previous};
-}
-
-} // namespace
 
 // The quotient is cut, never rounded, after workDigits digits (at most 300) counted from its
 // first digit, and ends earlier when a partial remainder becomes exactly zero; the remainder
 // is dropped. Operands of at most workDigits digits (the divisor one fewer) give the exact
 // quotient so cut: 2 / 3 is fifty sixes. Longer operands lose digits in the capped
 // subtractions of the partial remainders. A zero divisor returns 1 with the quotient
-// untouched; a zero dividend gives a zero with sign flag 0 and exponent 0.
+// untouched; a zero dividend gives a zero with sign flag 0 and exponent 0. Raw operands are
+// divided by their normalised values. A radix outside 2 to 16, which no caller passes, is
+// refused like a zero divisor.
 int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient) {
     // A zero dividend may carry another radix; the quotient is then a zero in its radix.
     assert(dividend.radix == divisor.radix || dividend.length == 0);
-    assert(dividend.radix >= 2 || dividend.length == 0);
     int32_t sign = dividend.negative != 0 ? 1 : 0;
     if (divisor.negative != 0)
         sign = ToggledFlag(sign);
@@ -71,60 +28,54 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
         ClearNumber(quotient, dividend.radix);
         return 0;
     }
-    // The fast paths read the operands before they write the quotient, which may be either;
-    // the plain steps work on copies for the same reason.
-    if (fast_paths::DivideExactly(dividend, divisor, sign, quotient) ||
-        fast_paths::DivideByPackedSteps(dividend, divisor, sign, quotient))
+
+    // The operands are read in full before the quotient is written: it may be either of them.
+    DigitNumber normalizedDividend;
+    DigitNumber normalizedDivisor;
+    const DigitNumber* a = &dividend;
+    const DigitNumber* b = &divisor;
+    if (!packed_kernels::IsNormalizedNonzero(dividend)) {
+        CopyNumber(dividend, normalizedDividend);
+        NormalizeNumber(normalizedDividend);
+        a = &normalizedDividend;
+    }
+    if (!packed_kernels::IsNormalizedNonzero(divisor)) {
+        CopyNumber(divisor, normalizedDivisor);
+        NormalizeNumber(normalizedDivisor);
+        b = &normalizedDivisor;
+    }
+    if (b->length == 0 || a->radix != b->radix || a->radix < 2 || a->radix > 16)
+        return 1;
+    if (a->length == 0) {
+        ClearNumber(quotient, a->radix);
         return 0;
-    DigitNumber remainder;
-    DigitNumber unit;
-    CopyNumber(dividend, remainder);
-    CopyNumber(divisor, unit);
-    ClearNumber(quotient, remainder.radix);
-
-    // Magnitudes only from here. Every step depends on the operands' relative positions
-    // alone, so both start at exponent 0 and the quotient's exponent is kept aside; no
-    // exponent arithmetic below can overflow.
-    const int32_t radix = remainder.radix;
-    remainder.negative = 0;
-    unit.negative = 0;
-    int64_t firstPower = static_cast<int64_t>(remainder.exponent) - unit.exponent;
-    remainder.exponent = 0;
-    unit.exponent = 0;
-    if (CompareNumbers(remainder, unit) < 0) {
-        unit.exponent = -1;
-        --firstPower;
     }
-    // Now divisor <= remainder < radix x divisor: the first digit is 1 or more.
 
-    DigitNumber multiples[TableTop + 1];
-    ClearNumber(multiples[0], radix);
-    CopyNumber(unit, multiples[1]);
-    const int32_t tableTop = radix < TableTop ? radix : TableTop;
-    for (int32_t i = 2; i <= tableTop; ++i)
-        AddNumbersFull(multiples[i - 1], unit, multiples[i]);
-    DigitNumber scratch[2];
+    const int32_t cap = DigitCap(precisionContext.workDigits);
+    const int32_t radix = a->radix;
+    int32_t digits[MaxDigits];
+    packed_kernels::QuotientDigits formed{0, 0, false};
+    // Where no partial subtraction can reach below the cap, the digit loop forms the exact
+    // quotient cut after cap digits, and words of several digits form it in fewer steps.
+    if (cap >= 1 && a->length <= cap && b->length < cap && (radix == 10 || radix == 16))
+        formed = packed_kernels::DivideExactly(*a, *b, cap, digits);
+    else if (cap >= 1)
+        formed = packed_kernels::DivideDigits(*a, *b, cap, digits);
+    else
+        formed.lower = CompareDigitRuns(*a, *b) < 0 ? 1 : 0;
+    const int64_t firstPower = static_cast<int64_t>(a->exponent) - b->exponent - formed.lower;
 
-    // Digit k stands at radix^(firstPower - k). Writing the digits directly leaves the record
-    // that placing each nonzero digit with AddDigitAt leaves: zeros between nonzero digits
-    // kept, trailing zeros left out.
-    int32_t placed = 0;
-    for (int32_t k = 0; k < precisionContext.workDigits && k < MaxDigits && remainder.length != 0;
-         ++k) {
-        const DigitChoice choice = ChooseDigit(remainder, multiples, radix, scratch);
-        quotient.digits[k] = choice.digit;
-        if (choice.digit != 0) {
-            placed = k + 1;
-            SubInPlace(remainder, *choice.multiple);
-        }
-        // The multiples move one place down instead of being formed again.
-        for (int32_t i = 0; i <= tableTop; ++i)
-            --multiples[i].exponent;
-    }
-    quotient.length = placed;
-    quotient.exponent = ClampExponent(firstPower);
+    // D8: the quotient record, its digits most significant first, normalised as they stand
+    // unless a digit equal to the radix has to carry.
     quotient.negative = sign;
-    NormalizeNumber(quotient);
+    quotient.length = formed.count;
+    quotient.exponent = ClampExponent(firstPower);
+    quotient.radix = radix;
+    quotient.reserved = 0;
+    for (int32_t i = 0; i < formed.count; ++i)
+        quotient.digits[i] = digits[i];
+    if (formed.carries)
+        NormalizeNumber(quotient);
     return 0;
 }
 

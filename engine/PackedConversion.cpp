@@ -2,7 +2,7 @@
 // subtraction of the powers of 16, hexadecimal to decimal by counting multiples of the powers
 // of 10. Each step is the plain step, with the same digit caps, sixteen digits to a word.
 #include "DigitNumber.h"
-#include "FastPaths.h"
+#include "PackedKernels.h"
 #include "NumberInternal.h"
 #include "PackedDigits.h"
 
@@ -147,7 +147,7 @@ bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, Digi
                              int64_t& place) {
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (cap < 2 || cap > kLargestCap || value.radix != 16 || targetRadix != 10 ||
-        !IsNormalizedNonzero(value))
+        !packed_kernels::IsNormalizedNonzero(value))
         return false;
     place = 0;
     const bool aboveOne = value.exponent > 0 || (value.exponent == 0 && value.length > 1) ||
@@ -163,7 +163,7 @@ bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& resu
     const int32_t cap = DigitCap(precisionContext.workDigits);
     if (cap < 1 || cap > kLargestCap || value.radix != 10 || i < 0 || i > kTableLast)
         return false;
-    if (!IsNormalizedNonzero(value) || powerTable[i].length == 0)
+    if (!packed_kernels::IsNormalizedNonzero(value) || powerTable[i].length == 0)
         return false;
     const int64_t valueTop =
         kTableLead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
@@ -224,7 +224,7 @@ bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& plac
     if (static_cast<int64_t>(power.exponent) - passes - 2 <= INT32_MIN ||
         value.exponent == INT32_MAX)
         return false;
-    if (!IsNormalizedNonzero(value) || !IsNormalizedNonzero(power))
+    if (!packed_kernels::IsNormalizedNonzero(value) || !packed_kernels::IsNormalizedNonzero(power))
         return false;
     // The value's digits must lie in the window, unless it is not below the power: its first
     // subtraction then drops those below the window.

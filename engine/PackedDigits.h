@@ -1,23 +1,28 @@
 // Runs of digits packed four bits to a digit, sixteen digits to a 64-bit word, for the long
-// loops of division and radix conversion. A radix-16 run is a plain binary integer; a radix-10
-// run is binary-coded decimal, whose sums and differences are binary ones corrected digit by
-// digit. Either way a run reads as digits in place: comparing two runs word by word from the
-// top compares their values, and a shift by four bits moves every digit one place.
+// loops of division, square root and radix conversion. A radix-16 run is a plain binary
+// integer; a run of a smaller radix (10: binary-coded decimal) has sums and differences that
+// are binary ones corrected digit by digit. Either way a run reads as digits in place: comparing
+// two runs word by word from the top compares their values, and a shift by four bits moves every
+// digit one place.
 //
 // Index order, once for these helpers: digit index 0 is the lowest digit of a run; index i
 // sits in words[i / 16] at bits 4 (i mod 16) and up. Runs that meet in one operation share
 // their length in words and the power of the radix that their index 0 stands for.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 
 namespace packed_digits {
 
 constexpr int32_t kDigitsPerWord = 16;
 // 320 digits: a window of 300 digits with its headroom.
 constexpr int32_t kMaxWords = 20;
+// The widest window of division: 300 digits below the divisor's leading digit, 300 above.
+constexpr int32_t kMaxDivisionWords = 40;
 
 // The lowest bit of every digit but the top one of a word.
 constexpr uint64_t kDigitLowBits = 0x0111111111111111ULL;
@@ -103,17 +108,17 @@ inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x,
     Clear(x, words);
     if (count > top + 1)
         count = top + 1;
-    uint64_t word = 0;
-    int32_t index = top;
-    for (int32_t j = 0; j < count; ++j, --index) {
-        word |= static_cast<uint64_t>(digits[j]) << (4 * (index % kDigitsPerWord));
-        if (index % kDigitsPerWord == 0) {
-            x[index / kDigitsPerWord] = word;
-            word = 0;
-        }
+    if (count <= 0)
+        return;
+    const int32_t bottom = top - count + 1; // the index of the last digit written
+    for (int32_t w = top / kDigitsPerWord; w >= 0 && w >= bottom / kDigitsPerWord; --w) {
+        const int32_t high = std::min(top, w * kDigitsPerWord + kDigitsPerWord - 1);
+        const int32_t low = std::max(bottom, w * kDigitsPerWord);
+        uint64_t word = 0;
+        for (int32_t index = high; index >= low; --index)
+            word = (word << 4) | static_cast<uint64_t>(digits[top - index]);
+        x[w] = word << (4 * (low - w * kDigitsPerWord));
     }
-    if (count > 0 && (index + 1) % kDigitsPerWord != 0)
-        x[(index + 1) / kDigitsPerWord] = word;
 }
 
 // Reads the digits from index top down to the lowest nonzero one into digits, most
@@ -135,26 +140,30 @@ inline int32_t DigitAt(const uint64_t* x, int32_t index) {
     return static_cast<int32_t>((x[index / kDigitsPerWord] >> (4 * (index % kDigitsPerWord))) & 15);
 }
 
-// Sums and differences in one radix (10 or 16), the digits of y below index `from` left out.
+// Sums and differences in one radix from 2 to 16, the digits of y below index `from` left
+// out. Every digit of x is first raised by 16 - Radix, so that a digit whose sum reaches the
+// radix carries out of its four bits; the digits that did not carry give the bias back. A
+// difference borrows 16 where it should borrow the radix, and gives the bias back likewise.
+// Radix 16 needs no bias (a plain binary sum), radix 10 is binary-coded decimal.
 template <int32_t Radix> struct RunArithmetic {
-    static_assert(Radix == 10 || Radix == 16);
+    static_assert(Radix >= 2 && Radix <= 16);
+    static constexpr uint64_t kBias = static_cast<uint64_t>(16 - Radix);
+    static constexpr uint64_t kBiasAll = kBias * 0x1111111111111111ULL;
 
     // x += y (the digits of y from index `from` up); returns the carry out of the top.
     static uint64_t AddFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) {
         uint64_t carry = 0;
         for (int32_t w = 0; w < words; ++w) {
             const uint64_t addend = WordFrom(y, w, from);
-            const uint64_t start = Radix == 10 ? x[w] + kDecimalBias : x[w];
+            const uint64_t start = x[w] + kBiasAll;
             const uint64_t partial = start + addend;
             const uint64_t sum = partial + carry;
             const uint64_t carryOut =
                 static_cast<uint64_t>(partial < start) | static_cast<uint64_t>(sum < partial);
-            if (Radix == 10) {
-                // Every digit holds its sum plus 6; a digit whose sum reached 10 carried out
-                // and is right, every other one gives the 6 back.
+            if constexpr (kBias != 0) {
                 const uint64_t carriesIn = sum ^ start ^ addend;
                 const uint64_t kept = (~(carriesIn >> 4) & kDigitLowBits) | ((carryOut ^ 1) << 60);
-                x[w] = sum - ((kept << 2) | (kept << 1));
+                x[w] = sum - kept * kBias;
             } else {
                 x[w] = sum;
             }
@@ -173,12 +182,10 @@ template <int32_t Radix> struct RunArithmetic {
             const uint64_t difference = partial - borrow;
             const uint64_t borrowOut =
                 static_cast<uint64_t>(start < subtrahend) | static_cast<uint64_t>(partial < borrow);
-            if (Radix == 10) {
-                // A digit that borrowed holds its difference plus 16; taking 6 off leaves the
-                // difference plus 10.
+            if constexpr (kBias != 0) {
                 const uint64_t borrowsIn = difference ^ start ^ subtrahend;
                 const uint64_t borrowed = ((borrowsIn >> 4) & kDigitLowBits) | (borrowOut << 60);
-                x[w] = difference - ((borrowed << 2) | (borrowed << 1));
+                x[w] = difference - borrowed * kBias;
             } else {
                 x[w] = difference;
             }
@@ -187,6 +194,33 @@ template <int32_t Radix> struct RunArithmetic {
         return borrow;
     }
 };
+
+// Calls body(std::integral_constant<int32_t, radix>{}) for a radix from 2 to 16, so that the
+// packed loops are compiled once per radix; returns fallback for any other radix.
+template <typename Result, typename Body>
+Result WithRadix(int32_t radix, Result fallback, Body&& body) {
+    switch (radix) {
+#define TAVOLIN_PACKED_RADIX(r)                                                                    \
+    case r: return body(std::integral_constant<int32_t, r>{});
+        TAVOLIN_PACKED_RADIX(2)
+        TAVOLIN_PACKED_RADIX(3)
+        TAVOLIN_PACKED_RADIX(4)
+        TAVOLIN_PACKED_RADIX(5)
+        TAVOLIN_PACKED_RADIX(6)
+        TAVOLIN_PACKED_RADIX(7)
+        TAVOLIN_PACKED_RADIX(8)
+        TAVOLIN_PACKED_RADIX(9)
+        TAVOLIN_PACKED_RADIX(10)
+        TAVOLIN_PACKED_RADIX(11)
+        TAVOLIN_PACKED_RADIX(12)
+        TAVOLIN_PACKED_RADIX(13)
+        TAVOLIN_PACKED_RADIX(14)
+        TAVOLIN_PACKED_RADIX(15)
+        TAVOLIN_PACKED_RADIX(16)
+#undef TAVOLIN_PACKED_RADIX
+    default: return fallback;
+    }
+}
 
 // Radix-16 runs only, as binary integers: x = y x k for 0 <= k <= 16; returns the carry.
 inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint32_t k) {

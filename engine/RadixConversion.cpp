@@ -1,7 +1,7 @@
 // Radix conversion: decimal to hexadecimal through the table of powers of 16, every other
 // pair by powers of the target radix formed in the source radix.
 #include "DigitNumber.h"
-#include "FastPaths.h"
+#include "PackedKernels.h"
 #include "NumberInternal.h"
 
 #include <cassert>

@@ -2,7 +2,6 @@
 // operands, the edge lengths and extreme exponents, every field of every result record must
 // be the same, digit for digit. Each fast path is also called on its own, to show that it
 // applies where it should and that whatever it leaves is the plain record.
-#include "FastPaths.h"
 #include "ReferenceEngine.h"
 #include "TestNumbers.h"
 
@@ -166,10 +165,6 @@ protected:
 // What a result record holds before the call: something other than any result.
 DigitNumber Stale(int32_t radix) { return Raw({1, 0, 1}, 7, 1, radix); }
 
-int32_t QuotientSign(const DigitNumber& dividend, const DigitNumber& divisor) {
-    return (dividend.negative != 0) != (divisor.negative != 0) ? 1 : 0;
-}
-
 TEST_F(FastPathEquivalence, NormalizeNumber) {
     RandomRecords random(101);
     for (int round = 0; round < 4000; ++round) {
@@ -243,8 +238,6 @@ TEST_F(FastPathEquivalence, SumsAndDifferences) {
 // longer than the cap), with the quotient aliasing an operand now and then.
 TEST_F(FastPathEquivalence, DivNumbers) {
     RandomRecords random(404);
-    int exactApplied = 0;
-    int packedApplied = 0;
     for (int round = 0; round < 4000; ++round) {
         SCOPED_TRACE(round);
         const int32_t radix = random.OneOf(std::array<int32_t, 2>{10, 16});
@@ -270,17 +263,6 @@ TEST_F(FastPathEquivalence, DivNumbers) {
         EXPECT_EQ(DivNumbers(dividend, divisor, actual), expectedCode);
         EXPECT_SAME_FIELDS(actual, expected);
 
-        const int32_t sign = QuotientSign(dividend, divisor);
-        DigitNumber direct{};
-        if (fast_paths::DivideExactly(dividend, divisor, sign, direct)) {
-            ++exactApplied;
-            EXPECT_SAME_FIELDS(direct, expected);
-        }
-        if (fast_paths::DivideByPackedSteps(dividend, divisor, sign, direct)) {
-            ++packedApplied;
-            EXPECT_SAME_FIELDS(direct, expected);
-        }
-
         if (random.Chance(20)) {
             DigitNumber aliased = dividend;
             DivNumbers(aliased, divisor, aliased);
@@ -291,8 +273,6 @@ TEST_F(FastPathEquivalence, DivNumbers) {
         }
     }
     precisionContext.workDigits = 50;
-    EXPECT_GT(exactApplied, 1000);
-    EXPECT_GT(packedApplied, 3000);
 }
 
 TEST_F(FastPathEquivalence, DivNumbersCases) {

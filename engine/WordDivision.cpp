@@ -1,9 +1,9 @@
-// The quotient of DivNumbers where every partial subtraction of its digit loop is exact: then
-// the loop leaves the exact quotient cut after workDigits digits, and long division in words
-// of nine decimal or seven hexadecimal digits forms the same digits with far fewer steps.
-#include "DigitNumber.h"
-#include "FastPaths.h"
+// The quotient of DivNumbers where no partial subtraction of its digit loop reaches below the
+// cap: the loop then leaves the exact quotient cut after workDigits digits, and long division
+// in words of nine decimal or seven hexadecimal digits (Knuth's algorithm D) forms the same
+// digits with far fewer steps.
 #include "NumberInternal.h"
+#include "PackedKernels.h"
 
 #include <cassert>
 
@@ -46,9 +46,9 @@ int32_t ToWords(const int32_t* digits, int32_t count, int32_t total, uint64_t* w
 
 // quotient = floor(numerator / divisor), numerator of numeratorWords words, divisor of
 // divisorWords words with a nonzero top word, both read only. Returns the number of quotient
-// words. Knuth's long division: both are scaled so that the divisor's top
+// words. Knuth's algorithm D, its steps labelled: both are scaled so that the divisor's top
 // word is at least half the base, and each quotient word is estimated from the top two words
-// of the remainder and corrected at most twice.
+// of the remainder, corrected at most twice, and at most once more by adding back.
 template <int32_t Radix>
 int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uint64_t* divisor,
                     int32_t divisorWords, uint64_t* quotient) {
@@ -69,7 +69,8 @@ int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uin
         return quotientWords;
     }
 
-    // Scaling by f keeps the quotient and gives the divisor a top word of base / 2 or more.
+    // D1: normalise. Scaling by f keeps the quotient and gives the divisor a top word of
+    // base / 2 or more.
     const uint64_t f = base / (divisor[divisorWords - 1] + 1);
     uint64_t u[kMaxWords + 1];
     uint64_t v[kMaxWords];
@@ -88,9 +89,11 @@ int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uin
     }
     assert(carry == 0);
 
+    // D2: initialise j, the place of the quotient word.
     const uint64_t top = v[divisorWords - 1];
     const uint64_t next = v[divisorWords - 2];
     for (int32_t j = quotientWords - 1; j >= 0; --j) {
+        // D3: estimate the quotient word from the top two words, then test it on the third.
         const uint64_t head = u[j + divisorWords] * base + u[j + divisorWords - 1];
         uint64_t estimate = head / top;
         uint64_t rest = head % top;
@@ -101,7 +104,7 @@ int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uin
                 break;
         }
 
-        // u[j .. j + divisorWords] -= estimate x v
+        // D4: multiply and subtract: u[j .. j + divisorWords] -= estimate x v.
         uint64_t productCarry = 0;
         int64_t borrow = 0;
         for (int32_t i = 0; i < divisorWords; ++i) {
@@ -116,8 +119,9 @@ int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uin
         }
         const int64_t last =
             static_cast<int64_t>(u[j + divisorWords]) - static_cast<int64_t>(productCarry) - borrow;
+        // D5: test the remainder.
         if (last < 0) {
-            // The estimate was one too large: add the divisor back.
+            // D6: add back: the estimate was one too large.
             --estimate;
             uint64_t addCarry = 0;
             for (int32_t i = 0; i < divisorWords; ++i) {
@@ -130,19 +134,19 @@ int32_t DivideWords(const uint64_t* numerator, int32_t numeratorWords, const uin
             u[j + divisorWords] = static_cast<uint64_t>(last);
         }
         quotient[j] = estimate;
-    }
+    } // D7: loop on j.
+    // D8: unnormalise: only the quotient is wanted, so the remainder is not scaled back.
     return quotientWords;
 }
 
 template <int32_t Radix>
-void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
-                     int32_t cap, DigitNumber& quotient) {
+packed_kernels::QuotientDigits DivideIn(const DigitNumber& dividend, const DigitNumber& divisor,
+                                        int32_t cap, int32_t* digits) {
     constexpr int32_t k = Words<Radix>::kDigits;
     // When the dividend's digits read below the divisor's, the first quotient digit stands one
     // place lower. The quotient's cap digits are those of dividend x radix^shift / divisor,
     // both read as integers.
     const int32_t lower = CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
-    const int64_t firstPower = static_cast<int64_t>(dividend.exponent) - divisor.exponent - lower;
     const int32_t shift = lower - dividend.length + divisor.length + cap - 1;
     assert(shift >= 0);
 
@@ -156,10 +160,7 @@ void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, in
     const int32_t quotientCount =
         DivideWords<Radix>(numerator, numeratorCount, divisorWords, divisorCount, quotientWords);
 
-    // The operands are read in full by now, so the quotient's digits go straight into its
-    // record, which may be either of them. It has exactly cap digits, written from the last
-    // one up; its trailing zeros are then left out.
-    int32_t* digits = quotient.digits;
+    // Exactly cap digits, written from the last one up; the trailing zeros are then left out.
     int32_t t = 0;
     for (int32_t w = 0; w < quotientCount && t < cap; ++w) {
         uint64_t word = quotientWords[w];
@@ -175,45 +176,20 @@ void DivideExactlyIn(const DigitNumber& dividend, const DigitNumber& divisor, in
     int32_t length = cap;
     while (length > 0 && digits[length - 1] == 0)
         --length;
-    quotient.negative = sign;
-    quotient.length = length;
-    quotient.exponent = ClampExponent(firstPower);
-    quotient.radix = Radix;
-    quotient.reserved = 0;
+    return {length, lower, false};
 }
 
 } // namespace
 
-namespace fast_paths {
+namespace packed_kernels {
 
-bool IsNormalizedNonzero(const DigitNumber& number) {
-    if (number.length < 1 || number.length > MaxDigits || number.radix < 2)
-        return false;
-    if (number.digits[0] == 0 || number.digits[number.length - 1] == 0)
-        return false;
-    for (int32_t i = 0; i < number.length; ++i) {
-        if (number.digits[i] < 0 || number.digits[i] >= number.radix)
-            return false;
-    }
-    return true;
+QuotientDigits DivideExactly(const DigitNumber& dividend, const DigitNumber& divisor, int32_t cap,
+                             int32_t* digits) {
+    assert(IsNormalizedNonzero(dividend) && IsNormalizedNonzero(divisor));
+    assert(dividend.radix == divisor.radix && (dividend.radix == 10 || dividend.radix == 16));
+    assert(dividend.length <= cap && divisor.length < cap && cap <= MaxDigits);
+    return dividend.radix == 10 ? DivideIn<10>(dividend, divisor, cap, digits)
+                                : DivideIn<16>(dividend, divisor, cap, digits);
 }
 
-bool DivideExactly(const DigitNumber& dividend, const DigitNumber& divisor, int32_t sign,
-                   DigitNumber& quotient) {
-    const int32_t cap = DigitCap(precisionContext.workDigits);
-    if (cap < 1 || dividend.radix != divisor.radix)
-        return false;
-    if (dividend.length > cap || divisor.length > cap - 1)
-        return false;
-    if (!IsNormalizedNonzero(dividend) || !IsNormalizedNonzero(divisor))
-        return false;
-    if (dividend.radix == 10)
-        DivideExactlyIn<10>(dividend, divisor, sign, cap, quotient);
-    else if (dividend.radix == 16)
-        DivideExactlyIn<16>(dividend, divisor, sign, cap, quotient);
-    else
-        return false;
-    return true;
-}
-
-} // namespace fast_paths
+} // namespace packed_kernels
