@@ -122,6 +122,7 @@ private:
 
     // Helpers of the steps.
     bool HasRoomForDigit() const;
+    DigitNumber EnteredValue() const;
     bool Compute(int32_t op, const DigitNumber& right, DigitNumber& result) const;
     void LatchError();
     void ShowError();

@@ -17,6 +17,18 @@ bool Calculator::Compute(int32_t op, const DigitNumber& right, DigitNumber& resu
     }
 }
 
+// The entered number as arithmetic reads it: normalised and, in hexadecimal input, fitted to
+// the word that the rows show. FFF4 typed in the signed 16-bit word divides and roots as -12,
+// not as 65524; the entry itself keeps the digits as typed.
+DigitNumber Calculator::EnteredValue() const {
+    DigitNumber value = entry;
+    NormalizeNumber(value);
+    if (radix == 16) {
+        FitWidth(value);
+    }
+    return value;
+}
+
 // An operator applies the pending one to the number just entered and becomes pending itself.
 // Right after equals, a newly entered number starts a new calculation instead.
 bool Calculator::ApplyOperator(int32_t op) {
@@ -25,10 +37,9 @@ bool Calculator::ApplyOperator(int32_t op) {
         operand = accumulator;
         afterEquals = 0;
     } else {
-        // The computation reads a normalised copy; the entry itself stays as typed, so that
-        // after an out-of-range "Error" further digits still extend what was typed.
-        DigitNumber right = entry;
-        NormalizeNumber(right);
+        // The computation reads a normalised, fitted copy; the entry itself stays as typed, so
+        // that after an out-of-range "Error" further digits still extend what was typed.
+        const DigitNumber right = EnteredValue();
         if (afterEquals == 1) {
             afterEquals = 0;
             accumulator = right;
@@ -71,18 +82,13 @@ bool Calculator::ApplyEquals() {
         // With nothing pending the entered number becomes the accumulator, but the entry
         // stays exactly as typed and typing goes on: 1, 0, 0, =, 5 shows "1005.".
         if (entryState != 0) {
-            DigitNumber value = entry;
-            NormalizeNumber(value);
-            operand = value;
-            accumulator = value;
-            if (radix == 16) {
-                FitWidth(accumulator); // like every other write of the accumulator there
-            }
+            operand = EnteredValue();
+            accumulator = operand;
         }
     } else {
         NormalizeNumber(entry);
         if (entryState != 0) {
-            operand = entry;
+            operand = EnteredValue();
         }
         DigitNumber result{};
         if (!Compute(pendingOp, operand, result)) {

@@ -6,7 +6,7 @@
 // (after 9, +, C the root is that of 9, not of the "0." shown).
 bool Calculator::TakeSquareRoot() {
     const bool onAccumulator = entryState == 0;
-    const DigitNumber& value = onAccumulator ? accumulator : entry;
+    const DigitNumber value = onAccumulator ? accumulator : EnteredValue();
     // The flag alone decides: a zero that carries it (0, +/-) gives "Error" too.
     if (value.negative == 1) {
         LatchError();

@@ -287,6 +287,34 @@ const KeyRow kMendedRows[] = {
 
 TEST(KeySequence, MendedFaults) { RUN_TABLE(kMendedRows); }
 
+// A typed hexadecimal entry takes part in arithmetic as the word that the rows show: FFF4
+// typed in the signed 16-bit word reads -12, so it divides and roots as -12, not as 65524.
+// Unsigned words and values that fit are not affected.
+// clang-format off
+const KeyRow kTypedWordRows[] = {
+    {"16 bits: the typed divisor at equals", Word(1, 1, 16), "5a0/fff4{Enter}", "-120.", "FF88.", "-"},
+    {"16 bits: the typed divisor at an operator", Word(1, 1, 16), "5a0/fff4+", "-120.", "FF88.", "-"},
+    {"16 bits: the repeat divides by the word", Word(1, 1, 16), "5a0/fff4{Enter}{Enter}", "10.", "A.", "-"},
+    {"16 bits: the root of a typed negative word", Word(1, 1, 16), "fff4s", "Error", "Error", "-"},
+    {"2 digits: the typed divisor at equals", Word(0, 1, 16), "78/f4{Enter}", "-10.", "F6.", "-"},
+    {"2 digits: the typed divisor at an operator", Word(0, 1, 16), "78/f4-", "-10.", "F6.", "-"},
+    {"2 digits: the repeat divides by the word", Word(0, 1, 16), "f4/fe{Enter}{Enter}", "-3.", "FD.", "-"},
+    {"2 digits: the root of a typed negative word", Word(0, 1, 16), "f4s", "Error", "Error", "-"},
+    {"4:4: the typed divisor at equals", Word(5, 1, 16), "5a0/fff4{Enter}", "-120.", "FF88.0000", "-"},
+    {"4:4: the typed divisor at an operator", Word(5, 1, 16), "5a0/fff4*", "-120.", "FF88.0000", "-"},
+    {"4:4: the repeat divides by the word", Word(5, 1, 16), "5a0/fff4{Enter}{Enter}", "10.", "A.0000", "-"},
+    {"4:4: the root of a typed negative word", Word(5, 1, 16), "fff4s", "Error", "Error", "-"},
+    {"4:4: a typed fraction", Word(5, 1, 16), "1/ffff.8{Enter}", "-2.", "FFFE.0000", "-"},
+    {"4:4: the root of a typed negative fraction", Word(5, 1, 16), "ffff.8s", "Error", "Error", "-"},
+    {"16 bits: a typed point, the fraction digit dropped", Word(1, 1, 16), "5a0/fff4.8{Enter}", "-120.", "FF88.", "-"},
+    {"16 bits: the typed left operand", Word(1, 1, 16), "fff4/2{Enter}", "-6.", "FFFA.", "-"},
+    {"unsigned 16 bits divide as typed", Word(1, 0, 16), "fff4/5a0{Enter}", "45.", "2D.", "-"},
+    {"unsigned 16 bits root as typed", Word(1, 0, 16), "fff4s", "255.", "FF.", "-"},
+};
+// clang-format on
+
+TEST(KeySequence, TypedHexadecimalEntryAsTheWord) { RUN_TABLE(kTypedWordRows); }
+
 // AC in hexadecimal input leaves a zero of radix 10 in the accumulator; as the left operand
 // of the next operation it must still give the right result.
 const KeyRow kRadix10ZeroRows[] = {
