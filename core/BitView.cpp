@@ -55,9 +55,9 @@ void Calculator::Label2MouseDown() {
     if (!WordOfWidthMode(widthMode, word) || (word.intDigits + word.fracDigits) * 4 > 32) {
         return;
     }
-    const DigitNumber& shown = showAccumulator == 1 ? accumulator : entry;
-    if (shown.length == 0) {
-        return;
+    const DigitNumber& shown = ShownValue();
+    if (shown.length == 0 || !IsDrawable(shown)) {
+        return; // beyond the range the rows keep "Error"
     }
     DigitNumber w1 = shown;
     DigitNumber w2 = WorkNumber();

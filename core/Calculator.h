@@ -131,6 +131,7 @@ private:
 
     // The display refresh and its three sources.
     void Refresh();
+    const DigitNumber& ShownValue() const;
     void RefreshTyping();
     void RefreshSetValue();
     void RefreshResult();

@@ -5,15 +5,24 @@
 
 #include <cstdint>
 
-// Results whose exponent lies outside this range show "Error" but are kept (not latched).
+// Results whose exponent lies outside this range show "Error" but are kept (not latched), and
+// no row ever draws such a value.
 constexpr int32_t kDisplayExponentLimit = 99;
 
 // A result whose exponent lies outside this range is not stored at all: repeated squaring
 // would otherwise double the exponent without bound.
 constexpr int32_t kStoredExponentLimit = 999;
 
+// The test of an operator or equals: it reads the exponent alone, also of a cancelled zero.
 inline bool OutsideDisplayRange(const DigitNumber& number) {
     return number.exponent > kDisplayExponentLimit || number.exponent < -kDisplayExponentLimit;
+}
+
+// Whether a row may show the value: a zero always ("0."), whatever exponent it kept, and any
+// other value within the range. Beyond it the radix conversion has no powers, and the memory
+// would turn into a different value at a switch of input radix.
+inline bool IsDrawable(const DigitNumber& number) {
+    return number.length == 0 || !OutsideDisplayRange(number);
 }
 
 inline bool IsStorable(const DigitNumber& number) {

@@ -33,8 +33,10 @@ bool Calculator::AddToMemory(bool subtract) {
     } else {
         AddNumbers(memory, value, sum);
     }
-    // Doubling the memory by MR, M+ again and again must not grow its exponent without bound.
-    if (!IsStorable(sum)) {
+    // Neither a value nor a memory beyond the range is taken: the memory could not be shown,
+    // and a switch of input radix would turn it into zero. This also keeps MR, M+ repeated
+    // from growing its exponent without bound.
+    if (!IsDrawable(value) || !IsDrawable(sum)) {
         ShowError(); // the memory keeps its value; nothing is latched
         return false;
     }

@@ -4,7 +4,18 @@
 #include "CoreInternal.h"
 #include "WordWidth.h"
 
+// The value that the rows show: the result while showAccumulator is 1, otherwise the entry.
+const DigitNumber& Calculator::ShownValue() const {
+    return showAccumulator == 1 ? accumulator : entry;
+}
+
 void Calculator::Refresh() {
+    // A value beyond the exponent range shows "Error" whenever it would be drawn, unlatched;
+    // it stays in its register, so a division or a root can bring it back into range.
+    if (!IsDrawable(ShownValue())) {
+        ShowError();
+        return;
+    }
     if (showAccumulator == 1) {
         RefreshResult();
     } else if (entryState == 4) {

@@ -39,8 +39,9 @@ TEST(Bounds, RepeatedSquaringInDecimal) {
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_EQ(t.view.hexRow, kErrorText);
     EXPECT_EQ(t.calculator.errorLatched, 0);
-    RunKeys(t.calculator, "{REFRESH}");
-    EXPECT_EQ(t.view.decimalRow, "1.e+624");
+    RunKeys(t.calculator, "{REFRESH}"); // kept, but never drawn
+    EXPECT_EQ(t.view.decimalRow, kErrorText);
+    EXPECT_EQ(t.view.hexRow, kErrorText);
     RunKeys(t.calculator, "{Esc}");
     EXPECT_EQ(t.view.decimalRow, "0.");
     RunKeys(t.calculator, "7");
@@ -66,9 +67,9 @@ TEST(Bounds, RepeatedEqualsInBothDirections) {
         ExpectBounded(t.calculator);
     }
     EXPECT_GE(t.calculator.accumulator.exponent, -999);
-    RunKeys(t.calculator, "{REFRESH}");
-    EXPECT_EQ(t.view.decimalRow, "1.e-975");
-    EXPECT_EQ(t.view.hexRow, "0."); // below 16^-100 the conversion gives zero
+    RunKeys(t.calculator, "{REFRESH}"); // below 16^-100 the conversion would give zero
+    EXPECT_EQ(t.view.decimalRow, kErrorText);
+    EXPECT_EQ(t.view.hexRow, kErrorText);
 }
 
 TEST(Bounds, RepeatedSquaringInHexadecimal) {
@@ -90,21 +91,23 @@ TEST(Bounds, RepeatedSquaringInHexadecimal) {
     EXPECT_EQ(t.view.decimalRow, "5.");
 }
 
+// MR, M+ again and again doubles the memory until the next sum would lie beyond 10^99: that
+// M+ is refused and the memory keeps the last sum.
 TEST(Bounds, DoublingTheMemory) {
     TestCalculator t(kDecimal);
-    RunKeys(t.calculator, "1000000000000000000000000000000000000000*{Enter}*{Enter}*{Enter}");
-    ASSERT_EQ(t.calculator.accumulator.exponent, 312);
-    RunKeys(t.calculator, "[");
+    RunKeys(t.calculator, "1000000000000000000000000000000000000000[");
     bool refused = false;
     for (int i = 0; i < 4000 && !refused; ++i) {
         RunKeys(t.calculator, "\\[");
-        ASSERT_LE(t.calculator.memory.exponent, 999);
+        ASSERT_LE(t.calculator.memory.exponent, 99);
         refused = t.view.decimalRow == kErrorText;
     }
     EXPECT_TRUE(refused);
+    EXPECT_EQ(t.calculator.errorLatched, 0);
     EXPECT_EQ(t.view.Indicator(), "M");
     RunKeys(t.calculator, "{AC}\\");
-    EXPECT_EQ(t.calculator.memory.exponent, 999);
+    EXPECT_EQ(t.calculator.memory.exponent, 99);
+    EXPECT_EQ(t.view.decimalRow, "6.427752177035961102167848369364650410089e+99"); // 10^39 * 2^202
     RunKeys(t.calculator, "^{AC}5");
     EXPECT_EQ(t.view.decimalRow, "5.");
 }

@@ -118,9 +118,8 @@ const KeyRow kErrorRows[] = {
      "1000000000000000000000000000000000000000*{Enter}{Enter}", "Error", "Error", "-"},
     {"typing after out of range", kDecimal,
      "1000000000000000000000000000000000000000*{Enter}{Enter}2", "2.", "2.", "-"},
-    {"out of range keeps the result", kDecimal,
-     "1000000000000000000000000000000000000000*{Enter}{Enter}{REFRESH}", "1.e+117",
-     "1.961219000356AA38B95BEB7FA60E598AC0017E2e+97", "-"},
+    {"a refresh does not draw the out-of-range result", kDecimal,
+     "1000000000000000000000000000000000000000*{Enter}{Enter}{REFRESH}", "Error", "Error", "-"},
     {"the range test reads a cancelled exponent (kept)", kDecimal,
      "0.0000000000000000000000000000000000000011*{Enter}*0.00000000000000000001{Enter}-{Enter}",
      "Error", "Error", "-"},
@@ -314,6 +313,47 @@ const KeyRow kTypedWordRows[] = {
 // clang-format on
 
 TEST(KeySequence, TypedHexadecimalEntryAsTheWord) { RUN_TABLE(kTypedWordRows); }
+
+// A value whose exponent lies beyond 99 either way is never drawn as a number: every refresh
+// shows "Error" instead, unlatched, and the value stays for a later division or root. M+ and
+// M- refuse such a value and a memory that would become one.
+// E40 is 10^39 (16^39 in hexadecimal input); BIG squares 2 nine times: 2^512, about 1.34e+154.
+#define E40 "1000000000000000000000000000000000000000"
+#define BIG "2*{Enter}*{Enter}*{Enter}*{Enter}*{Enter}*{Enter}*{Enter}*{Enter}*{Enter}*"
+// clang-format off
+const KeyRow kDisplayRangeRows[] = {
+    {"an operator after an out-of-range result", kDecimal, E40 "*{Enter}{Enter}/", "Error", "Error", "-"},
+    {"a typed divisor shows as typed", kDecimal, E40 "*{Enter}{Enter}/1000", "1000.", "3E8.", "-"},
+    {"division brings it back", kDecimal, E40 "*{Enter}{Enter}/" E40 "{Enter}", "1.e+78", "8.A2DBF142DFCC7AB6E3569326C7843372A9F4D25e+64", "-"},
+    {"squaring nine times", kDecimal, BIG, "Error", "Error", "-"},
+    {"+/- of it", kDecimal, BIG "r", "Error", "Error", "-"},
+    {"the root brings it back", kDecimal, BIG "s", "1.157920892373161954235709850086879078533e+77", "1.000000000000000000000000000000001694BE4e+64", "-"},
+    {"C and typing", kDecimal, BIG "{Esc}7", "7.", "7.", "-"},
+    {"M+ refuses it", kDecimal, BIG "[", "Error", "Error", "-"},
+    {"the refused M+ leaves no memory across a switch", kDecimal, BIG "[{HEX}{AC}\\", "0.", "0.", "-"},
+    {"M- refuses it, the memory stays", kDecimal, "5[{AC}" BIG "]{AC}\\", "5.", "5.", "M"},
+    {"M+ refuses a memory beyond the range", kDecimal, "1000000000000000000000000000000000*{Enter}{Enter}[[[[[[[[[[", "Error", "Error", "M"},
+    {"the memory before the refused M+", kDecimal, "1000000000000000000000000000000000*{Enter}{Enter}[[[[[[[[[[{AC}\\", "9.e+99", "1.075823B6C498A06BD3D2AB11FD78E63533A1984e+83", "M"},
+    {"no bits of it", Word(0, 1, 10), E40 "*{Enter}{Enter}/{BITS}", "Error", "Error", "-"},
+    {"in hexadecimal input", kHex, E40 "*{Enter}{Enter}/", "Error", "Error", "-"},
+    {"division brings it back in hexadecimal", kHex, E40 "*{Enter}{Enter}/" E40 "{Enter}", "8.343699359066055009355553539724812947667e+93", "1.e+78", "-"},
+};
+// clang-format on
+#undef E40
+#undef BIG
+
+TEST(KeySequence, AValueOutsideTheRangeIsNeverDrawn) { RUN_TABLE(kDisplayRangeRows); }
+
+// 0.0625 multiplied by itself again and again: 16^-100 after 99 equals, far below the range.
+TEST(KeySequence, ATinyValueIsNeverDrawn) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "0.0625*" + Repeat("{Enter}", 99) + "+");
+    EXPECT_EQ(t.view.decimalRow, kErrorText);
+    EXPECT_EQ(t.view.hexRow, kErrorText);
+    EXPECT_EQ(t.calculator.errorLatched, 0);
+    RunKeys(t.calculator, "{Esc}5");
+    EXPECT_EQ(t.view.decimalRow, "5.");
+}
 
 // AC in hexadecimal input leaves a zero of radix 10 in the accumulator; as the left operand
 // of the next operation it must still give the right result.
