@@ -12,6 +12,8 @@ void ConvertRegister(DigitNumber& number, int32_t targetRadix) {
 
 } // namespace
 
+// In both switches the indicator follows the memory: a memory that the conversion turns into
+// zero (a decimal value below 16^-100) puts "M" out and disables MR, as MC does.
 void Calculator::SwitchToDecimal() {
     if (radix == 10) {
         return;
@@ -19,6 +21,7 @@ void Calculator::SwitchToDecimal() {
     radix = 10;
     m_view.SetLetterButtonsEnabled(false);
     ConvertRegister(memory, 10);
+    ShowMemoryIndicator();
     ConvertRegister(accumulator, 10);
     ConvertRegister(operand, 10);
     if (entryState == 0) {
@@ -36,6 +39,7 @@ void Calculator::SwitchToHex() {
     radix = 16;
     m_view.SetLetterButtonsEnabled(true);
     ConvertRegister(memory, 16); // not fitted: MR fits it when it is recalled
+    ShowMemoryIndicator();
     ConvertRegister(accumulator, 16);
     FitWidth(accumulator);
     ConvertRegister(operand, 16);

@@ -62,6 +62,27 @@ TEST(CalculatorState, MemoryRecallFollowsTheIndicator) {
     EXPECT_FALSE(t.view.indicatorVisible);
 }
 
+// A switch of input radix that turns the memory into zero hides "M" and disables MR, as MC
+// does. No command leaves such a memory any more (M+ refuses a value beyond 10^-99), so the
+// fixture puts 10^-125, below 16^-100, into the memory directly.
+TEST(CalculatorState, IndicatorFollowsAMemoryZeroedByASwitch) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "5[");
+    ASSERT_EQ(t.view.Indicator(), "M");
+    t.calculator.memory = ParseNumber("0." + std::string(124, '0') + "1", 10);
+    ASSERT_EQ(t.calculator.memory.exponent, -125);
+    RunKeys(t.calculator, "{HEX}");
+    EXPECT_EQ(t.calculator.memory.length, 0);
+    EXPECT_EQ(t.view.Indicator(), "-");
+    EXPECT_FALSE(t.view.memoryRecallEnabled);
+    RunKeys(t.calculator, "7\\");
+    EXPECT_EQ(t.view.decimalRow, "7.");
+    // A memory that the switch keeps keeps its indicator.
+    RunKeys(t.calculator, "[{DEC}{HEX}");
+    EXPECT_EQ(t.view.Indicator(), "M");
+    EXPECT_TRUE(t.view.memoryRecallEnabled);
+}
+
 // M+ and M- leave pendingOp, afterEquals and showAccumulator alone.
 TEST(CalculatorState, MemoryKeepsTheCalculation) {
     TestCalculator t(kDecimal);
