@@ -17,9 +17,10 @@ run: build
 	@if [ -x $(BUILD)/ui/tavolin ]; then $(BUILD)/ui/tavolin; \
 	else $(BUILD)/tools/tavolin-keys --help; fi
 
-# Every test, then the engine, core and driver tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (halting on the first report), then a short run of each fuzz
-# target from its committed seeds, then the checks of the installed files and the package.
+# Every test, then every test again, the windows' included (offscreen), under
+# AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks
+# included), then a short run of each fuzz target from its committed seeds, then the checks
+# of the installed files and the package.
 test: build
 	$(MAKE) test-main test-asan test-fuzz test-package
 
@@ -27,10 +28,10 @@ test-main:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON -DTAVOLIN_BUILD_UI=OFF
+	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON -DTAVOLIN_BUILD_UI=ON
 	$(CMAKE) --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
 	  ctest --output-on-failure -j $(JOBS)
 
 # The menu entry, the metadata, the package's files, lintian, and tavolin-keys run from a
