@@ -2,11 +2,11 @@
 #include "CoreChecks.h"
 
 #include "Clipboard.h"
+#include "ValueChecks.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -263,6 +263,7 @@ void CheckCalculator(const Calculator& c, const CheckingView& view) {
              std::to_string(p.intDigits) + ", " + std::to_string(p.signMode) + ", " +
              std::to_string(p.roundMode) + ")");
     }
+    CheckRowValues(c, view);
 }
 
 void CheckedStart(Calculator& calculator, CheckingView& view, const Settings& settings) {
@@ -276,8 +277,10 @@ void CheckedStart(Calculator& calculator, CheckingView& view, const Settings& se
 
 void CheckedCommand(Calculator& calculator, CheckingView& view, CommandCode code) {
     view.SetAction("code " + std::to_string(code));
+    const CoreState before(calculator);
     calculator.ExecuteCommand(code);
     CheckCalculator(calculator, view);
+    CheckCommandValues(before, code, calculator, view);
 }
 
 void CheckedBitsDown(Calculator& calculator, CheckingView& view) {
@@ -302,55 +305,12 @@ void CheckedSettings(Calculator& calculator, CheckingView& view, int32_t widthMo
     CheckCalculator(calculator, view);
 }
 
-namespace {
-
-bool SameRecord(const DigitNumber& a, const DigitNumber& b) {
-    if (a.negative != b.negative || a.length != b.length || a.exponent != b.exponent ||
-        a.radix != b.radix) {
-        return false;
-    }
-    for (int32_t i = 0; i < a.length; ++i) {
-        if (a.digits[i] != b.digits[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The registers, the settings and the state fields of a calculator at one moment.
-struct Snapshot {
-    explicit Snapshot(const Calculator& c)
-        : entry(c.entry), accumulator(c.accumulator), operand(c.operand),
-          memory(c.memory), fields{c.widthMode,       c.signBit,     c.syncDecimal,
-                                   c.roundToMinusInf, c.radix,       c.entryState,
-                                   c.pendingOp,       c.afterEquals, c.showAccumulator,
-                                   c.errorLatched,    c.binaryShown} {}
-
-    bool operator==(const Snapshot& other) const {
-        for (size_t i = 0; i < std::size(fields); ++i) {
-            if (fields[i] != other.fields[i]) {
-                return false;
-            }
-        }
-        return SameRecord(entry, other.entry) && SameRecord(accumulator, other.accumulator) &&
-               SameRecord(operand, other.operand) && SameRecord(memory, other.memory);
-    }
-
-    DigitNumber entry;
-    DigitNumber accumulator;
-    DigitNumber operand;
-    DigitNumber memory;
-    int32_t fields[11];
-};
-
-} // namespace
-
 void CheckedPaste(Calculator& calculator, CheckingView& view, std::string_view text) {
     view.SetAction("paste " + Quote(std::string(text)));
-    const Snapshot before(calculator);
+    const CoreState before(calculator);
     const size_t writes = view.RowWrites();
     if (!PasteNumber(calculator, text)) {
-        if (!(Snapshot(calculator) == before) || view.RowWrites() != writes) {
+        if (!(CoreState(calculator) == before) || view.RowWrites() != writes) {
             FailCheck("a refused paste changed the calculator or a row after " + view.Action());
         }
     }

@@ -34,6 +34,7 @@ public:
 
     // The text a row shows now, and how many row texts have been written so far.
     const std::string& RowText(Row row) const { return m_rows[row == Row::Decimal ? 0 : 1]; }
+    bool IndicatorVisible() const { return m_indicatorVisible; }
     size_t RowWrites() const { return m_rowWrites; }
 
     // What the last action was, for the messages ("code 23", "{SETTINGS 5 1 0 1}").
@@ -66,7 +67,9 @@ void CheckedPaste(Calculator& calculator, CheckingView& view, std::string_view t
 bool SettingsInRange(const Settings& settings);
 
 // The checks that follow every command: the registers within their records, the state fields
-// within their ranges, and the precision context at rest.
+// within their ranges, the precision context at rest, and the values of the rows
+// (CheckRowValues). A command is also checked against the state before it
+// (CheckCommandValues).
 void CheckCalculator(const Calculator& calculator, const CheckingView& view);
 
 // The row-text rules on their own. Each returns an empty string when the text passes,

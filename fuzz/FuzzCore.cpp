@@ -14,6 +14,7 @@
 //   anything else: the key mapping of the main window, and for a byte that sends nothing a
 //   code of the command table, chosen by the byte.
 #include "CoreChecks.h"
+#include "ValueChecks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -106,5 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
     }
+    // The copy and paste of the final row; once per input, since it runs a second calculator.
+    CheckCopyThenPaste(calculator, view);
     return 0;
 }

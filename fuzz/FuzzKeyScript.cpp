@@ -9,6 +9,7 @@
 //     "1--width-mode\0" "2\0" "ff" is tavolin-keys --width-mode 2 ff.
 #include "CommandLine.h"
 #include "CoreChecks.h"
+#include "ValueChecks.h"
 #include "KeyScript.h"
 
 #include <cstddef>
@@ -76,8 +77,16 @@ void RunScript(const Settings& settings, std::string_view script) {
             continue;
         }
         view.SetAction(item.text);
+        const CoreState before(calculator);
         RunItem(calculator, item);
         CheckCalculator(calculator, view);
+        if (item.kind == ScriptItem::Kind::Command) {
+            CheckCommandValues(before, item.code, calculator, view);
+        } else if (item.kind == ScriptItem::Kind::Key) {
+            if (const std::optional<CommandCode> code = MapKey(item.key)) {
+                CheckCommandValues(before, *code, calculator, view);
+            }
+        }
     }
 }
 

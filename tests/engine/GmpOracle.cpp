@@ -1,8 +1,7 @@
 // Exact answers from GMP for the seeded random checks, and random normalised records.
 #include "GmpOracle.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <string>
 
 void DigitsAsInteger(const DigitNumber& number, mpz_ptr integer) {
