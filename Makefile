@@ -75,11 +75,13 @@ FUZZ_BUILD        ?= build-fuzz
 FUZZ_SECONDS      ?= 600
 FUZZ_TEST_SECONDS ?= 30
 FUZZ_TARGETS      := fuzz_core fuzz_settings_file fuzz_key_script
-FUZZ_MAX_LEN_fuzz_core          := 512
+FUZZ_MAX_LEN_fuzz_core          := 1024
 FUZZ_MAX_LEN_fuzz_settings_file := 64
 FUZZ_MAX_LEN_fuzz_key_script    := 2048
+# fuzz_core mutates at full length from the start, so that long sessions are explored.
+FUZZ_EXTRA_fuzz_core            := -len_control=0
 FUZZ_OPTIONS = -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_len=$(FUZZ_MAX_LEN_$*) \
-	$(if $(wildcard fuzz/$*.dict),-dict=fuzz/$*.dict)
+	$(FUZZ_EXTRA_$*) $(if $(wildcard fuzz/$*.dict),-dict=fuzz/$*.dict)
 # The figures of a finished run, from libFuzzer's closing line.
 FUZZ_SUMMARY = sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 executions in \2 s, no finding/p'
 
