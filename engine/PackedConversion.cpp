@@ -1,10 +1,11 @@
 // The digit loops of radix conversion on packed digits: decimal to hexadecimal by repeated
-// subtraction of the powers of 16, hexadecimal to decimal by counting multiples of the powers
-// of 10. Each step is the plain step, with the same digit caps, sixteen digits to a word.
-#include "DigitNumber.h"
-#include "PackedKernels.h"
+// subtraction of the powers of 16, hexadecimal to decimal and to radix 2 by counting multiples
+// of the powers of the target radix. Each step is the record step, with the same digit caps,
+// sixteen digits to a word.
+#include "DigitArray.h"
 #include "NumberInternal.h"
 #include "PackedDigits.h"
+#include "PackedKernels.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,55 +15,105 @@ using namespace packed_digits;
 
 namespace {
 
-// Both loops work in a window of 64 digits: with workDigits at most 61 every digit that a
-// capped sum or difference keeps lies inside it.
-constexpr int32_t kWords = 4;
-constexpr int32_t kTopIndex = kWords * kDigitsPerWord - 1;
-constexpr int32_t kLargestCap = 61;
 constexpr int32_t kTableLast = PowerTableSize - 1;
 
-// The table way. The window follows the table entry of the current hexadecimal digit: the
-// entry's leading digit at index kTableLead, the two places above it for the remainder, which
-// stays below 16 x the entry. Moving on to the next entry, 1 or 2 decimal places lower, moves
-// the remainder up as many places.
-//
-// The remainder keeps at most workDigits digits from its leading one after its first
-// subtraction, and each subtraction cuts the entry at that many places below the remainder's
-// leading digit, so the window holds everything that a difference keeps. Only comparisons
-// reach below it: an entry with digits below the window is above a remainder whose digits
-// read the same. The value's own digits below the window go at its first subtraction, before
-// which no comparison is made: the value is known to be above the first entry.
-constexpr int32_t kTableLead = kTopIndex - 2;
+// A window of packed digits: the power of the current digit leads at index lead, with
+// topIndex - lead places above it for the remainder.
+struct Window {
+    int32_t words;
+    int32_t lead;
+    int32_t topIndex;
+};
 
-using DecimalArithmetic = RunArithmetic<10>;
-
-void PackEntry(int32_t i, uint64_t* entry, bool& entryLonger) {
-    const DigitNumber& source = powerTable[i];
-    Pack(source.digits, source.length, kTableLead, entry, kWords);
-    entryLonger = source.length > kTableLead + 1;
+// below digits at and under lead, at least headroom places above it.
+Window MakeWindow(int32_t below, int32_t headroom) {
+    const int32_t words = (below + headroom + kDigitsPerWord - 1) / kDigitsPerWord;
+    assert(words <= kMaxDivisionWords);
+    const int32_t topIndex = words * kDigitsPerWord - 1;
+    return {words, topIndex - headroom, topIndex};
 }
 
-// powerTable[i] is normalised, so a longer entry has a nonzero digit below the window.
-int CompareWithEntry(const uint64_t* value, const uint64_t* entry, bool entryLonger) {
-    const int order = Compare(value, entry, kWords);
+// ---- The table way (decimal to hexadecimal) ----
+//
+// The window follows the table entry of the current hexadecimal digit: the entry's leading
+// digit at lead, two places above it for the remainder, which stays below 16 x the entry (for
+// the first entry below 10^123, which is less than 1000 x 16^100). Moving on to the next entry,
+// 1 or 2 decimal places lower, moves the remainder up as many places.
+//
+// The remainder keeps at most cap digits from its leading one after its first subtraction,
+// and each subtraction cuts the entry at that many places below the remainder's leading digit,
+// so the window (cap + 1 places below lead) holds everything that a difference keeps. Only
+// comparisons reach below it: an entry with digits below the window is above a remainder whose
+// digits read the same. The value's own digits below the window go at its first subtraction,
+// before which no comparison is made: the value is known to be above the first entry.
+using DecimalArithmetic = RunArithmetic<10>;
+
+void PackEntry(int32_t i, const Window& window, int32_t words, uint64_t* entry, bool& entryLonger) {
+    const DigitNumber& source = powerTable[i];
+    Pack(source.digits, source.length, window.lead, entry, words);
+    entryLonger = source.length > window.lead + 1;
+}
+
+int CompareWithEntry(const uint64_t* value, const uint64_t* entry, int32_t words,
+                     bool entryLonger) {
+    const int order = Compare(value, entry, words);
     return order == 0 && entryLonger ? -1 : order;
 }
 
-// The way of the powers of 10. The window follows the power: its leading digit at index
-// kPowerLead, with one place above it for the remainder, the trial multiples and the exact
-// multiple (all below 11 x the power), and one more spare. Dividing the power by 10 lowers its
-// leading digit by at most one place; the remainder and the power then move up that place.
-constexpr int32_t kPowerLead = kTopIndex - 2;
+template <int32_t FixedWords>
+int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const Window& window,
+                         int32_t* digits) {
+    const int32_t words = FixedWords != 0 ? FixedWords : window.words;
+    const int64_t valueTop =
+        window.lead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
+    assert(valueTop >= window.lead && valueTop <= window.topIndex);
+
+    uint64_t remainder[kMaxDivisionWords];
+    uint64_t entry[kMaxDivisionWords];
+    bool entryLonger = false;
+    Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, words);
+    PackEntry(i, window, words, entry, entryLonger);
+
+    int32_t j = 0;
+    bool knownAbove = true; // the value is above entry i: the search found it so
+    while (j < cap && i <= kTableLast) {
+        int32_t digit = 0;
+        bool stalled = false;
+        while (knownAbove || CompareWithEntry(remainder, entry, words, entryLonger) >= 0) {
+            knownAbove = false;
+            // Only the remainder's leading digits and the entry's within cap places of them
+            // take part. Below 3 work digits the entry can lie wholly under that cut: the
+            // subtraction would leave the remainder as it is, for ever, so the digits end.
+            const int32_t cut = TopDigit(remainder, words) - cap + 1;
+            if (TopDigit(entry, words) < cut) {
+                stalled = true;
+                break;
+            }
+            ClearBelow(remainder, words, cut);
+            const uint64_t borrow = DecimalArithmetic::SubFrom(remainder, entry, words, cut);
+            assert(borrow == 0);
+            (void)borrow;
+            ++digit;
+        }
+        digits[j] = digit;
+        ++j;
+        if (stalled || IsZero(remainder, words))
+            break;
+        ++i;
+        if (i > kTableLast)
+            break;
+        const int32_t places = powerTable[i - 1].exponent - powerTable[i].exponent;
+        assert(places >= 1 && places <= 2);
+        assert(TopDigit(remainder, words) + places <= window.topIndex);
+        ShiftUp(remainder, words, places);
+        PackEntry(i, window, words, entry, entryLonger);
+    }
+    return j;
+}
+
+// ---- The way of the powers (hexadecimal to decimal or to radix 2) ----
 
 using HexArithmetic = RunArithmetic<16>;
-
-// acc += addend with the cap of AddInPlace: the positions from acc's leading digit down to
-// cap places, both operands cut below them. acc is not below addend.
-void AddCapped(uint64_t* acc, const uint64_t* addend, int32_t cap) {
-    const int32_t cut = TopDigit(acc, kWords) - cap + 1;
-    ClearBelow(acc, kWords, cut);
-    HexArithmetic::AddFrom(acc, addend, kWords, cut);
-}
 
 // The order of value against a packed run whose leading digit, at index top, stands for
 // 16^exponent: by the exponents first, then by the digits, as CompareNumbers orders two
@@ -71,16 +122,18 @@ int CompareValueWithRun(const DigitNumber& value, const uint64_t* run, int32_t w
                         int64_t exponent) {
     if (value.exponent != exponent)
         return value.exponent < exponent ? -1 : 1;
-    uint64_t packed[kMaxWords];
+    uint64_t packed[kMaxDivisionWords];
     Pack(value.digits, value.length, top, packed, words);
     const int order = Compare(packed, run, words);
     return order == 0 && value.length > top + 1 ? 1 : order;
 }
 
-void UnpackPower(const uint64_t* run, int32_t top, int64_t exponent, DigitNumber& power) {
-    ClearNumber(power, 16);
-    power.length = Unpack(run, top, power.digits);
-    power.exponent = ClampExponent(exponent);
+void UnpackRun(const uint64_t* run, int32_t top, int64_t exponent, DigitNumber& number) {
+    ClearNumber(number, 16);
+    if (top < 0)
+        return;
+    number.length = Unpack(run, top, number.digits);
+    number.exponent = ClampExponent(exponent);
 }
 
 // Upward, the powers 10^m are exact until they outgrow 300 digits and are cut to 300 from
@@ -89,7 +142,7 @@ void UnpackPower(const uint64_t* run, int32_t top, int64_t exponent, DigitNumber
 constexpr int32_t kWideWords = kMaxWords;
 constexpr int32_t kWideClimb = kWideWords * kDigitsPerWord - 4;
 
-void FindPowerAbove(const DigitNumber& value, DigitNumber& power, int64_t& place) {
+void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& place) {
     uint64_t runs[2][kWideWords] = {};
     int32_t tops[2] = {0, 0};
     int64_t exponents[2] = {0, 0};
@@ -115,199 +168,297 @@ void FindPowerAbove(const DigitNumber& value, DigitNumber& power, int64_t& place
                                  exponents[current]) == 1 &&
              exponents[current] != INT32_MAX);
     const int32_t previous = 1 - current;
-    UnpackPower(runs[previous], tops[previous], exponents[previous], power);
+    UnpackRun(runs[previous], tops[previous], exponents[previous], power);
     --place;
 }
 
-// Downward, each power is the one before divided by 10 and cut after cap digits, the quotient
-// that DivNumbers forms for it; in the window of the digit loop.
-void FindPowerNotAbove(const DigitNumber& value, int32_t cap, DigitNumber& power, int64_t& place) {
-    uint64_t unit[kWords] = {};
-    unit[kPowerLead / kDigitsPerWord] = uint64_t{1} << (4 * (kPowerLead % kDigitsPerWord));
+// The power divided by 10 and cut after cap digits, the quotient that ScaleToRadix (through
+// DivNumbers) forms for a power of at most cap digits; returns whether its leading digit went
+// down one place, in which case the run is moved up that place.
+template <int32_t FixedWords = 0>
+bool DivideRunByTen(uint64_t* unit, int32_t anyWords, int32_t lead, int32_t cap) {
+    const int32_t words = FixedWords != 0 ? FixedWords : anyWords;
+    DivideHexByTen(unit, words);
+    const int32_t top = TopDigit(unit, words);
+    ClearBelow(unit, words, top - cap + 1);
+    if (top >= lead)
+        return false;
+    ShiftUp(unit, words, 1);
+    return true;
+}
+
+// Downward, each power is the one before divided by 10 and cut after cap digits.
+template <int32_t FixedWords>
+void FindPowerOfTenNotAboveIn(const DigitNumber& value, int32_t cap, const Window& window,
+                              DigitNumber& power, int64_t& place) {
+    uint64_t unit[kMaxDivisionWords] = {};
+    unit[window.lead / kDigitsPerWord] = uint64_t{1} << (4 * (window.lead % kDigitsPerWord));
     int64_t exponent = 0;
-    while (CompareValueWithRun(value, unit, kWords, kPowerLead, exponent) == -1 &&
+    while (CompareValueWithRun(value, unit, window.words, window.lead, exponent) == -1 &&
            exponent != INT32_MIN) {
-        DivideHexByTen(unit, kWords);
-        const int32_t top = TopDigit(unit, kWords);
-        ClearBelow(unit, kWords, top - cap + 1);
-        if (top < kPowerLead) {
-            ShiftUp(unit, kWords, 1);
+        if (DivideRunByTen<FixedWords>(unit, window.words, window.lead, cap))
             --exponent;
-        }
         --place;
     }
-    UnpackPower(unit, kPowerLead, exponent, power);
+    UnpackRun(unit, window.lead, exponent, power);
 }
 
-} // namespace
-
-namespace fast_paths {
-
-bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, DigitNumber& power,
-                             int64_t& place) {
-    const int32_t cap = DigitCap(precisionContext.workDigits);
-    if (cap < 2 || cap > kLargestCap || value.radix != 16 || targetRadix != 10 ||
-        !packed_kernels::IsNormalizedNonzero(value))
-        return false;
-    place = 0;
-    const bool aboveOne = value.exponent > 0 || (value.exponent == 0 && value.length > 1) ||
-                          (value.exponent == 0 && value.digits[0] > 1);
-    if (aboveOne)
-        FindPowerAbove(value, power, place);
+void FindPowerOfTenNotAbove(const DigitNumber& value, int32_t cap, DigitNumber& power,
+                            int64_t& place) {
+    const Window window = MakeWindow(cap + 1, 1);
+    if (window.words == 4)
+        FindPowerOfTenNotAboveIn<4>(value, cap, window, power, place);
     else
-        FindPowerNotAbove(value, cap, power, place);
-    return true;
+        FindPowerOfTenNotAboveIn<0>(value, cap, window, power, place);
 }
 
-bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result) {
-    const int32_t cap = DigitCap(precisionContext.workDigits);
-    if (cap < 1 || cap > kLargestCap || value.radix != 10 || i < 0 || i > kTableLast)
-        return false;
-    if (!packed_kernels::IsNormalizedNonzero(value) || powerTable[i].length == 0)
-        return false;
-    const int64_t valueTop =
-        kTableLead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
-    if (valueTop < kTableLead || valueTop > kTopIndex)
-        return false;
-
-    uint64_t remainder[kWords];
-    uint64_t entry[kWords];
-    bool entryLonger = false;
-    Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, kWords);
-    PackEntry(i, entry, entryLonger);
-
-    const int32_t firstExponent = 100 - i;
-    int32_t digits[MaxDigits];
-    int32_t j = 0;
-    bool knownAbove = true; // the value is above entry i: the search found it so
-    while (j < precisionContext.workDigits && j < MaxDigits && i <= kTableLast) {
-        int32_t digit = 0;
-        while (knownAbove || CompareWithEntry(remainder, entry, entryLonger) >= 0) {
-            knownAbove = false;
-            ++digit;
-            const int32_t cut = TopDigit(remainder, kWords) - cap + 1;
-            ClearBelow(remainder, kWords, cut);
-            if (DecimalArithmetic::SubFrom(remainder, entry, kWords, cut) != 0)
-                return false;
-        }
-        digits[j] = digit;
-        ++j;
-        if (IsZero(remainder, kWords))
-            break;
-        ++i;
-        if (i > kTableLast)
-            break;
-        const int32_t places = powerTable[i - 1].exponent - powerTable[i].exponent;
-        if (places < 1 || places > 2 || TopDigit(remainder, kWords) + places > kTopIndex)
-            return false;
-        ShiftUp(remainder, kWords, places);
-        PackEntry(i, entry, entryLonger);
-    }
-
-    result.exponent = firstExponent;
-    result.length = j;
-    for (int32_t k = 0; k < j; ++k)
-        result.digits[k] = digits[k];
-    NormalizeNumber(result);
-    return true;
+// The power of 2 that starts the digits: above 1 the largest one strictly below the value,
+// otherwise the largest one not above it (powers of 2 are exact in radix 16).
+void FindPowerOfTwo(const DigitNumber& value, bool aboveOne, DigitNumber& power, int64_t& place) {
+    const int32_t leading = value.digits[0];
+    const int32_t bits = leading >= 8 ? 4 : leading >= 4 ? 3 : leading >= 2 ? 2 : 1;
+    place = 4 * static_cast<int64_t>(value.exponent) + bits - 1;
+    const bool powerOfTwo = value.length == 1 && (leading & (leading - 1)) == 0;
+    if (aboveOne && powerOfTwo)
+        --place;
+    const int64_t hexPlace = digit_array::FloorDiv(place, 4);
+    ClearNumber(power, 16);
+    power.digits[0] = 1 << static_cast<int32_t>(place - 4 * hexPlace);
+    power.length = 1;
+    power.exponent = ClampExponent(hexPlace);
 }
 
-bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& place, int32_t passes,
-                           DigitNumber& result, int32_t& passesDone) {
-    passesDone = 0;
-    const int32_t cap = DigitCap(precisionContext.workDigits);
-    if (power.length > cap || cap < 2 || cap > kLargestCap || result.radix != 10)
-        return false;
-    if (value.radix != 16 || power.radix != 16 || value.negative != 0)
-        return false;
-    // Exponents stay far from the ends of their range, where the plain steps hold them.
-    if (static_cast<int64_t>(power.exponent) - passes - 2 <= INT32_MIN ||
-        value.exponent == INT32_MAX)
-        return false;
-    if (!packed_kernels::IsNormalizedNonzero(value) || !packed_kernels::IsNormalizedNonzero(power))
-        return false;
-    // The value's digits must lie in the window, unless it is not below the power: its first
-    // subtraction then drops those below the window.
-    const int64_t valueTop = kPowerLead + static_cast<int64_t>(value.exponent) - power.exponent;
-    if (valueTop > kTopIndex || (valueTop < kPowerLead && valueTop - value.length + 1 < 0))
-        return false;
-    bool valueWhole = valueTop - value.length + 1 >= 0;
+// The state of the way of the powers between two runs of passes: the remainder (its magnitude
+// and sign flag: a pass whose trial multiple was cut short can subtract more than the
+// remainder holds, and from then on the steps add), the power, standing for radix^place.
+struct PowerState {
+    DigitNumber value;
+    int32_t negative;
+    DigitNumber power;
+    int64_t place;
+};
 
-    uint64_t remainder[kWords];
-    uint64_t unit[kWords]; // the power
-    uint64_t trial[kWords];
-    uint64_t multiple[kWords];
-    Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, kWords);
-    Pack(power.digits, power.length, kPowerLead, unit, kWords);
+// Passes first to last - 1 of the digit loop, digits[pass] receiving each digit. The power
+// leads at lead; above it the window has room for the remainder, the trial multiples and the
+// exact multiple (all below 11 x the power) and one place more, or, in a wide window, for a
+// remainder that the added multiples lift up to cap places above the power. Returns false,
+// having changed nothing but digits, when the remainder outgrows a narrow window. Otherwise
+// done tells whether the conversion ended (a remainder of zero, or the last pass), and the
+// state is brought up to date unless it did. nextPowers false leaves the power as it is after
+// the pass (the caller divides it).
+template <int32_t Target, int32_t FixedWords>
+bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, const Window& window,
+                 bool nextPowers, int32_t* digits, bool& done) {
+    const DigitNumber& power = state.power;
+    const DigitNumber& value = state.value;
+    const int32_t words = FixedWords != 0 ? FixedWords : window.words;
+    const int32_t lead = window.lead;
+
+    const int64_t valueTop = lead + static_cast<int64_t>(value.exponent) - power.exponent;
+    if (valueTop > window.topIndex)
+        return false;
+    assert(valueTop >= 0);
+    uint64_t remainder[kMaxDivisionWords];
+    uint64_t unit[kMaxDivisionWords]; // the power
+    uint64_t trial[kMaxDivisionWords];
+    uint64_t cutUnits[2][kMaxDivisionWords];
+    uint64_t multiple[kMaxDivisionWords];
+    Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, words);
+    Pack(power.digits, power.length, lead, unit, words);
+    int32_t unitBottom = lead - power.length + 1; // no digit of the power lies below
+    int32_t negative = state.negative;
     int64_t unitExponent = power.exponent;
-    int64_t unitPlace = place;
+    int64_t place = state.place;
+    const bool capacityCuts = cap >= MaxDigits - 1;
+    // A sum that the cap of 300 digits cuts, as normalisation cuts it.
+    const auto cutToCapacity = [&](uint64_t* run) {
+        if (capacityCuts)
+            ClearBelow(run, words, TopDigit(run, words) - (MaxDigits - 1));
+    };
 
-    DigitNumber digits; // the result as it grows
-    CopyNumber(result, digits);
-    bool stopped = false; // a pass that the plain steps must take
-    int32_t pass = 0;
-    for (; pass < passes; ++pass) {
+    done = false;
+    int32_t pass = first;
+    for (; pass < last; ++pass) {
+        // Once the cut lies above every multiple of the power, the steps change nothing: the
+        // remainder is above them all, so every digit from here on is the radix.
+        if (TopDigit(remainder, words) - cap + 1 > lead + 1) {
+            for (int32_t rest = pass; rest < MaxDigits; ++rest)
+                digits[rest] = Target;
+            done = true;
+            return true;
+        }
+
         // The count of trial multiples, sums capped like AddInPlace, not above the remainder.
-        Copy(trial, unit, kWords);
+        // A trial multiple leads at lead or at lead + 1, so its cut lies at one of two places;
+        // the power is cut there once per pass, where it has digits below (at the upper place
+        // only a power of cap digits, at the lower only the long first power).
+        Copy(trial, unit, words);
+        int32_t cutsFormed = 0; // bit 0: cutUnits[0] formed, bit 1: cutUnits[1]
         int32_t digit = 1;
-        while (digit <= 10 && Compare(remainder, trial, kWords) >= 0) {
-            AddCapped(trial, unit, cap);
+        while (digit <= Target) {
+            // Trial multiples end inside the window: the value's digits below it (before its
+            // first subtraction drops them) cannot change the order.
+            if (Compare(remainder, trial, words) < 0)
+                break;
+            const int32_t upper = DigitAt(trial, lead + 1) != 0 ? 1 : 0;
+            const int32_t cut = lead + upper - cap + 1;
+            const uint64_t* addend = unit;
+            if (cut > unitBottom) {
+                if ((cutsFormed & (1 << upper)) == 0) {
+                    Copy(cutUnits[upper], unit, words);
+                    ClearBelow(cutUnits[upper], words, cut);
+                    cutsFormed |= 1 << upper;
+                }
+                addend = cutUnits[upper];
+                ClearBelow(trial, words, cut);
+            }
+            HexArithmetic::AddFrom(trial, addend, words, 0);
+            cutToCapacity(trial);
             ++digit;
         }
         --digit;
-        if (digit >= 1) {
-            // The exact multiple is subtracted; a remainder below it (a trial multiple cut
-            // short) may turn negative, which only the plain steps follow.
-            MulSmallHex(multiple, unit, kWords, static_cast<uint32_t>(digit));
-            if (Compare(remainder, multiple, kWords) < 0) {
-                stopped = true;
-                break;
-            }
-            const int32_t cut = TopDigit(remainder, kWords) - cap + 1;
-            ClearBelow(remainder, kWords, cut);
-            const uint64_t borrow = HexArithmetic::SubFrom(remainder, multiple, kWords, cut);
-            assert(borrow == 0);
-            (void)borrow;
-            valueWhole = true;
-            AddDigitAt(digits, ClampExponent(unitPlace), digit);
-            if (IsZero(remainder, kWords))
-                break;
-        }
+        digits[pass] = digit;
 
-        // The next power: the power divided by 10, cut after cap digits.
-        if (TopDigit(remainder, kWords) >= kTopIndex) {
-            stopped = true;
+        if (digit >= 1) {
+            // The exact multiple, subtracted with the cap of SubInPlace: both operands cut at
+            // cap places below the higher leading digit. A remainder below it (a trial multiple
+            // cut short) turns negative; a negative one adds the multiple to its magnitude.
+            MulSmallHex(multiple, unit, words, static_cast<uint32_t>(digit));
+            const int32_t cut =
+                std::max(TopDigit(remainder, words), TopDigit(multiple, words)) - cap + 1;
+            ClearBelow(remainder, words, cut);
+            if (negative != 0) {
+                HexArithmetic::AddFrom(remainder, multiple, words, cut);
+                cutToCapacity(remainder);
+            } else if (Compare(remainder, multiple, words) >= 0) {
+                HexArithmetic::SubFrom(remainder, multiple, words, cut);
+            } else {
+                ClearBelow(multiple, words, cut);
+                HexArithmetic::SubFrom(multiple, remainder, words, 0);
+                Copy(remainder, multiple, words);
+                negative = 1;
+            }
+            if (IsZero(remainder, words)) {
+                done = true;
+                return true;
+            }
+        }
+        if (!nextPowers) {
+            ++pass;
             break;
         }
-        DivideHexByTen(unit, kWords);
-        const int32_t unitTop = TopDigit(unit, kWords);
-        ClearBelow(unit, kWords, unitTop - cap + 1);
-        --unitPlace;
-        if (unitTop < kPowerLead) {
-            ShiftUp(remainder, kWords, 1);
-            ShiftUp(unit, kWords, 1);
+
+        // The next power: exactly half the power (radix 2), or the power divided by 10 and
+        // cut after cap digits (radix 10).
+        if (DigitAt(remainder, window.topIndex) != 0)
+            return false;
+        bool movedUp;
+        if constexpr (Target == 2) {
+            ShiftBitsDown(unit, words, 1);
+            movedUp = TopDigit(unit, words) < lead;
+            if (movedUp)
+                ShiftUp(unit, words, 1);
+        } else {
+            movedUp = DivideRunByTen<FixedWords>(unit, words, lead, cap);
+        }
+        unitBottom = Target == 2 ? lead : lead - cap + 1;
+        --place;
+        if (movedUp) {
+            ShiftUp(remainder, words, 1);
             --unitExponent;
         }
     }
 
-    if (stopped) {
-        // Hand the state at the start of this pass back to the plain steps, if the value's
-        // digits are all in the window by now; otherwise leave everything as it was.
-        if (pass == 0 || !valueWhole)
-            return false;
-        const int32_t valueTopNow = TopDigit(remainder, kWords);
-        ClearNumber(value, 16);
-        value.length = Unpack(remainder, valueTopNow, value.digits);
-        value.exponent = ClampExponent(unitExponent + valueTopNow - kPowerLead);
-        UnpackPower(unit, kPowerLead, unitExponent, power);
-        place = unitPlace;
-        CopyNumber(digits, result);
-        passesDone = pass;
-        return false;
+    if (pass >= MaxDigits) {
+        done = true;
+        return true;
     }
-    NormalizeNumber(digits);
-    CopyNumber(digits, result);
+    const int32_t valueTopNow = TopDigit(remainder, words);
+    ClearNumber(state.value, 16);
+    state.value.length = Unpack(remainder, valueTopNow, state.value.digits);
+    state.value.exponent = ClampExponent(unitExponent + valueTopNow - lead);
+    state.negative = negative;
+    UnpackRun(unit, lead, unitExponent, state.power);
+    state.place = place;
     return true;
 }
 
-} // namespace fast_paths
+// The passes in a narrow window, or, when the remainder outgrows it, all again in a wide one.
+template <int32_t Target>
+void RunPasses(PowerState& state, int32_t cap, int32_t first, int32_t last, bool nextPowers,
+               int32_t* digits, bool& done) {
+    const int32_t below = std::max(cap, state.power.length) + 1;
+    const Window narrow = MakeWindow(below, 2);
+    const bool fits =
+        narrow.words == 4
+            ? RunPassesIn<Target, 4>(state, cap, first, last, narrow, nextPowers, digits, done)
+            : RunPassesIn<Target, 0>(state, cap, first, last, narrow, nextPowers, digits, done);
+    if (fits)
+        return;
+    const bool completed = RunPassesIn<Target, 0>(
+        state, cap, first, last, MakeWindow(below, cap + 5), nextPowers, digits, done);
+    assert(completed);
+    (void)completed;
+}
+
+template <int32_t Target>
+packed_kernels::ConvertedDigits ConvertByPowersIn(const DigitNumber& value, int32_t cap,
+                                                  int32_t* digits) {
+    PowerState state;
+    CopyNumber(value, state.value);
+    state.negative = 0;
+    state.place = 0;
+    const bool aboveOne = value.exponent > 0 || (value.exponent == 0 && value.length > 1) ||
+                          (value.exponent == 0 && value.digits[0] > 1);
+    if constexpr (Target == 2)
+        FindPowerOfTwo(value, aboveOne, state.power, state.place);
+    else if (aboveOne)
+        FindPowerOfTenAbove(value, state.power, state.place);
+    else
+        FindPowerOfTenNotAbove(value, cap, state.power, state.place);
+    const int64_t firstPlace = state.place;
+
+    bool done = false;
+    int32_t pass = 0;
+    if (state.power.length > cap) {
+        // A power from far above, longer than the cap: its one pass in a window that holds
+        // it, then the next power as ScaleToRadix forms it from all its digits.
+        RunPasses<Target>(state, cap, 0, 1, false, digits, done);
+        pass = 1;
+        if (!done) {
+            ScaleToRadix(state.power, Target);
+            --state.place;
+        }
+    }
+    if (!done)
+        RunPasses<Target>(state, cap, pass, MaxDigits, true, digits, done);
+
+    int32_t count = MaxDigits;
+    while (count > 0 && digits[count - 1] == 0)
+        --count;
+    return {count, firstPlace};
+}
+
+} // namespace
+
+namespace packed_kernels {
+
+int32_t ConvertByTable(const DigitNumber& value, int32_t i, int32_t cap, int32_t* digits) {
+    assert(IsNormalizedNonzero(value) && value.radix == 10);
+    assert(i >= 0 && i <= kTableLast && cap >= 1 && cap <= MaxDigits);
+    const Window window = MakeWindow(cap + 1, 2);
+    return window.words == 4 ? ConvertByTableIn<4>(value, i, cap, window, digits)
+                             : ConvertByTableIn<0>(value, i, cap, window, digits);
+}
+
+ConvertedDigits ConvertByPowers(const DigitNumber& value, int32_t targetRadix, int32_t cap,
+                                int32_t* digits) {
+    assert(IsNormalizedNonzero(value) && value.radix == 16);
+    assert((targetRadix == 10 || targetRadix == 2) && cap >= 1 && cap <= MaxDigits);
+    for (int32_t pass = 0; pass < MaxDigits; ++pass)
+        digits[pass] = 0;
+    return targetRadix == 10 ? ConvertByPowersIn<10>(value, cap, digits)
+                             : ConvertByPowersIn<2>(value, cap, digits);
+}
+
+} // namespace packed_kernels

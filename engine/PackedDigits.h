@@ -101,6 +101,14 @@ inline void ShiftDown(uint64_t* x, int32_t words, int32_t places) {
     x[words - 1] >>= bits;
 }
 
+// Divides the run by 2^bits (1 to 63), dropping the bits that pass its bottom.
+inline void ShiftBitsDown(uint64_t* x, int32_t words, int32_t bits) {
+    assert(bits >= 1 && bits < 64);
+    for (int32_t w = 0; w + 1 < words; ++w)
+        x[w] = (x[w] >> bits) | (x[w + 1] << (64 - bits));
+    x[words - 1] >>= bits;
+}
+
 // Writes count digits, most significant first, with the first at index top and the rest
 // below it; digits that would fall below index 0 are left out. The rest of the run is zero.
 inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x, int32_t words) {
@@ -234,17 +242,17 @@ inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint3
     return carry;
 }
 
-// Radix-16 runs only, as binary integers: x = floor(x / 10).
+// Radix-16 runs only, as binary integers: x = floor(x / 10). A word w below the remainder r
+// of the words above it stands for r 2^64 + w, and 2^64 = 10 x 1844674407370955161 + 6.
 inline void DivideHexByTen(uint64_t* x, int32_t words) {
+    constexpr uint64_t kTenthOfWord = 1844674407370955161ULL;
     uint64_t remainder = 0;
     for (int32_t w = words - 1; w >= 0; --w) {
-        const uint64_t high = (remainder << 32) | (x[w] >> 32);
-        const uint64_t highQuotient = high / 10;
-        remainder = high % 10;
-        const uint64_t low = (remainder << 32) | (x[w] & 0xFFFFFFFFULL);
-        const uint64_t lowQuotient = low / 10;
-        remainder = low % 10;
-        x[w] = (highQuotient << 32) | lowQuotient;
+        const uint64_t low = x[w] + 6 * remainder;
+        const uint64_t wrapped = low < x[w] ? 1 : 0; // the sum passed 2^64: one more 2^64
+        const uint64_t rest = low + 6 * wrapped;
+        x[w] = (remainder + wrapped) * kTenthOfWord + rest / 10;
+        remainder = rest % 10;
     }
 }
 

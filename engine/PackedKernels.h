@@ -33,14 +33,22 @@ QuotientDigits DivideDigits(const DigitNumber& dividend, const DigitNumber& divi
 QuotientDigits DivideExactly(const DigitNumber& dividend, const DigitNumber& divisor, int32_t cap,
                              int32_t* digits);
 
+// The digits of the table way of ConvertRadix (decimal to hexadecimal) for a normalised
+// nonzero decimal value, from entry i of the power table, the first entry strictly below it:
+// returns their count, from the first digit (at 16^(100 - i)) down; a digit may exceed 15
+// (the first one of a value above 16^100), the caller's normalisation carries it. cap is
+// workDigits, 1 to 300.
+int32_t ConvertByTable(const DigitNumber& value, int32_t i, int32_t cap, int32_t* digits);
+
+// The digits of the way of the powers of ConvertRadix, hexadecimal to decimal (targetRadix
+// 10) or to radix 2, for a normalised nonzero hexadecimal value: digits[0] to digits[count - 1]
+// at targetRadix^firstPlace down, each from 0 to the target radix (a digit equal to it is
+// carried by the caller's normalisation); digits up to the 300th are written.
+struct ConvertedDigits {
+    int32_t count;
+    int64_t firstPlace;
+};
+ConvertedDigits ConvertByPowers(const DigitNumber& value, int32_t targetRadix, int32_t cap,
+                                int32_t* digits);
+
 } // namespace packed_kernels
-
-namespace fast_paths {
-
-bool ConvertByPackedTable(const DigitNumber& value, int32_t i, DigitNumber& result);
-bool FindPackedStartingPower(const DigitNumber& value, int32_t targetRadix, DigitNumber& power,
-                             int64_t& place);
-bool ConvertByPackedPowers(DigitNumber& value, DigitNumber& power, int64_t& place, int32_t passes,
-                           DigitNumber& result, int32_t& passesDone);
-
-} // namespace fast_paths

@@ -22,7 +22,9 @@ constexpr int32_t TableLast = PowerTableSize - 1;
 // that is exactly a power of 16 first comes out as the digit 16 one place lower, which
 // normalisation carries; 16^-100 itself, below which no entry lies, is given the digit 1 at
 // 16^-100 directly. Returns 1, leaving the zero, outside 16^-100 to 10^123.
-int ConvertByTable(DigitNumber& value, DigitNumber& result) {
+int ConvertByTable(const DigitNumber& value, DigitNumber& result) {
+    if (powerTable[TableLast].length == 0)
+        return 1; // the table has not been built
     if (value.exponent > powerTable[0].exponent + 2)
         return 1;
     if (CompareNumbers(value, powerTable[TableLast]) < 0)
@@ -38,86 +40,29 @@ int ConvertByTable(DigitNumber& value, DigitNumber& result) {
         return 0;
     }
 
-    if (fast_paths::ConvertByPackedTable(value, i, result))
-        return 0;
+    const int32_t cap = DigitCap(precisionContext.workDigits);
+    if (cap >= 1)
+        result.length = packed_kernels::ConvertByTable(value, i, cap, result.digits);
     result.exponent = TableOne - i;
-    int32_t j = 0;
-    while (j < precisionContext.workDigits && j < MaxDigits && i <= TableLast) {
-        int32_t digit = 0;
-        while (CompareNumbers(value, powerTable[i]) != -1) {
-            ++digit;
-            SubInPlace(value, powerTable[i]);
-        }
-        result.digits[j] = digit;
-        ++j;
-        if (value.length == 0)
-            break;
-        ++i;
-    }
-    result.length = j;
     NormalizeNumber(result);
     return 0;
 }
 
-// Every other pair (hexadecimal to decimal or to radix 2). The powers of the target radix
-// are formed in the source radix: upward by multiplying, exact; downward by ScaleToRadix,
-// exact for radix 2 and cut after workDigits digits for radix 10. Each digit counts the
-// multiples of its power that do not exceed the remainder, so it can reach the radix when
-// the value is exactly a power (hexadecimal A first gives the digit 10 at 10^0). Integers
-// end when the remainder clears; fractions of radix 10 fill all 300 positions, the digits
-// below about the 60th place coming from the cut powers.
-void ConvertByPowers(DigitNumber& value, int32_t radix, DigitNumber& result) {
-    DigitNumber power;
-    DigitNumber multiple;
-    ClearNumber(power, value.radix);
-    power.digits[0] = 1;
-    power.length = 1;
-    int64_t place = 0; // power stands for radix^place
-
-    // The starting power: above 1 the largest power strictly below the value, otherwise the
-    // first power not above it. The exponent limits only stop a value of absurd size.
-    if (fast_paths::FindPackedStartingPower(value, radix, power, place)) {
-    } else if (CompareNumbers(value, power) == 1) {
-        do {
-            CopyNumber(power, multiple);
-            MulBySmall(power, radix, power);
-            ++place;
-        } while (CompareNumbers(value, power) == 1 && power.exponent != INT32_MAX);
-        CopyNumber(multiple, power);
-        --place;
-    } else {
-        while (CompareNumbers(value, power) == -1 && power.exponent != INT32_MIN) {
-            ScaleToRadix(power, radix);
-            --place;
-        }
-    }
-
-    for (int32_t pass = 0; pass < MaxDigits; ++pass) {
-        // Once the power is short enough (a power far above 1 is cut to 300 digits; its first
-        // tenth is not), the packed loop takes the passes it can.
-        int32_t passesDone = 0;
-        if (fast_paths::ConvertByPackedPowers(value, power, place, MaxDigits - pass, result,
-                                              passesDone))
-            return;
-        pass += passesDone;
-        // The trial multiples are capped sums; the one subtracted is the exact product.
-        CopyNumber(power, multiple);
-        int32_t digit = 1;
-        while (digit <= radix && CompareNumbers(value, multiple) != -1) {
-            AddInPlace(multiple, power);
-            ++digit;
-        }
-        --digit;
-        if (digit >= 1) {
-            MulBySmall(power, digit, multiple);
-            SubInPlace(value, multiple);
-            AddDigitAt(result, ClampExponent(place), digit);
-            if (value.length == 0)
-                break;
-        }
-        ScaleToRadix(power, radix);
-        --place;
-    }
+// Hexadecimal to decimal or to radix 2. The powers of the target radix are formed in radix
+// 16: upward by multiplying, exact; downward exact for radix 2 and cut after workDigits
+// digits for radix 10. Each digit counts the multiples of its power that do not exceed the
+// remainder, so it can reach the radix when the value is exactly a power (hexadecimal A
+// first gives the digit 10 at 10^0). Integers end when the remainder clears; fractions of
+// radix 10 fill all 300 positions, the digits below about the 60th place coming from the cut
+// powers.
+void ConvertByPowers(const DigitNumber& value, int32_t radix, DigitNumber& result) {
+    const int32_t cap = DigitCap(precisionContext.workDigits);
+    if (cap < 1)
+        return;
+    const packed_kernels::ConvertedDigits converted =
+        packed_kernels::ConvertByPowers(value, radix, cap, result.digits);
+    result.length = converted.count;
+    result.exponent = ClampExponent(converted.firstPlace);
     NormalizeNumber(result);
 }
 
@@ -139,10 +84,10 @@ void BuildPowerTables() {
 // Writes the source in the target radix, cut toward zero, normalised, with the source's
 // sign flag (a zero comes out with sign flag 0). The source may be raw and may be the result
 // record itself: it is read before the result is written. Returns 1 for a decimal value
-// outside the table of powers of 16 (and for a target radix below 2), leaving a zero with
-// the source's sign flag; otherwise 0.
+// outside the table of powers of 16, and for a pair other than decimal to hexadecimal,
+// hexadecimal to decimal and hexadecimal to radix 2 (which no caller asks for), leaving a
+// zero with the source's sign flag; otherwise 0.
 int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result) {
-    assert(targetRadix >= 2);
     DigitNumber value;
     CopyNumber(source, value);
     const int32_t sourceNegative = source.negative;
@@ -153,12 +98,13 @@ int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& re
     if (value.length == 0)
         return 0;
     result.negative = sourceNegative;
-    if (targetRadix < 2)
-        return 1;
     if (value.radix == 10 && targetRadix == 16)
         return ConvertByTable(value, result);
-    ConvertByPowers(value, targetRadix, result);
-    return 0;
+    if (value.radix == 16 && (targetRadix == 10 || targetRadix == 2)) {
+        ConvertByPowers(value, targetRadix, result);
+        return 0;
+    }
+    return 1;
 }
 
 // power = power / divisorRadix. When the divisor divides the power's radix (2 in radix 16)
