@@ -1,7 +1,12 @@
-// The application object's exception catch.
+// The application object: its name, and the exception catch.
 #include "Application.h"
 
 #include <utility>
+
+TavolinApplication::TavolinApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("tavolin"));
+    setDesktopFileName(QStringLiteral("tavolin"));
+}
 
 bool TavolinApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -8,7 +8,9 @@
 
 class TavolinApplication : public QApplication {
 public:
-    TavolinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    // Names the application "tavolin", after its menu entry: the name of its configuration
+    // folder and of its windows' class, so that docks group them with the entry.
+    TavolinApplication(int& argc, char** argv);
 
     // Delivers an event; an exception from its handler is kept and the message loop told to
     // end.

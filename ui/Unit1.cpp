@@ -5,6 +5,7 @@
 #include "Clipboard.h"
 #include "DisplayRow.h"
 #include "SettingsFile.h"
+#include "SettingsLocation.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -159,10 +160,7 @@ ComfortKey ComfortKeyOf(const QKeyEvent& event) {
 
 } // namespace
 
-QString DefaultSettingsPath() {
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
-    return QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
-}
+QString DefaultSettingsPath() { return SettingsPathFor(QCoreApplication::applicationFilePath()); }
 
 // The edges are summed in 64 bits: a stored Top or Left may lie anywhere in the 32-bit range,
 // and near its ends a 32-bit right or bottom edge would wrap around onto the screen.
@@ -314,7 +312,9 @@ void TForm1::FormDestroy() {
     stored.settings = m_calculator->CurrentSettings();
     const auto bytes = FormatSettingsFile(stored);
 
-    // An unwritable file is skipped without a message; the old file stays whole.
+    // The configuration folder is made by the first save that goes there. An unwritable file
+    // is skipped without a message; the old file stays whole.
+    MakeSettingsFolder(m_settingsPath);
     QSaveFile file(m_settingsPath);
     if (!file.open(QIODevice::WriteOnly))
         return;

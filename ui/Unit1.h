@@ -16,8 +16,8 @@ class QPushButton;
 class QRadioButton;
 class TForm2;
 
-// The settings file's path beside the running program (its own path from the system, with
-// the extension replaced by ".Def").
+// The settings file of the running program (its own path from the system): beside it, or in
+// the user's configuration folder when it cannot be written there (SettingsPathFor).
 QString DefaultSettingsPath();
 
 // Top and Left are kept only when a part of the window's title bar (the strip of the given

@@ -5,6 +5,7 @@
 int RunMainWindowTests(int argc, char** argv);
 int RunSettingsDialogTests(int argc, char** argv);
 int RunSettingsFileTests(int argc, char** argv);
+int RunSettingsLocationTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
 int RunExitTests(int argc, char** argv);
@@ -14,8 +15,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     int failures = 0;
-    for (auto run : {RunSettingsFileTests, RunMainWindowTests, RunSettingsDialogTests,
-                     RunStartupTests, RunComfortTests, RunExitTests}) {
+    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunMainWindowTests,
+                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunExitTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -1,0 +1,186 @@
+// Where the settings file lies: beside the program when the file or its folder can be written,
+// otherwise in the user's configuration folder, read at start from the place that the save
+// at exit writes.
+#include "SettingsLocation.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+using ui_test::Windows;
+
+namespace {
+
+// Makes a file or folder read-only for this process until destroyed: mode 0555, and for root,
+// who writes whatever the mode says, the immutable attribute as well.
+class ReadOnly {
+public:
+    explicit ReadOnly(const QString& path) : m_path(path) {
+        m_permissions = QFile::permissions(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                        QFileDevice::ReadOther | QFileDevice::ExeOther);
+        if (geteuid() == 0)
+            m_immutable = SetImmutable(true);
+    }
+    ~ReadOnly() {
+        if (m_immutable)
+            SetImmutable(false);
+        QFile::setPermissions(m_path, m_permissions);
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+
+    // Whether a write is refused now: a new file in the folder, or the file opened for writing.
+    bool Holds() const {
+        if (QFileInfo(m_path).isDir()) {
+            QFile probe(m_path + QStringLiteral("/probe"));
+            if (!probe.open(QIODevice::WriteOnly))
+                return true;
+            probe.remove();
+            return false;
+        }
+        QFile file(m_path);
+        return !file.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+
+private:
+    bool SetImmutable(bool on) const {
+        const int fd = open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+
+    QString m_path;
+    QFileDevice::Permissions m_permissions;
+    bool m_immutable = false;
+};
+
+} // namespace
+
+class SettingsLocationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every test starts with an empty program folder and an empty configuration home.
+    void init() {
+        m_programs = std::make_unique<QTemporaryDir>();
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_programs->isValid() && m_home->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
+    }
+    void cleanup() {
+        m_programs.reset();
+        m_home.reset();
+    }
+    void cleanupTestCase() {
+        if (m_oldHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_oldHome);
+    }
+
+    void Place_data() {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<bool>("fileReadOnly");
+        QTest::addColumn<bool>("folderReadOnly");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("writable folder, no file") << false << false << false << true;
+        QTest::newRow("writable folder and file") << true << false << false << true;
+        QTest::newRow("read-only file in a writable folder") << true << true << false << true;
+        QTest::newRow("writable file in a read-only folder") << true << false << true << true;
+        QTest::newRow("read-only folder, no file") << false << false << true << false;
+        QTest::newRow("read-only folder and file") << true << true << true << false;
+    }
+
+    // Beside the program while the save can write there; otherwise in the configuration
+    // folder.
+    void Place() {
+        QFETCH(bool, fileExists);
+        QFETCH(bool, fileReadOnly);
+        QFETCH(bool, folderReadOnly);
+        QFETCH(bool, beside);
+        const QString program = m_programs->filePath(QStringLiteral("tavolin"));
+        const QString besidePath = m_programs->filePath(QStringLiteral("tavolin.Def"));
+        if (fileExists)
+            ui_test::WriteBytes(besidePath, QByteArray(28, '\0'));
+        std::unique_ptr<ReadOnly> lockedFile, lockedFolder;
+        if (fileReadOnly)
+            lockedFile = std::make_unique<ReadOnly>(besidePath);
+        if (folderReadOnly)
+            lockedFolder = std::make_unique<ReadOnly>(m_programs->path());
+        for (const auto* locked : {lockedFile.get(), lockedFolder.get()}) {
+            if (locked != nullptr && !locked->Holds())
+                QSKIP("this file system lets root write whatever the mode and attributes say");
+        }
+
+        const QString expected = beside ? besidePath : ConfigPath();
+        QCOMPARE(SettingsPathFor(program), expected);
+    }
+
+    // A program in a writable folder (a portable copy, the build folder) keeps its settings
+    // beside it; the configuration folder stays untouched.
+    void PortableCopyKeepsItsSettings() {
+        const QString path = SettingsPathFor(m_programs->filePath(QStringLiteral("tavolin")));
+        SaveHexadecimalInput(path);
+        QVERIFY(QFile::exists(m_programs->filePath(QStringLiteral("tavolin.Def"))));
+        QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("tavolin"))));
+        Windows again(path);
+        QVERIFY(again.Radio("RadioButton2")->isChecked());
+    }
+
+    // A program in a folder that nobody can write (an installed /usr/bin/tavolin): the first
+    // save creates the configuration folder and the file, the next start reads them back, and
+    // nothing is written beside the program.
+    void InstalledProgramKeepsSettingsPerUser() {
+        const ReadOnly locked(m_programs->path());
+        if (!locked.Holds())
+            QSKIP("this file system lets root write whatever the mode and attributes say");
+        const QString path = SettingsPathFor(m_programs->filePath(QStringLiteral("tavolin")));
+        QCOMPARE(path, ConfigPath());
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+
+        SaveHexadecimalInput(path);
+        const QByteArray bytes = ui_test::ReadBytes(path);
+        QCOMPARE(bytes.size(), 28);
+        QCOMPARE(ui_test::Parse(bytes).settings.radix, 16);
+        QVERIFY(QDir(m_programs->path()).isEmpty());
+
+        Windows again(SettingsPathFor(m_programs->filePath(QStringLiteral("tavolin"))));
+        QVERIFY(again.Radio("RadioButton2")->isChecked());
+    }
+
+private:
+    QString ConfigPath() const { return m_home->filePath(QStringLiteral("tavolin/tavolin.Def")); }
+
+    // A run that chooses hexadecimal input and exits, saving it at `path`.
+    static void SaveHexadecimalInput(const QString& path) {
+        Windows windows(path);
+        QVERIFY(windows.Radio("RadioButton1")->isChecked());
+        QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
+        QVERIFY(windows.Radio("RadioButton2")->isChecked());
+    }
+
+    const QByteArray m_oldHome = qgetenv("XDG_CONFIG_HOME");
+    std::unique_ptr<QTemporaryDir> m_programs;
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+int RunSettingsLocationTests(int argc, char** argv) {
+    SettingsLocationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SettingsLocationTest.moc"

@@ -1,0 +1,40 @@
+// The choice between the settings file beside the program and the one in the user's
+// configuration folder.
+#include "SettingsLocation.h"
+
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// The folder is named after the application, "tavolin" (TavolinApplication). Empty without a
+// home folder.
+QString ConfigFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+} // namespace
+
+QString SettingsPathFor(const QString& programPath) {
+    const QByteArray program = QFile::encodeName(programPath);
+    const QString beside = QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
+    // A file that cannot be written in a folder that can is still replaced by the save.
+    const QFileInfo file(beside);
+    if (file.isWritable() || QFileInfo(file.absolutePath()).isWritable())
+        return beside;
+    // Without a home folder there is no better place: the save at exit is then skipped.
+    const QString folder = ConfigFolder();
+    if (folder.isEmpty())
+        return beside;
+    return folder + QStringLiteral("/tavolin.Def");
+}
+
+void MakeSettingsFolder(const QString& settingsPath) {
+    const QString folder = QFileInfo(settingsPath).absolutePath();
+    if (!folder.isEmpty() && folder == ConfigFolder())
+        QDir().mkpath(folder);
+}
