@@ -9,7 +9,8 @@
 class TavolinApplication : public QApplication {
 public:
     // Names the application "tavolin", after its menu entry: the name of its configuration
-    // folder and of its windows' class, so that docks group them with the entry.
+    // folder and of its windows' class, so that docks group them with the entry. Every window
+    // shows Tavolin's icon.
     TavolinApplication(int& argc, char** argv);
 
     // Delivers an event; an exception from its handler is kept and the message loop told to

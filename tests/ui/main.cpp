@@ -9,6 +9,7 @@ int RunSettingsLocationTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
 int RunExitTests(int argc, char** argv);
+int RunDesktopTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -16,7 +17,8 @@ int main(int argc, char* argv[]) {
     TavolinApplication application(argc, argv);
     int failures = 0;
     for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunMainWindowTests,
-                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunExitTests}) {
+                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunExitTests,
+                     RunDesktopTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;
