@@ -3,32 +3,46 @@ BUILD    ?= build
 ASAN     ?= build-asan
 JOBS     ?= $(shell nproc)
 CMAKE    ?= cmake
+# Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
+WERROR   ?= OFF
 
-.PHONY: deps build run test test-main test-asan test-package bench clean install package
+.PHONY: deps build run test test-main test-asan test-package bench clean install package format \
+	format-check
 
 deps:
 	./scripts/install-deps
 
 build: deps
-	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_WERROR=$(WERROR)
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
 run: build
 	@if [ -x $(BUILD)/ui/tavolin ]; then $(BUILD)/ui/tavolin; \
 	else $(BUILD)/tools/tavolin-keys --help; fi
 
-# Every test, then every test again, the windows' included (offscreen), under
-# AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks
-# included), then a short run of each fuzz target from its committed seeds, then the checks
-# of the installed files and the package.
-test: build
-	$(MAKE) test-main test-asan test-fuzz test-package
+# The formatting of every source, then every test in a build where a warning is an error, then
+# every test again, the windows' included (offscreen), under AddressSanitizer and
+# UndefinedBehaviorSanitizer (halting on the first report, leaks included), then a short run of
+# each fuzz target from its committed seeds, then the checks of the installed files and the
+# package.
+test: WERROR = ON
+test: format-check build
+	$(MAKE) WERROR=$(WERROR) test-main test-asan test-fuzz test-package
+
+# clang-format with the repository's .clang-format: `format-check` lists the sources that
+# differ from it and fails, `format` rewrites them.
+format-check: deps
+	./scripts/check-format
+
+format: deps
+	find engine core ui tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 test-main:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON -DTAVOLIN_BUILD_UI=ON
+	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTAVOLIN_SANITIZE=ON -DTAVOLIN_BUILD_UI=ON \
+	  -DTAVOLIN_WERROR=$(WERROR)
 	$(CMAKE) --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
@@ -90,7 +104,7 @@ FUZZ_SUMMARY = sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 executi
 fuzz-build: deps
 	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DTAVOLIN_FUZZ=ON -DTAVOLIN_BUILD_UI=OFF \
-	  -DTAVOLIN_BUILD_TESTS=OFF
+	  -DTAVOLIN_BUILD_TESTS=OFF -DTAVOLIN_WERROR=$(WERROR)
 	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 
 fuzz: $(addprefix fuzz-run-,$(FUZZ_TARGETS))
