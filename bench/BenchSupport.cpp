@@ -1,38 +1,18 @@
 // Inputs of the benchmarks and the table of budgets.
 #include "BenchSupport.h"
 
+#include "NumberText.h"
+
 #include <cstdlib>
 #include <map>
 #include <random>
 
 DigitNumber ParseNumber(const std::string& text, int32_t radix) {
-    DigitNumber number{};
-    ClearNumber(number, radix);
-    size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
-        number.negative = 1;
-        ++i;
+    const std::optional<DigitNumber> number = ParseNumberText(text, radix);
+    if (!number) {
+        std::abort(); // a mistake in a benchmark's input
     }
-    int32_t integerDigits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        const int32_t digit = c <= '9' ? c - '0' : c - 'A' + 10;
-        if (digit < 0 || digit >= radix || number.length == MaxDigits) {
-            std::abort(); // a mistake in a benchmark's input
-        }
-        number.digits[number.length++] = digit;
-        if (!point) {
-            ++integerDigits;
-        }
-    }
-    number.exponent = integerDigits - 1;
-    NormalizeNumber(number);
-    return number;
+    return *number;
 }
 
 std::string SeededDigits(unsigned seed, int count, int32_t radix) {

@@ -8,7 +8,8 @@
 #include <initializer_list>
 #include <string>
 
-// The normalised record of "123.45", "-0.0625" or, in radix 16, "1A.8".
+// The normalised record of "123.45", "-0.0625" or, in radix 16, "1A.8", read by
+// ParseNumberText; a text that is not such a number aborts the run.
 DigitNumber ParseNumber(const std::string& text, int32_t radix);
 
 // count digits of radix drawn from a fixed seed, the first and the last nonzero, as text

@@ -2,6 +2,7 @@
 #include "CoreTestSupport.h"
 
 #include "KeyScript.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,38 +28,9 @@ TestCalculator::TestCalculator(const Settings& settings) : calculator(view) {
 }
 
 DigitNumber ParseNumber(const std::string& text, int32_t radix) {
-    DigitNumber number{};
-    ClearNumber(number, radix);
-    size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
-        number.negative = 1;
-        ++i;
-    }
-    int32_t integerDigits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        int32_t digit = -1;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        }
-        if (digit < 0 || digit >= radix) {
-            throw std::invalid_argument("bad digit in " + text);
-        }
-        number.digits[number.length++] = digit;
-        if (!point) {
-            ++integerDigits;
-        }
-    }
-    number.exponent = integerDigits - 1;
-    NormalizeNumber(number);
-    return number;
+    if (const std::optional<DigitNumber> number = ParseNumberText(text, radix))
+        return *number;
+    throw std::invalid_argument("not a number of radix " + std::to_string(radix) + ": " + text);
 }
 
 std::string DescribeNumber(const DigitNumber& number) {

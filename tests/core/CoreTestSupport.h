@@ -1,5 +1,5 @@
 // Test helpers of the core: a fake window that records what the core did, a runner for
-// compact key strings, and a parser for numbers written as text.
+// compact key strings, and numbers written as text.
 #pragma once
 
 #include "Calculator.h"
@@ -48,7 +48,8 @@ struct TestCalculator {
     Calculator calculator;
 };
 
-// "123.45", "-0.0625", hexadecimal "1A.8" as a normalised number of the given radix.
+// "123.45", "-0.0625", hexadecimal "1A.8" as a normalised number of the given radix, read by
+// ParseNumberText; throws std::invalid_argument for a text that is not such a number.
 DigitNumber ParseNumber(const std::string& text, int32_t radix);
 
 // The number in plain digits with its exponent, for messages: "-1A8 e0" means -1.A8.

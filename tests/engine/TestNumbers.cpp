@@ -1,20 +1,12 @@
 // Test helpers: records from text, raw records, comparison and the context guard.
 #include "TestNumbers.h"
 
-#include <cstdlib>
+#include "NumberText.h"
+
+#include <optional>
 #include <sstream>
 
 namespace {
-
-int32_t DigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 10;
-    return -1;
-}
 
 char DigitChar(int32_t d) {
     if (d >= 0 && d <= 9)
@@ -27,48 +19,12 @@ char DigitChar(int32_t d) {
 } // namespace
 
 DigitNumber Num(std::string_view text, int32_t radix) {
-    DigitNumber number;
-    ClearNumber(number, radix);
-    bool negative = false;
-    size_t at = 0;
-    if (at < text.size() && text[at] == '-') {
-        negative = true;
-        ++at;
-    }
-    std::vector<int32_t> digits;
-    int64_t pointAfter = -1; // count of digits before the point
-    for (; at < text.size() && text[at] != 'p'; ++at) {
-        if (text[at] == '.') {
-            pointAfter = static_cast<int64_t>(digits.size());
-            continue;
-        }
-        const int32_t d = DigitValue(text[at]);
-        if (d < 0 || d >= radix)
-            ADD_FAILURE() << "bad digit in \"" << text << "\"";
-        digits.push_back(d);
-    }
-    int64_t scale = 0;
-    if (at < text.size())
-        scale = std::strtoll(std::string(text.substr(at + 1)).c_str(), nullptr, 10);
-    if (pointAfter < 0)
-        pointAfter = static_cast<int64_t>(digits.size());
-
-    size_t first = 0;
-    while (first < digits.size() && digits[first] == 0)
-        ++first;
-    size_t last = digits.size();
-    while (last > first && digits[last - 1] == 0)
-        --last;
-    if (first == last)
-        return number;
-    if (last - first > static_cast<size_t>(MaxDigits))
-        ADD_FAILURE() << "more than 300 digits in \"" << text << "\"";
-    for (size_t i = first; i < last; ++i)
-        number.digits[i - first] = digits[i];
-    number.length = static_cast<int32_t>(last - first);
-    number.exponent = static_cast<int32_t>(pointAfter - 1 - static_cast<int64_t>(first) + scale);
-    number.negative = negative ? 1 : 0;
-    return number;
+    if (const std::optional<DigitNumber> number = ParseNumberText(text, radix))
+        return *number;
+    ADD_FAILURE() << "not a number of radix " << radix << ": \"" << text << "\"";
+    DigitNumber zero;
+    ClearNumber(zero, radix);
+    return zero;
 }
 
 DigitNumber RawDigits(const std::vector<int32_t>& digits, int32_t exponent, int32_t negative,

@@ -13,7 +13,8 @@
 
 // The normalised record of a text such as "123.45", "-0.0625" or, in radix 16, "1A.8".
 // A suffix "p" and a signed decimal power scales by the radix: "1p-121" is 10^-121 in radix
-// 10, 16^-100 is "1p-100" in radix 16. Zero comes out as ClearNumber leaves it.
+// 10, 16^-100 is "1p-100" in radix 16. Zero comes out as ClearNumber leaves it. Read by
+// ParseNumberText; a text that is not such a number fails the test.
 DigitNumber Num(std::string_view text, int32_t radix = 10);
 
 // The record exactly as given, digit words not checked: for raw inputs and for expected
