@@ -30,6 +30,9 @@ void RunTable(const KeyRow* rows, size_t count) {
 
 #define RUN_TABLE(rows) RunTable(rows, sizeof(rows) / sizeof(rows[0]))
 
+// Rows marked "(kept, Kn)" pin down behaviour that is kept on purpose although it looks like a
+// fault; docs/ODDITIES.md gives the reason of each.
+
 const KeyRow kEntryRows[] = {
     {"two digits", kDecimal, "12", "12.", "C.", "-"},
     {"leading zeros are not stored", kDecimal, "000", "0.", "0.", "-"},
@@ -81,7 +84,8 @@ const KeyRow kOperatorRows[] = {
     {"a number after equals starts anew", kDecimal, "2+3{Enter}4+1{Enter}", "5.", "5.", "-"},
     {"an operator after equals goes on", kDecimal, "2+3{Enter}+1{Enter}", "6.", "6.", "-"},
     {"C then a new right operand", kDecimal, "12+3{Esc}4{Enter}", "16.", "10.", "-"},
-    {"equals without an operator leaves the entry open", kDecimal, "5{Enter}6", "56.", "38.", "-"},
+    {"equals without an operator leaves the entry open (kept, K7)", kDecimal, "5{Enter}6", "56.",
+     "38.", "-"},
     {"a quarter", kDecimal, "1/4{Enter}", "0.25", "0.4", "-"},
     {"a third to forty digits", kDecimal, "1/3{Enter}",
      "0.3333333333333333333333333333333333333333", "0.5555555555555555555555555555555555555555",
@@ -112,15 +116,15 @@ const KeyRow kErrorRows[] = {
     {"division by a typed zero fraction", kDecimal, "5/0.0{Enter}", "Error", "Error", "-"},
     {"root of a negative", kDecimal, "4rs", "Error", "Error", "-"},
     {"root of a negative is latched", kDecimal, "4rs5+", "Error", "Error", "-"},
-    {"root of a zero with the sign flag (kept)", kDecimal, "0rs", "Error", "Error", "-"},
+    {"root of a zero with the sign flag (kept, K1)", kDecimal, "0rs", "Error", "Error", "-"},
     {"memory survives the error", kDecimal, "5[0rs{Esc}", "0.", "0.", "M"},
-    {"out of range is not latched", kDecimal,
+    {"out of range is not latched (kept, K4)", kDecimal,
      "1000000000000000000000000000000000000000*{Enter}{Enter}", "Error", "Error", "-"},
     {"typing after out of range", kDecimal,
      "1000000000000000000000000000000000000000*{Enter}{Enter}2", "2.", "2.", "-"},
     {"a refresh does not draw the out-of-range result", kDecimal,
      "1000000000000000000000000000000000000000*{Enter}{Enter}{REFRESH}", "Error", "Error", "-"},
-    {"the range test reads a cancelled exponent (kept)", kDecimal,
+    {"the range test reads a cancelled exponent (kept, K2)", kDecimal,
      "0.0000000000000000000000000000000000000011*{Enter}*0.00000000000000000001{Enter}-{Enter}",
      "Error", "Error", "-"},
     {"the cancelled result is a zero", kDecimal,
@@ -206,8 +210,8 @@ const KeyRow kSettingsRows[] = {
      "-"},
     {"back to floating", Word(0, 1, 16), "ff{SETTINGS 6 1 0 0}", "255.", "FF.", "-"},
     {"OK with sync in decimal", kDecimal, "300{SETTINGS 0 1 1 0}", "44.", "2C.", "-"},
-    {"the memory is not fitted", kHex, "1ff[{SETTINGS 0 0 0 0}{SETTINGS 6 0 0 0}\\", "511.", "1FF.",
-     "M"},
+    {"the memory is not fitted (kept, K5)", kHex, "1ff[{SETTINGS 0 0 0 0}{SETTINGS 6 0 0 0}\\",
+     "511.", "1FF.", "M"},
 };
 
 TEST(KeySequence, SettingsOk) { RUN_TABLE(kSettingsRows); }
@@ -237,9 +241,9 @@ const KeyRow kBitViewRows[] = {
     {"unsigned -1 is written with a minus", Word(0, 0, 10), "1r{BITS}", "-1.", "-00000001.", "-"},
     {"unsigned 1/16 is written plainly", Word(5, 0, 10), "1/16{Enter}{BITS}", "0.0625",
      "00000000.0001", "-"},
-    {"rounded before the conversion", Word(0, 0, 10),
+    {"rounded before the conversion (kept, K3)", Word(0, 0, 10),
      "256-0.0000000000000000000000000000000000000001{Enter}{BITS}", "256.", "00000000.", "-"},
-    {"the refresh converts first", Word(0, 0, 10),
+    {"the refresh converts first (kept, K3)", Word(0, 0, 10),
      "256-0.0000000000000000000000000000000000000001{Enter}", "256.", "FF.", "-"},
     {"the release shows the word again", Word(0, 1, 10), "255{BITS}{RELEASE}", "255.", "FF.", "-"},
     {"typing goes on after the release", Word(0, 1, 10), "25{BITS}{RELEASE}5", "255.", "FF.", "-"},
@@ -355,8 +359,8 @@ TEST(KeySequence, ATinyValueIsNeverDrawn) {
     EXPECT_EQ(t.view.decimalRow, "5.");
 }
 
-// AC in hexadecimal input leaves a zero of radix 10 in the accumulator; as the left operand
-// of the next operation it must still give the right result.
+// AC in hexadecimal input leaves a zero of radix 10 in the accumulator (kept, K6); as the left
+// operand of the next operation it must still give the right result.
 const KeyRow kRadix10ZeroRows[] = {
     {"zero times", kHex, "{AC}*5{Enter}", "0.", "0.", "-"},
     {"zero divided", kHex, "{AC}/5{Enter}", "0.", "0.", "-"},

@@ -46,6 +46,7 @@ private slots:
         }
     }
 
+    // A disabled box keeps its checked state (kept, K8 in docs/ODDITIES.md).
     void EnablingRules() {
         StoredSettings stored;
         stored.settings.widthMode = 2;
@@ -100,7 +101,8 @@ private slots:
         });
     }
 
-    // "40" with OK keeps a sign bit that the disabled box still shows checked.
+    // "40" with OK keeps a sign bit that the disabled box still shows checked (kept, K8 in
+    // docs/ODDITIES.md).
     void FloatingKeepsTheDisabledFlags() {
         StoredSettings stored;
         stored.settings.widthMode = 2;
