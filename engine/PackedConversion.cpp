@@ -46,7 +46,7 @@ Window MakeWindow(int32_t below, int32_t headroom) {
 // comparisons reach below it: an entry with digits below the window is above a remainder whose
 // digits read the same. The value's own digits below the window go at its first subtraction,
 // before which no comparison is made: the value is known to be above the first entry.
-using DecimalArithmetic = RunArithmetic<10>;
+constexpr RunArithmetic<10> kDecimalArithmetic;
 
 void PackEntry(int32_t i, const Window& window, int32_t words, uint64_t* entry, bool& entryLonger) {
     const DigitNumber& source = powerTable[i];
@@ -90,7 +90,7 @@ int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const
                 break;
             }
             ClearBelow(remainder, words, cut);
-            const uint64_t borrow = DecimalArithmetic::SubFrom(remainder, entry, words, cut);
+            const uint64_t borrow = kDecimalArithmetic.SubFrom(remainder, entry, words, cut);
             assert(borrow == 0);
             (void)borrow;
             ++digit;
@@ -113,7 +113,7 @@ int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const
 
 // ---- The way of the powers (hexadecimal to decimal or to radix 2) ----
 
-using HexArithmetic = RunArithmetic<16>;
+constexpr RunArithmetic<16> kHexArithmetic;
 
 // The order of value against a packed run whose leading digit, at index top, stands for
 // 16^exponent: by the exponents first, then by the digits, as CompareNumbers orders two
@@ -312,7 +312,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
                 addend = cutUnits[upper];
                 ClearBelow(trial, words, cut);
             }
-            HexArithmetic::AddFrom(trial, addend, words, 0);
+            kHexArithmetic.AddFrom(trial, addend, words, 0);
             cutToCapacity(trial);
             ++digit;
         }
@@ -328,13 +328,13 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
                 std::max(TopDigit(remainder, words), TopDigit(multiple, words)) - cap + 1;
             ClearBelow(remainder, words, cut);
             if (negative != 0) {
-                HexArithmetic::AddFrom(remainder, multiple, words, cut);
+                kHexArithmetic.AddFrom(remainder, multiple, words, cut);
                 cutToCapacity(remainder);
             } else if (Compare(remainder, multiple, words) >= 0) {
-                HexArithmetic::SubFrom(remainder, multiple, words, cut);
+                kHexArithmetic.SubFrom(remainder, multiple, words, cut);
             } else {
                 ClearBelow(multiple, words, cut);
-                HexArithmetic::SubFrom(multiple, remainder, words, 0);
+                kHexArithmetic.SubFrom(multiple, remainder, words, 0);
                 Copy(remainder, multiple, words);
                 negative = 1;
             }

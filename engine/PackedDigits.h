@@ -14,7 +14,6 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <type_traits>
 
 namespace packed_digits {
 
@@ -149,29 +148,36 @@ inline int32_t DigitAt(const uint64_t* x, int32_t index) {
 }
 
 // Sums and differences in one radix from 2 to 16, the digits of y below index `from` left
-// out. Every digit of x is first raised by 16 - Radix, so that a digit whose sum reaches the
+// out. Every digit of x is first raised by 16 - radix, so that a digit whose sum reaches the
 // radix carries out of its four bits; the digits that did not carry give the bias back. A
 // difference borrows 16 where it should borrow the radix, and gives the bias back likewise.
-// Radix 16 needs no bias (a plain binary sum), radix 10 is binary-coded decimal.
-template <int32_t Radix> struct RunArithmetic {
-    static_assert(Radix >= 2 && Radix <= 16);
-    static constexpr uint64_t kBias = static_cast<uint64_t>(16 - Radix);
-    static constexpr uint64_t kBiasAll = kBias * 0x1111111111111111ULL;
+// Radix 16 needs no bias (a plain binary sum), radix 10 is binary-coded decimal. Radix is the
+// radix when it is known at compile time, or 0 for one given at run time.
+template <int32_t Radix> class RunArithmetic {
+public:
+    static_assert(Radix == 0 || (Radix >= 2 && Radix <= 16));
+
+    constexpr explicit RunArithmetic(int32_t radix = Radix)
+        : m_bias(static_cast<uint64_t>(16 - (Radix != 0 ? Radix : radix))) {
+        assert(radix >= 2 && radix <= 16 && (Radix == 0 || radix == Radix));
+    }
 
     // x += y (the digits of y from index `from` up); returns the carry out of the top.
-    static uint64_t AddFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) {
+    uint64_t AddFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) const {
+        const uint64_t bias = Bias();
+        const uint64_t biasAll = bias * 0x1111111111111111ULL;
         uint64_t carry = 0;
         for (int32_t w = 0; w < words; ++w) {
             const uint64_t addend = WordFrom(y, w, from);
-            const uint64_t start = x[w] + kBiasAll;
+            const uint64_t start = x[w] + biasAll;
             const uint64_t partial = start + addend;
             const uint64_t sum = partial + carry;
             const uint64_t carryOut =
                 static_cast<uint64_t>(partial < start) | static_cast<uint64_t>(sum < partial);
-            if constexpr (kBias != 0) {
+            if (bias != 0) {
                 const uint64_t carriesIn = sum ^ start ^ addend;
                 const uint64_t kept = (~(carriesIn >> 4) & kDigitLowBits) | ((carryOut ^ 1) << 60);
-                x[w] = sum - kept * kBias;
+                x[w] = sum - kept * bias;
             } else {
                 x[w] = sum;
             }
@@ -181,7 +187,8 @@ template <int32_t Radix> struct RunArithmetic {
     }
 
     // x -= y (the digits of y from index `from` up); returns the borrow out of the top.
-    static uint64_t SubFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) {
+    uint64_t SubFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) const {
+        const uint64_t bias = Bias();
         uint64_t borrow = 0;
         for (int32_t w = 0; w < words; ++w) {
             const uint64_t subtrahend = WordFrom(y, w, from);
@@ -190,10 +197,10 @@ template <int32_t Radix> struct RunArithmetic {
             const uint64_t difference = partial - borrow;
             const uint64_t borrowOut =
                 static_cast<uint64_t>(start < subtrahend) | static_cast<uint64_t>(partial < borrow);
-            if constexpr (kBias != 0) {
+            if (bias != 0) {
                 const uint64_t borrowsIn = difference ^ start ^ subtrahend;
                 const uint64_t borrowed = ((borrowsIn >> 4) & kDigitLowBits) | (borrowOut << 60);
-                x[w] = difference - borrowed * kBias;
+                x[w] = difference - borrowed * bias;
             } else {
                 x[w] = difference;
             }
@@ -201,34 +208,12 @@ template <int32_t Radix> struct RunArithmetic {
         }
         return borrow;
     }
-};
 
-// Calls body(std::integral_constant<int32_t, radix>{}) for a radix from 2 to 16, so that the
-// packed loops are compiled once per radix; returns fallback for any other radix.
-template <typename Result, typename Body>
-Result WithRadix(int32_t radix, Result fallback, Body&& body) {
-    switch (radix) {
-#define TAVOLIN_PACKED_RADIX(r)                                                                    \
-    case r: return body(std::integral_constant<int32_t, r>{});
-        TAVOLIN_PACKED_RADIX(2)
-        TAVOLIN_PACKED_RADIX(3)
-        TAVOLIN_PACKED_RADIX(4)
-        TAVOLIN_PACKED_RADIX(5)
-        TAVOLIN_PACKED_RADIX(6)
-        TAVOLIN_PACKED_RADIX(7)
-        TAVOLIN_PACKED_RADIX(8)
-        TAVOLIN_PACKED_RADIX(9)
-        TAVOLIN_PACKED_RADIX(10)
-        TAVOLIN_PACKED_RADIX(11)
-        TAVOLIN_PACKED_RADIX(12)
-        TAVOLIN_PACKED_RADIX(13)
-        TAVOLIN_PACKED_RADIX(14)
-        TAVOLIN_PACKED_RADIX(15)
-        TAVOLIN_PACKED_RADIX(16)
-#undef TAVOLIN_PACKED_RADIX
-    default: return fallback;
-    }
-}
+private:
+    uint64_t Bias() const { return Radix != 0 ? static_cast<uint64_t>(16 - Radix) : m_bias; }
+
+    uint64_t m_bias;
+};
 
 // Radix-16 runs only, as binary integers: x = y x k for 0 <= k <= 16; returns the carry.
 inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint32_t k) {

@@ -564,6 +564,50 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen) {
     }
 }
 
+// Exact powers of 2 and their neighbours to radix 2: above 1 the starting power is the one
+// below the value, so the first digit comes out as 2 one place lower.
+TEST_F(FastPathEquivalence, ConvertHexadecimalPowersOfTwoToBinary) {
+    const char* const sources[] = {"2", "4",   "8",   "10",   "80000000",
+                                   "1", "0.8", "0.1", "0.08", "3",
+                                   "7", "F",   "11",  "0.18", "FFFFFFFF.FFFFFFFF"};
+    for (const int32_t workDigits : {50, 1, 2, 3, 60}) {
+        precisionContext.workDigits = workDigits;
+        for (const char* text : sources) {
+            SCOPED_TRACE(::testing::Message() << text << " at " << workDigits);
+            const DigitNumber source = Num(text, 16);
+            DigitNumber expected = Stale(2);
+            DigitNumber actual = expected;
+            EXPECT_EQ(ConvertRadix(source, 2, actual), ReferenceConvertRadix(source, 2, expected));
+            EXPECT_SAME_FIELDS(actual, expected);
+        }
+    }
+    precisionContext.workDigits = 50;
+}
+
+// Below 3 work digits a table entry can lie wholly under the cut of a subtraction: the plain
+// steps would subtract nothing, for ever. The conversion ends its digits there instead, with
+// a normalised result of digits below 16.
+TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalEndsAtOneOrTwoWorkDigits) {
+    RandomRecords random(1212);
+    for (const int32_t workDigits : {1, 2}) {
+        precisionContext.workDigits = workDigits;
+        for (int round = 0; round < 200; ++round) {
+            SCOPED_TRACE(::testing::Message() << workDigits << " work digits, round " << round);
+            const DigitNumber source =
+                random.Normalized(10, random.Length(61), random.Below(241) - 120, 0, Mix::Uniform);
+            DigitNumber result = Stale(10);
+            EXPECT_EQ(ConvertRadix(source, 16, result), 0);
+            EXPECT_EQ(result.radix, 16);
+            ASSERT_LE(result.length, 3);
+            for (int32_t i = 0; i < result.length; ++i) {
+                EXPECT_GE(result.digits[i], 0);
+                EXPECT_LT(result.digits[i], 16);
+            }
+        }
+    }
+    precisionContext.workDigits = 50;
+}
+
 TEST_F(FastPathEquivalence, RoundNumber) {
     RandomRecords random(1010);
     for (int round = 0; round < 2000; ++round) {
