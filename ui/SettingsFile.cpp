@@ -1,6 +1,8 @@
 // Parsing and writing of the 28-byte settings file.
 #include "SettingsFile.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr std::size_t kFieldSize = 4;
@@ -68,12 +70,7 @@ std::array<std::byte, kSettingsFileSize> FormatSettingsFile(const StoredSettings
 }
 
 std::string SettingsPathForProgram(std::string_view programPath) {
-    const std::size_t slash = programPath.find_last_of('/');
-    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-    const std::size_t dot = programPath.find_last_of('.');
-    std::string path(programPath);
-    if (dot != std::string_view::npos && dot > nameStart)
-        path.resize(dot);
-    path += ".Def";
-    return path;
+    std::filesystem::path path(programPath);
+    path.replace_extension(".Def");
+    return path.string();
 }

@@ -32,6 +32,7 @@ std::array<std::byte, kSettingsFileSize> FormatSettingsFile(const StoredSettings
 
 // The settings file's path for a program's own path: the extension of the file name replaced
 // by ".Def", or ".Def" appended when the name has none ("/opt/tavolin" gives
-// "/opt/tavolin.Def", "/opt/calc.exe" gives "/opt/calc.Def"). A dot that begins the file
-// name does not start an extension, and neither does a dot in a folder name.
+// "/opt/tavolin.Def", "/opt/calc.exe" gives "/opt/calc.Def"), as
+// std::filesystem::path::replace_extension does. A dot that begins the file name does not start
+// an extension, and neither does a dot in a folder name.
 std::string SettingsPathForProgram(std::string_view programPath);
