@@ -5,8 +5,8 @@
 #include "ErrorText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -55,31 +55,16 @@ bool SplitWords(std::string_view content, std::vector<std::string_view>& words) 
     }
 }
 
-// A decimal integer with an optional leading "-", within the signed 32-bit range.
+// A decimal integer with an optional leading "-", within the signed 32-bit range, and nothing
+// else: no "+", no white space.
 std::optional<int32_t> ParseInt32(std::string_view word) {
-    size_t i = 0;
-    const bool negative = !word.empty() && word[0] == '-';
-    if (negative) {
-        i = 1;
-    }
-    if (i == word.size()) {
+    int32_t value = 0;
+    const char* const end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc{} || stop != end) {
         return std::nullopt;
     }
-    int64_t value = 0;
-    for (; i < word.size(); ++i) {
-        if (word[i] < '0' || word[i] > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (word[i] - '0');
-        if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) {
-            return std::nullopt;
-        }
-    }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int32_t>(value);
+    return value;
 }
 
 // The tokens without numbers, by their upper-case names.

@@ -103,6 +103,13 @@ const BadScript kBadScripts[] = {
      "integer"},
     {"code not a number", "{CODE 1x}",
      "malformed token {CODE 1x} at position 1: expected {CODE n}, n a signed 32-bit integer"},
+    {"code too small", "{CODE -2147483649}",
+     "malformed token {CODE -2147483649} at position 1: expected {CODE n}, n a signed 32-bit "
+     "integer"},
+    {"code with a plus sign", "{CODE +5}",
+     "malformed token {CODE +5} at position 1: expected {CODE n}, n a signed 32-bit integer"},
+    {"code of a minus alone", "{CODE -}",
+     "malformed token {CODE -} at position 1: expected {CODE n}, n a signed 32-bit integer"},
     {"settings with three values", "{SETTINGS 1 0 0}",
      "malformed token {SETTINGS 1 0 0} at position 1: expected {SETTINGS w s y f}"},
     {"settings width mode", "5{SETTINGS 7 0 0 0}",
