@@ -102,6 +102,16 @@ void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
 
 namespace {
 
+// Division by the radix rounded toward minus infinity, by a constant where the radix is known
+// when compiling (Radix), otherwise by the radix given.
+template <int64_t Radix> struct FloorDivider {
+    int64_t radix = Radix;
+    int64_t operator()(int64_t value) const { return FloorDiv(value, Radix != 0 ? Radix : radix); }
+    int64_t Unsigned(uint64_t value) const {
+        return static_cast<int64_t>(value / static_cast<uint64_t>(Radix != 0 ? Radix : radix));
+    }
+};
+
 // The products src.digits[i] x k for i from length - 1 down to 1, with the carry pass of
 // normalisation run on them as they are formed; returns the leading word for
 // FinishNormalization. Products and carries are formed in 64 bits.
@@ -111,7 +121,9 @@ int64_t ScaleDigits(const int32_t* source, int32_t* target, int32_t length, int6
     int64_t carry = 0;
     for (int32_t i = length - 1; i >= 1; --i) {
         const int64_t value = source[i] * k + carry;
-        const int64_t quotient = floorDiv(value);
+        // Digits and factors of 0 or more, the usual case, divide without the sign's fix-up.
+        const int64_t quotient =
+            value >= 0 ? floorDiv.Unsigned(static_cast<uint64_t>(value)) : floorDiv(value);
         target[i] = static_cast<int32_t>(value - quotient * radix);
         carry = quotient;
     }
@@ -140,17 +152,10 @@ void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst) {
     // radices of the calculator divide by a constant.
     int64_t top;
     switch (radix) {
-    case 10:
-        top = ScaleDigits(src.digits, dst.digits, length, k, 10,
-                          [](int64_t value) { return FloorDiv(value, 10); });
-        break;
-    case 16:
-        top = ScaleDigits(src.digits, dst.digits, length, k, 16,
-                          [](int64_t value) { return FloorDiv(value, 16); });
-        break;
+    case 10: top = ScaleDigits(src.digits, dst.digits, length, k, 10, FloorDivider<10>{}); break;
+    case 16: top = ScaleDigits(src.digits, dst.digits, length, k, 16, FloorDivider<16>{}); break;
     default:
-        top = ScaleDigits(src.digits, dst.digits, length, k, radix,
-                          [radix](int64_t value) { return FloorDiv(value, radix); });
+        top = ScaleDigits(src.digits, dst.digits, length, k, radix, FloorDivider<0>{radix});
         break;
     }
     FinishNormalization(dst, top);

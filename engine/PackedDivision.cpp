@@ -91,7 +91,8 @@ packed_kernels::QuotientDigits DivideIn(const DigitNumber& dividend, const Digit
     // or 300 digits loses any). Their top words, which order them, and their cuts for a
     // remainder that leads at lead or at lead + 1.
     uint64_t multiples[kTableSize][kMaxDivisionWords];
-    uint64_t tops[kTableSize];
+    uint64_t tops[17]; // tops[16] for the radix 16; above the radix, past every remainder
+
     Clear(multiples[0], words);
     Pack(divisor.digits, divisor.length, lead, multiples[1], words);
     const bool capacityCuts = divisor.length >= MaxDigits - 1;
@@ -102,8 +103,8 @@ packed_kernels::QuotientDigits DivideIn(const DigitNumber& dividend, const Digit
         if (capacityCuts)
             ClearBelow(multiples[i], words, TopDigit(multiples[i], words) - (MaxDigits - 1));
     }
-    for (int32_t i = 0; i <= radix; ++i)
-        tops[i] = multiples[i][leadWord];
+    for (int32_t i = 0; i <= 16; ++i)
+        tops[i] = i <= radix ? multiples[i][leadWord] : ~uint64_t{0};
     const int32_t lowestDigit = lead - divisor.length + 1;
     CutMultiples<kTableSize> atLead;
     CutMultiples<kTableSize> aboveLead;
@@ -115,11 +116,16 @@ packed_kernels::QuotientDigits DivideIn(const DigitNumber& dividend, const Digit
     for (int32_t k = 0; k < count; ++k) {
         // D3: the digit. The top words order the multiples strictly, and they order the
         // remainder against all but a multiple whose top word equals its own, which the whole
-        // runs decide.
+        // runs decide. The largest multiple whose top word is not above the remainder's is
+        // found by halving the range (16, then 8, 4, 2, 1 multiples).
         const uint64_t top = remainder[leadWord];
         int32_t digit = 0;
-        for (int32_t i = 1; i <= radix; ++i)
-            digit += static_cast<int32_t>(tops[i] <= top);
+        if (tops[16] <= top) {
+            digit = 16;
+        } else {
+            for (int32_t step = 8; step >= 1; step /= 2)
+                digit += tops[digit + step] <= top ? step : 0;
+        }
         if (digit > 0 && tops[digit] == top && Compare(remainder, multiples[digit], words) < 0)
             --digit;
         digits[k] = digit;
