@@ -17,6 +17,13 @@ QString ConfigFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
+// Whether the program lies under /usr, where installed programs lie (the package's /usr/bin,
+// /usr/local/bin of `make install`). Root may write there, but files among the installed ones
+// belong to the package manager or the installer, and removing Tavolin would leave them.
+bool IsInstalled(const QString& programPath) {
+    return QFileInfo(programPath).absoluteFilePath().startsWith(QLatin1String("/usr/"));
+}
+
 } // namespace
 
 QString SettingsPathFor(const QString& programPath) {
@@ -24,7 +31,8 @@ QString SettingsPathFor(const QString& programPath) {
     const QString beside = QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
     // A file that cannot be written in a folder that can is still replaced by the save.
     const QFileInfo file(beside);
-    if (file.isWritable() || QFileInfo(file.absolutePath()).isWritable())
+    if (!IsInstalled(programPath) &&
+        (file.isWritable() || QFileInfo(file.absolutePath()).isWritable()))
         return beside;
     // Without a home folder there is no better place: the save at exit is then skipped.
     const QString folder = ConfigFolder();

@@ -130,6 +130,13 @@ private slots:
         QCOMPARE(SettingsPathFor(program), expected);
     }
 
+    // An installed program never writes among the installed files, even for root, who may:
+    // removing the package leaves nothing behind.
+    void InstalledUnderUsrUsesTheConfigurationFolder() {
+        for (const char* program : {"/usr/bin/tavolin", "/usr/local/bin/tavolin"})
+            QCOMPARE(SettingsPathFor(QString::fromLatin1(program)), ConfigPath());
+    }
+
     // A program in a writable folder (a portable copy, the build folder) keeps its settings
     // beside it; the configuration folder stays untouched.
     void PortableCopyKeepsItsSettings() {
