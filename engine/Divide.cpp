@@ -19,9 +19,6 @@ using namespace number_internal;
 int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient) {
     // A zero dividend may carry another radix; the quotient is then a zero in its radix.
     assert(dividend.radix == divisor.radix || dividend.length == 0);
-    int32_t sign = dividend.negative != 0 ? 1 : 0;
-    if (divisor.negative != 0)
-        sign = ToggledFlag(sign);
     if (divisor.length == 0)
         return 1;
     if (dividend.length == 0) {
@@ -51,6 +48,9 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
         return 0;
     }
 
+    int32_t sign = a->negative != 0 ? 1 : 0;
+    if (b->negative != 0)
+        sign = ToggledFlag(sign);
     const int32_t cap = DigitCap(precisionContext.workDigits);
     const int32_t radix = a->radix;
     int32_t digits[MaxDigits];

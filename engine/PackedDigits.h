@@ -62,24 +62,32 @@ inline int32_t TopDigit(const uint64_t* x, int32_t words) {
     return -1;
 }
 
-// The word y with its digits below index `from` (counted in the whole run) cleared, for word w.
-inline uint64_t WordFrom(const uint64_t* y, int32_t w, int32_t from) {
-    if (from <= 0)
-        return y[w];
-    const int32_t first = from / kDigitsPerWord;
-    if (w > first)
-        return y[w];
-    if (w < first)
-        return 0;
-    return y[w] & ~((uint64_t{1} << (4 * (from % kDigitsPerWord))) - 1);
-}
+// The digits of a run from index `from` up: which words they leave whole, and the mask of
+// the word they cut. Every word below `first` is left out.
+struct DigitsFrom {
+    int32_t first;
+    uint64_t mask;
+
+    explicit DigitsFrom(int32_t from)
+        : first(from <= 0 ? 0 : from / kDigitsPerWord),
+          mask(from <= 0 ? ~uint64_t{0} : ~((uint64_t{1} << (4 * (from % kDigitsPerWord))) - 1)) {}
+
+    uint64_t Word(const uint64_t* y, int32_t w) const {
+        if (w > first)
+            return y[w];
+        return w == first ? y[w] & mask : 0;
+    }
+};
 
 // Clears the digits below index `from`; nothing for from <= 0.
 inline void ClearBelow(uint64_t* x, int32_t words, int32_t from) {
     if (from <= 0)
         return;
-    for (int32_t w = 0; w < words && w * kDigitsPerWord < from; ++w)
-        x[w] = WordFrom(x, w, from);
+    const DigitsFrom kept(from);
+    for (int32_t w = 0; w < kept.first && w < words; ++w)
+        x[w] = 0;
+    if (kept.first < words)
+        x[kept.first] &= kept.mask;
 }
 
 // Multiplies the run by radix^places (1 to 15), dropping whatever passes its top.
@@ -165,10 +173,11 @@ public:
     // x += y (the digits of y from index `from` up); returns the carry out of the top.
     uint64_t AddFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) const {
         const uint64_t bias = Bias();
+        const DigitsFrom kept(from);
         const uint64_t biasAll = bias * 0x1111111111111111ULL;
         uint64_t carry = 0;
         for (int32_t w = 0; w < words; ++w) {
-            const uint64_t addend = WordFrom(y, w, from);
+            const uint64_t addend = kept.Word(y, w);
             const uint64_t start = x[w] + biasAll;
             const uint64_t partial = start + addend;
             const uint64_t sum = partial + carry;
@@ -189,9 +198,10 @@ public:
     // x -= y (the digits of y from index `from` up); returns the borrow out of the top.
     uint64_t SubFrom(uint64_t* x, const uint64_t* y, int32_t words, int32_t from) const {
         const uint64_t bias = Bias();
+        const DigitsFrom kept(from);
         uint64_t borrow = 0;
         for (int32_t w = 0; w < words; ++w) {
-            const uint64_t subtrahend = WordFrom(y, w, from);
+            const uint64_t subtrahend = kept.Word(y, w);
             const uint64_t start = x[w];
             const uint64_t partial = start - subtrahend;
             const uint64_t difference = partial - borrow;

@@ -326,6 +326,40 @@ TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix) {
     }
 }
 
+// Raw operands, which no caller passes, are divided by their normalised values; a cap of 0
+// or less places no digit; a radix above 16, which no caller passes either, is refused like
+// a zero divisor.
+TEST_F(FastPathEquivalence, DivNumbersRawOperandsAndNoDigits) {
+    RandomRecords random(515);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t radix = random.OneOf(std::array<int32_t, 2>{10, 16});
+        precisionContext.workDigits = random.Chance(80) ? random.WorkDigits() : -random.Below(3);
+        const DigitNumber dividend = random.Raw(radix, 1 + random.Below(60), 3 * radix);
+        const DigitNumber divisor = random.Raw(radix, 1 + random.Below(60), 3 * radix);
+        DigitNumber normalizedDividend = dividend;
+        DigitNumber normalizedDivisor = divisor;
+        ReferenceNormalizeNumber(normalizedDividend);
+        ReferenceNormalizeNumber(normalizedDivisor);
+        DigitNumber expected = Stale(radix);
+        DigitNumber actual = expected;
+        const int expectedCode =
+            normalizedDivisor.length == 0
+                ? 1
+                : ReferenceDivNumbers(normalizedDividend, normalizedDivisor, expected);
+        EXPECT_EQ(DivNumbers(dividend, divisor, actual), expectedCode);
+        EXPECT_SAME_FIELDS(actual, expected);
+    }
+    precisionContext.workDigits = 50;
+    DigitNumber untouched = Stale(36);
+    EXPECT_EQ(DivNumbers(Num("7"), Num("3"), untouched), 0);
+    DigitNumber wide = Num("7");
+    wide.radix = 36;
+    DigitNumber quotient = Stale(36);
+    EXPECT_EQ(DivNumbers(wide, wide, quotient), 1);
+    EXPECT_SAME_FIELDS(quotient, Stale(36));
+}
+
 TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix) {
     RandomRecords random(606);
     for (int round = 0; round < 1000; ++round) {
