@@ -8,7 +8,7 @@ int RunSettingsFileTests(int argc, char** argv);
 int RunSettingsLocationTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
-int RunExitTests(int argc, char** argv);
+int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     TavolinApplication application(argc, argv);
     int failures = 0;
     for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunMainWindowTests,
-                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunExitTests,
+                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunProgramTests,
                      RunDesktopTests}) {
         failures += run(argc, argv);
     }
