@@ -176,7 +176,8 @@ void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& 
 // DivNumbers) forms for a power of at most cap digits; returns whether its leading digit went
 // down one place, in which case the run is moved up that place.
 template <int32_t FixedWords = 0>
-bool DivideRunByTen(uint64_t* unit, int32_t anyWords, int32_t lead, int32_t cap) {
+[[gnu::always_inline]] inline bool DivideRunByTen(uint64_t* unit, int32_t anyWords, int32_t lead,
+                                                  int32_t cap) {
     const int32_t words = FixedWords != 0 ? FixedWords : anyWords;
     DivideHexByTen(unit, words);
     const int32_t top = TopDigit(unit, words);
@@ -194,7 +195,9 @@ void FindPowerOfTenNotAboveIn(const DigitNumber& value, int32_t cap, const Windo
     uint64_t unit[kMaxDivisionWords] = {};
     unit[window.lead / kDigitsPerWord] = uint64_t{1} << (4 * (window.lead % kDigitsPerWord));
     int64_t exponent = 0;
-    while (CompareValueWithRun(value, unit, window.words, window.lead, exponent) == -1 &&
+    // While the power leads above the value's leading place, the value is below it.
+    while ((exponent > value.exponent ||
+            CompareValueWithRun(value, unit, window.words, window.lead, exponent) == -1) &&
            exponent != INT32_MIN) {
         if (DivideRunByTen<FixedWords>(unit, window.words, window.lead, cap))
             --exponent;
