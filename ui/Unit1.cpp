@@ -220,8 +220,8 @@ void TForm1::BuildControls() {
         "Ctrl+V or Shift+Insert pastes a number"));
     m_label2->setAccessibleName(QStringLiteral("hexadecimal display"));
     m_label2->setToolTip(QStringLiteral(
-        "hexadecimal row: hold the mouse or Ctrl+B for bits; Ctrl+C copies (Ctrl+Shift+C in "
-        "decimal input)"));
+        "hexadecimal row: hold the mouse or Ctrl+B for the bits, in the words of 2, 4 and 8 "
+        "digits and the 4:4 word; Ctrl+C copies (Ctrl+Shift+C in decimal input)"));
 
     // The indicator lies over the top-left corner of the decimal row.
     m_label3 = MakeRowLabel<QLabel>(this, "Label3", QRect(64, 8, 17, 9));

@@ -314,12 +314,42 @@ private slots:
             QCOMPARE(windows.Find<QWidget>(row.name)->toolTip(), QString::fromUtf8(row.tooltip));
         }
         const QString hexRow = windows.Find<QLabel>("Label2")->toolTip();
-        QVERIFY(hexRow.contains(QLatin1String("hold the mouse or Ctrl+B for bits")));
+        QVERIFY(hexRow.contains(QLatin1String("hold the mouse or Ctrl+B for the bits")));
         QVERIFY(hexRow.contains(QLatin1String("Ctrl+C copies")));
         const QString decimalRow = windows.Find<QLabel>("Label1")->toolTip();
         QVERIFY(decimalRow.contains(QLatin1String("Ctrl+C")));
         QVERIFY(decimalRow.contains(QLatin1String("Ctrl+Shift+C")));
         QVERIFY(!windows.Button("Button31")->toolTip().isEmpty());
+    }
+
+    // The hexadecimal row's tooltip promises the bits only where holding the mouse shows them:
+    // in the words of 2, 4 and 8 digits and the 4:4 word (here of -5 with the sign bit).
+    void HexRowTooltipTellsWhereBitsShow_data() {
+        QTest::addColumn<int>("widthMode");
+        QTest::addColumn<QString>("bits"); // empty: the row does not change
+        // clang-format off
+        QTest::newRow("2 digits") << 0 << "11111011.";
+        QTest::newRow("4 digits") << 1 << "11111111 11111011.";
+        QTest::newRow("8 digits") << 2 << "11111111 11111111 11111111 11111011.";
+        QTest::newRow("16 digits") << 3 << "";
+        QTest::newRow("32 digits") << 4 << "";
+        QTest::newRow("4:4") << 5 << "11111111 11111011.00000000 00000000";
+        QTest::newRow("floating") << 6 << "";
+        // clang-format on
+    }
+
+    void HexRowTooltipTellsWhereBitsShow() {
+        QFETCH(int, widthMode);
+        QFETCH(QString, bits);
+        m_settings.Store(WithSettings(widthMode, 1, 10));
+        Windows windows(m_settings.Path());
+        QVERIFY(windows.Find<QLabel>("Label2")->toolTip().contains(
+            QLatin1String("for the bits, in the words of 2, 4 and 8 digits and the 4:4 word;")));
+        windows.Type(QStringLiteral("5r"));
+        const QString hex = windows.Row2();
+        QTest::mousePress(windows.Find<QLabel>("Label2"), Qt::LeftButton);
+        QCOMPARE(windows.Row2(), bits.isEmpty() ? hex : bits);
+        QTest::mouseRelease(windows.Find<QLabel>("Label2"), Qt::LeftButton);
     }
 
     // Each control has its own accessible name in plain words; the rows are static texts
