@@ -4,6 +4,7 @@
 
 #include "Clipboard.h"
 #include "DisplayRow.h"
+#include "MemoryIndicator.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "Unit2.h"
@@ -224,13 +225,11 @@ void TForm1::BuildControls() {
         "digits and the 4:4 word; Ctrl+C copies (Ctrl+Shift+C in decimal input)"));
 
     // The indicator lies over the top-left corner of the decimal row.
-    m_label3 = MakeRowLabel<QLabel>(this, "Label3", QRect(64, 8, 17, 9));
+    m_label3 = MakeRowLabel<MemoryIndicator>(this, "Label3", QRect(64, 8, 17, 9));
     m_label3->setAccessibleName(QStringLiteral("memory in use"));
     m_label3->setToolTip(QStringLiteral("memory in use"));
-    // Eight pixels are too few for smoothing: drawn sharp, the "M" stays readable.
-    QFont indicatorFont = GothicFont(8);
-    indicatorFont.setStyleStrategy(QFont::NoAntialias);
-    m_label3->setFont(indicatorFont);
+    // The "M" is drawn from strokes; the 8-pixel font serves any other text.
+    m_label3->setFont(GothicFont(8));
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label3->hide();
     m_label3->raise();

@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 using ui_test::Windows;
 
 class MainWindowTest : public QObject {
@@ -169,6 +171,54 @@ private slots:
         windows.Click("Button29");
         windows.Type(QStringLiteral("\\"));
         QCOMPARE(windows.Row1(), QStringLiteral("0."));
+    }
+
+    // The indicator's "M" reads as a capital M at 96 dpi: at least 5 × 6 pixels, two stems
+    // over its full height, two strokes from the stems' tops meeting in the middle column
+    // below the top, and nothing between the stems under that meeting point.
+    void MemoryIndicatorIsLegible() {
+        Windows windows(m_settings.Path());
+        windows.Type(QStringLiteral("5["));
+        QLabel* indicator = windows.Indicator();
+        QVERIFY(indicator->isVisible());
+        const QImage image = indicator->grab().toImage();
+        QCOMPARE(image.size(), QSize(17, 9));
+        const auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        int left = image.width(), right = -1, top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (ink(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        QVERIFY2(
+            right - left + 1 >= 5 && bottom - top + 1 >= 6,
+            qPrintable(QStringLiteral("ink %1 x %2").arg(right - left + 1).arg(bottom - top + 1)));
+        for (int y = top; y <= bottom; ++y) {
+            QVERIFY(ink(left, y));
+            QVERIFY(ink(right, y));
+        }
+        const int middle = (left + right) / 2;
+        int meeting = top;
+        while (meeting <= bottom && !ink(middle, meeting))
+            ++meeting;
+        QVERIFY(meeting > top && meeting < bottom);
+        for (int y = top + 1; y < meeting; ++y) {
+            bool leftStroke = false, rightStroke = false;
+            for (int x = left + 1; x < middle; ++x)
+                leftStroke = leftStroke || ink(x, y);
+            for (int x = middle + 1; x < right; ++x)
+                rightStroke = rightStroke || ink(x, y);
+            QVERIFY(leftStroke && rightStroke);
+        }
+        for (int y = meeting + 1; y <= bottom; ++y) {
+            for (int x = left + 1; x < right; ++x)
+                QVERIFY(!ink(x, y));
+        }
     }
 
     // Any mouse button held on the hexadecimal row shows the bits; the release shows the
