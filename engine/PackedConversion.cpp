@@ -48,10 +48,10 @@ Window MakeWindow(int32_t below, int32_t headroom) {
 // before which no comparison is made: the value is known to be above the first entry.
 constexpr RunArithmetic<10> kDecimalArithmetic;
 
-void PackEntry(int32_t i, const Window& window, int32_t words, uint64_t* entry, bool& entryLonger) {
+void PackEntry(int32_t i, int32_t lead, int32_t words, uint64_t* entry, bool& entryLonger) {
     const DigitNumber& source = powerTable[i];
-    Pack(source.digits, source.length, window.lead, entry, words);
-    entryLonger = source.length > window.lead + 1;
+    Pack(source.digits, source.length, lead, entry, words);
+    entryLonger = source.length > lead + 1;
 }
 
 int CompareWithEntry(const uint64_t* value, const uint64_t* entry, int32_t words,
@@ -64,15 +64,16 @@ template <int32_t FixedWords>
 int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const Window& window,
                          int32_t* digits) {
     const int32_t words = FixedWords != 0 ? FixedWords : window.words;
-    const int64_t valueTop =
-        window.lead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
-    assert(valueTop >= window.lead && valueTop <= window.topIndex);
+    const int32_t lead = words * kDigitsPerWord - 3; // two places above it, as in the window
+    assert(lead == window.lead);
+    const int64_t valueTop = lead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
+    assert(valueTop >= lead && valueTop <= window.topIndex);
 
     uint64_t remainder[kMaxDivisionWords];
     uint64_t entry[kMaxDivisionWords];
     bool entryLonger = false;
     Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, words);
-    PackEntry(i, window, words, entry, entryLonger);
+    PackEntry(i, lead, words, entry, entryLonger);
 
     int32_t j = 0;
     bool knownAbove = true; // the value is above entry i: the search found it so
@@ -80,16 +81,19 @@ int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const
         int32_t digit = 0;
         bool stalled = false;
         while (knownAbove || CompareWithEntry(remainder, entry, words, entryLonger) >= 0) {
-            knownAbove = false;
             // Only the remainder's leading digits and the entry's within cap places of them
             // take part. Below 3 work digits the entry can lie wholly under that cut: the
             // subtraction would leave the remainder as it is, for ever, so the digits end.
+            // Only the value has digits below a cut: a remainder's end at or above the cut
+            // that formed it moves up with it.
             const int32_t cut = TopDigit(remainder, words) - cap + 1;
-            if (TopDigit(entry, words) < cut) {
+            if (cut > lead) {
                 stalled = true;
                 break;
             }
-            ClearBelow(remainder, words, cut);
+            if (knownAbove)
+                ClearBelow(remainder, words, cut);
+            knownAbove = false;
             const uint64_t borrow = kDecimalArithmetic.SubFrom(remainder, entry, words, cut);
             assert(borrow == 0);
             (void)borrow;
@@ -106,7 +110,7 @@ int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const
         assert(places >= 1 && places <= 2);
         assert(TopDigit(remainder, words) + places <= window.topIndex);
         ShiftUp(remainder, words, places);
-        PackEntry(i, window, words, entry, entryLonger);
+        PackEntry(i, lead, words, entry, entryLonger);
     }
     return j;
 }

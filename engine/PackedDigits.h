@@ -129,10 +129,12 @@ inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x,
     for (int32_t w = top / kDigitsPerWord; w >= 0 && w >= bottom / kDigitsPerWord; --w) {
         const int32_t high = std::min(top, w * kDigitsPerWord + kDigitsPerWord - 1);
         const int32_t low = std::max(bottom, w * kDigitsPerWord);
+        // Each digit shifted to its place on its own, so that the shifts can run side by side.
         uint64_t word = 0;
-        for (int32_t index = high; index >= low; --index)
-            word = (word << 4) | static_cast<uint64_t>(digits[top - index]);
-        x[w] = word << (4 * (low - w * kDigitsPerWord));
+        const int32_t base = w * kDigitsPerWord;
+        for (int32_t index = low; index <= high; ++index)
+            word |= static_cast<uint64_t>(digits[top - index]) << (4 * (index - base));
+        x[w] = word;
     }
 }
 
