@@ -344,6 +344,38 @@ std::string WordShapeProblem(const std::string& text, const Word& word) {
     return {};
 }
 
+// While the bit view covers the hexadecimal row in a word with the sign bit, its bits are the
+// word of the value on display: in decimal input of that value rounded to 40 digits and
+// converted, in hexadecimal input of the value itself. (Without the sign bit a negative value
+// gives a text whose form is left open; only its shape is checked.)
+void CheckBits(const Calculator& c, const CheckingView& view) {
+    const Settings settings = c.CurrentSettings();
+    const std::optional<Word> word = WordOf(settings.widthMode);
+    if (!word || settings.signBit != 1) {
+        return;
+    }
+    std::string bits;
+    for (const char ch : view.RowText(Row::Hex)) {
+        if (ch != ' ') {
+            bits.push_back(ch);
+        }
+    }
+    const std::optional<mpq_class> read = ReadRow(bits, 2);
+    if (!read) {
+        FailCheck("bits that do not read as a number: " + Describe(view));
+    }
+    // Four bits to a hexadecimal digit: the word's reading is the same in either radix.
+    const mpq_class shown = Fit(*read, *word, settings);
+    const mpq_class x = ValueOf(ValueOnDisplay(c));
+    const bool right = settings.radix == 10
+                           ? IsWordOfConversion(shown, Rounded(x, 10), *word, settings)
+                           : shown == Fit(x, *word, settings);
+    if (!right) {
+        FailCheck("the bits are not the word of " + Show(x, settings.radix) + ": " +
+                  Describe(view));
+    }
+}
+
 } // namespace
 
 CoreState::CoreState(const Calculator& c)
@@ -389,8 +421,12 @@ void CheckRowValues(const Calculator& c, const CheckingView& view) {
     }
     const std::string& decimalText = view.RowText(Row::Decimal);
     const std::string& hexText = view.RowText(Row::Hex);
-    if (decimalText == kTitleText || c.binaryShown == 1) {
-        return; // the start-up rows, or the bits on the hexadecimal row (their shape is checked)
+    if (decimalText == kTitleText) {
+        return;
+    }
+    if (c.binaryShown == 1) {
+        CheckBits(c, view);
+        return;
     }
     if ((decimalText == kErrorText) != (hexText == kErrorText)) {
         fail("\"Error\" on one row only");
