@@ -2,6 +2,7 @@
 // CalculatorView operations, the clipboard keys, and the load and save of the settings file.
 #include "Unit1.h"
 
+#include "CaptionStyle.h"
 #include "Clipboard.h"
 #include "DisplayRow.h"
 #include "MemoryIndicator.h"
@@ -35,6 +36,9 @@ constexpr int kClientHeight = 241;
 // The height assumed for a title bar when a stored position is checked, before the window
 // has a frame to measure.
 constexpr int kTitleBarHeight = 24;
+// The height of the three short buttons of the top row ("設定", "C", "AC"), whose captions are
+// centred on their ink.
+constexpr int kShortButtonHeight = 17;
 // The least part of the title bar that must lie on a screen for the user to grab it.
 constexpr int kGrabWidth = 40;
 constexpr int kGrabHeight = 8;
@@ -259,6 +263,7 @@ void TForm1::BuildControls() {
     }
     m_radioButton1->setChecked(true);
 
+    auto* captionStyle = new CaptionStyle;
     for (const KeypadButton& def : kKeypad) {
         auto* button = new QPushButton(QString::fromUtf8(def.caption), this);
         button->setObjectName(QString::fromLatin1(def.name));
@@ -267,6 +272,8 @@ void TForm1::BuildControls() {
         button->setToolTip(QString::fromUtf8(def.hint));
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
+        if (def.height == kShortButtonHeight)
+            button->setStyle(captionStyle);
         if (button->objectName() == QLatin1String("Button31")) {
             m_button31 = button;
             connect(button, &QPushButton::clicked, this, &TForm1::Button31Click);
@@ -279,6 +286,8 @@ void TForm1::BuildControls() {
         else if (def.tag >= 10 && def.tag <= 15) // the letter digits A to F
             m_letterButtons[def.tag - 10] = button;
     }
+    // The window's last child, so deleted after the buttons that use it.
+    captionStyle->setParent(this);
     m_button25->setEnabled(false);
     SetLetterButtonsEnabled(false);
 }

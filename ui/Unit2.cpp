@@ -1,6 +1,8 @@
 // The settings dialog: its layout, the enabling rules of its check boxes and its modal showing.
 #include "Unit2.h"
 
+#include "CaptionStyle.h"
+
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
@@ -103,6 +105,9 @@ TForm2::TForm2(QWidget* parent)
 
     auto* groupBox =
         Place<QGroupBox>(this, {"GroupBox1", "桁数指定", 8, 8, 305, 89, "number format"});
+    // The caption on the frame's top line, so that the frame encloses the first row.
+    auto* captionStyle = new CaptionStyle;
+    groupBox->setStyle(captionStyle);
     for (const Placed& label : kRowLabels)
         Place<QLabel>(groupBox, label);
     for (const FormatRadio& radio : kFormatRadios) {
@@ -131,6 +136,9 @@ TForm2::TForm2(QWidget* parent)
     m_button1->setDefault(true);
     connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The dialog's last child, so deleted after the group box that uses it.
+    captionStyle->setParent(this);
 
     FormCreate();
     connect(m_checkBoxes[0], &QCheckBox::toggled, this, &TForm2::CheckBox1Click);

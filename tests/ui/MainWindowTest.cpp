@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 using ui_test::Windows;
 
@@ -219,6 +220,40 @@ private slots:
             for (int x = left + 1; x < right; ++x)
                 QVERIFY(!ink(x, y));
         }
+    }
+
+    // The captions of the three short buttons of the top row stand in the middle of their 17
+    // pixels: as many rows above the caption's glyphs as below them, give or take one.
+    void ShortButtonCaptionsAreCentred_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("C") << "Button30";
+        QTest::newRow("AC") << "Button29";
+        QTest::newRow("設定") << "Button31";
+    }
+
+    void ShortButtonCaptionsAreCentred() {
+        QFETCH(QString, name);
+        Windows windows(m_settings.Path());
+        QPushButton* button = windows.Button(name.toLatin1().constData());
+        QCOMPARE(button->height(), 17);
+        const QImage image = button->grab().toImage();
+        QCOMPARE(image.size(), button->size());
+        // Dark pixels inside the border are the caption's.
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                if (qGray(image.pixel(x, y)) < 100) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        QVERIFY(bottom >= top);
+        const int above = top;
+        const int below = image.height() - 1 - bottom;
+        QVERIFY2(std::abs(above - below) <= 1,
+                 qPrintable(QStringLiteral("%1 rows above, %2 below").arg(above).arg(below)));
     }
 
     // Any mouse button held on the hexadecimal row shows the bits; the release shows the

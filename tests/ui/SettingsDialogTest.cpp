@@ -2,6 +2,8 @@
 // registers and redrawing, Cancel changing nothing, and its place over the main window.
 #include "TestSupport.h"
 
+#include <cstdlib>
+
 using ui_test::Windows;
 
 class SettingsDialogTest : public QObject {
@@ -204,6 +206,43 @@ private slots:
         QCOMPARE(shownAt.x(), (main.width() - outer.width()) / 2 + main.left());
         QCOMPARE(shownAt.y(), (main.height() - outer.height()) / 2 + main.top());
         QCOMPARE(windows.form2->size(), QSize(321, 161));
+    }
+
+    // The group box's caption stands on the frame's top line, so the frame runs above the
+    // first row of radio buttons and "整数" (16 pixels down), not through it.
+    void GroupBoxCaptionStandsOnTheFrame() {
+        Windows windows(m_settings.Path());
+        auto* box = windows.form2->findChild<QWidget*>(QStringLiteral("GroupBox1"));
+        QVERIFY(box != nullptr);
+        windows.form2->show();
+        const QImage image = box->grab().toImage();
+        windows.form2->hide();
+        QCOMPARE(image.size(), QSize(305, 89));
+        const int background = qGray(image.pixel(image.width() / 2, image.height() / 2));
+        // The top line: the first row that differs from the background over the right half,
+        // where no caption stands.
+        int line = -1;
+        for (int y = 0; y < image.height() && line < 0; ++y) {
+            int differing = 0;
+            for (int x = image.width() / 2; x < image.width() - 10; ++x)
+                differing += std::abs(qGray(image.pixel(x, y)) - background) > 8 ? 1 : 0;
+            if (differing * 10 > (image.width() / 2 - 10) * 9)
+                line = y;
+        }
+        QVERIFY2(line >= 0 && line < 16, qPrintable(QString::number(line)));
+        // The caption's dark glyphs, in the left half, lie above and below the line.
+        bool inkAbove = false;
+        bool inkBelow = false;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < image.width() / 2; ++x) {
+                if (qGray(image.pixel(x, y)) < 100) {
+                    inkAbove = inkAbove || y < line;
+                    inkBelow = inkBelow || y > line;
+                }
+            }
+        }
+        QVERIFY(inkAbove);
+        QVERIFY(inkBelow);
     }
 
     void LayoutMatchesTheDesign() {
