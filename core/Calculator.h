@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 using CommandCode = int32_t;
 
@@ -71,6 +72,15 @@ public:
 
     void ExecuteCommand(CommandCode code);
 
+    // Runs the codes one after the other as one command, as a paste types a number: each
+    // passes the error gate and runs its own step as ExecuteCommand runs it, and the rows are
+    // redrawn once, at the end. A step that shows "Error" ends the run there.
+    void ExecuteCommands(std::span<const CommandCode> codes);
+
+    // The most integer digits that typing takes in the input radix and word width: 40, or in
+    // hexadecimal input the integer digits of the word.
+    int32_t EntryIntegerDigits() const;
+
     // The bit view of the hexadecimal row: mouse button down and up.
     void Label2MouseDown();
     void Label2MouseUp();
@@ -106,6 +116,7 @@ public:
 private:
     // The command's own step of each family. A step that returns false has shown "Error"
     // and ends the call without the refresh.
+    bool RunStep(CommandCode code);
     void EnterDigit(int32_t digit);
     void EnterPoint();
     void ClearEntry();

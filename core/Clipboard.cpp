@@ -36,8 +36,10 @@ std::string_view Trim(std::string_view text) {
 }
 
 // The commands that type the number of a pasted text in the given input radix, or nothing
-// when the text is not a number that this radix can take.
-std::optional<std::vector<CommandCode>> PasteCommands(std::string_view text, int32_t radix) {
+// when the text is not a number that this radix can take, or has more integer digits (leading
+// zeros aside) than typing takes. Fraction digits beyond the limit stay: typing drops them.
+std::optional<std::vector<CommandCode>> PasteCommands(std::string_view text, int32_t radix,
+                                                      int32_t integerDigitLimit) {
     text = Trim(text);
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -59,11 +61,18 @@ std::optional<std::vector<CommandCode>> PasteCommands(std::string_view text, int
     Last last = Last::Nothing;
     bool point = false;
     bool anyDigit = false;
+    int32_t integerDigits = 0;
     for (const char c : text) {
         const int32_t digit = DigitValue(c);
         if (digit >= 0) {
             if (digit >= radix) {
                 return std::nullopt; // a letter in decimal input
+            }
+            if (!point && (digit != 0 || integerDigits > 0)) {
+                ++integerDigits; // leading zeros are not stored, so they do not count
+                if (integerDigits > integerDigitLimit) {
+                    return std::nullopt; // the first digits alone would be a far smaller number
+                }
             }
             commands.push_back(digit);
             anyDigit = true;
@@ -113,16 +122,16 @@ std::optional<std::string> TextToCopy(std::string_view rowText) {
 }
 
 bool PasteNumber(Calculator& calculator, std::string_view text) {
-    // While an error is latched C would act as AC: the paste must not start at all.
-    if (calculator.errorLatched == 1) {
+    // While an error is latched C would act as AC: the paste must not start at all. A text
+    // longer than any number is refused before it is read.
+    if (calculator.errorLatched == 1 || text.size() > kLongestPaste) {
         return false;
     }
-    const std::optional<std::vector<CommandCode>> commands = PasteCommands(text, calculator.radix);
+    const std::optional<std::vector<CommandCode>> commands =
+        PasteCommands(text, calculator.radix, calculator.EntryIntegerDigits());
     if (!commands) {
         return false;
     }
-    for (const CommandCode code : *commands) {
-        calculator.ExecuteCommand(code);
-    }
+    calculator.ExecuteCommands(*commands); // one refresh, at the end
     return true;
 }

@@ -14,12 +14,19 @@
 // between its groups ("00000001 00101100." gives "0000000100101100").
 std::optional<std::string> TextToCopy(std::string_view rowText);
 
-// Enters the number of a pasted text as a new number: C, then the digit and point commands
-// in the order of the text, then +/- when the text begins with "-". The digit limits of the
-// input radix and word width apply as they do to typing.
+// Longer texts are refused outright, whatever they hold: no number that typing takes needs
+// more, and a megabyte of clipboard must not cost a refresh per character.
+constexpr size_t kLongestPaste = 4096;
+
+// Enters the number of a pasted text as a new number, as one command with one refresh: C,
+// then the digit and point commands in the order of the text, then +/- when the text begins
+// with "-". A number whose integer digits (leading zeros aside) are more than typing takes in
+// the input radix and word width is refused; fraction digits beyond the limit are dropped, as
+// typing drops them (fifty digits of pi give its first forty).
 //
 // Accepted: surrounding white space; one leading "-" or "+"; digits of the input radix
 // (A to F in either case); at most one "."; one group separator (" ", "_" or "'") between
 // two digits; in input radix 16 a "0x" prefix or an "h" suffix. A text that is not such a
-// number, and any text while an error is latched, runs no command at all and returns false.
+// number, a text longer than kLongestPaste, and any text while an error is latched run no
+// command at all and return false.
 bool PasteNumber(Calculator& calculator, std::string_view text);

@@ -7,45 +7,56 @@ constexpr int32_t kLastDigit = 15;
 
 } // namespace
 
-void Calculator::ExecuteCommand(CommandCode code) {
-    // While an error is latched only AC acts, and C counts as AC. Anything else changes
-    // nothing at all, not even the bit-view flag, and the rows keep "Error".
-    if (errorLatched == 1) {
-        if (code == Command::Clear) {
-            code = Command::AllClear;
-        }
-        if (code != Command::AllClear) {
-            return;
-        }
-    }
-    binaryShown = 0;
+void Calculator::ExecuteCommand(CommandCode code) { ExecuteCommands({&code, 1}); }
 
-    bool refresh = true;
+void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
+    bool ran = false;
+    for (CommandCode code : codes) {
+        // While an error is latched only AC acts, and C counts as AC. Anything else changes
+        // nothing at all, not even the bit-view flag, and the rows keep "Error".
+        if (errorLatched == 1) {
+            if (code == Command::Clear) {
+                code = Command::AllClear;
+            }
+            if (code != Command::AllClear) {
+                continue;
+            }
+        }
+        binaryShown = 0;
+        if (!RunStep(code)) {
+            return; // the step has shown "Error": no refresh, and the rest is not run
+        }
+        ran = true;
+    }
+    if (ran) {
+        Refresh();
+    }
+}
+
+// The command's own step. Returns false when it has shown "Error".
+bool Calculator::RunStep(CommandCode code) {
     if (code >= 0 && code <= kLastDigit) {
         EnterDigit(code);
-    } else {
-        switch (code) {
-        case Command::Point: EnterPoint(); break;
-        case Command::Clear: ClearEntry(); break;
-        case Command::AllClear: ClearAll(); break;
-        case Command::Add:
-        case Command::Subtract:
-        case Command::Multiply:
-        case Command::Divide: refresh = ApplyOperator(code - Command::Add); break;
-        case Command::Equals: refresh = ApplyEquals(); break;
-        case Command::SquareRoot: refresh = TakeSquareRoot(); break;
-        case Command::ChangeSign: ChangeSign(); break;
-        case Command::MemoryRecall: RecallMemory(); break;
-        case Command::MemoryAdd: refresh = AddToMemory(false); break;
-        case Command::MemorySubtract: refresh = AddToMemory(true); break;
-        case Command::MemoryClear: ClearMemory(); break;
-        case Command::DecimalInput: SwitchToDecimal(); break;
-        case Command::HexInput: SwitchToHex(); break;
-        default: break; // 100 and every unknown code: the refresh alone
-        }
+        return true;
     }
-    if (refresh) {
-        Refresh();
+    switch (code) {
+    case Command::Point: EnterPoint(); return true;
+    case Command::Clear: ClearEntry(); return true;
+    case Command::AllClear: ClearAll(); return true;
+    case Command::Add:
+    case Command::Subtract:
+    case Command::Multiply:
+    case Command::Divide: return ApplyOperator(code - Command::Add);
+    case Command::Equals: return ApplyEquals();
+    case Command::SquareRoot: return TakeSquareRoot();
+    case Command::ChangeSign: ChangeSign(); return true;
+    case Command::MemoryRecall: RecallMemory(); return true;
+    case Command::MemoryAdd: return AddToMemory(false);
+    case Command::MemorySubtract: return AddToMemory(true);
+    case Command::MemoryClear: ClearMemory(); return true;
+    case Command::DecimalInput: SwitchToDecimal(); return true;
+    case Command::HexInput: SwitchToHex(); return true;
+    default: return true; // 100 and every unknown code: the refresh alone
     }
 }
 

@@ -12,15 +12,23 @@ constexpr int32_t kFloatingDigits = 40;
 
 } // namespace
 
+int32_t Calculator::EntryIntegerDigits() const {
+    WordShape word{};
+    if (radix != 16 || !WordOfWidthMode(widthMode, word)) {
+        return kFloatingDigits;
+    }
+    return word.intDigits;
+}
+
 // Tested on the length before the new digit is stored, in entry states 2 and 3. In hexadecimal
 // input a word takes as many integer and fraction digits as it has.
 bool Calculator::HasRoomForDigit() const {
+    if (entryState == 2) {
+        return entry.length < EntryIntegerDigits();
+    }
     WordShape word{};
     if (radix != 16 || !WordOfWidthMode(widthMode, word)) {
         return entry.length < kFloatingDigits; // integer and fraction digits together
-    }
-    if (entryState == 2) {
-        return entry.length < word.intDigits;
     }
     if (word.fracDigits == 0) {
         return false; // the integer words take no fraction digits

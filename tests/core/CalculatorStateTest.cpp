@@ -125,6 +125,23 @@ TEST(CalculatorState, TheGateChangesNothing) {
     EXPECT_EQ(t.calculator.pendingOp, -1);
 }
 
+// A run of commands acts as the commands one by one but redraws the rows once; a step that
+// shows "Error" ends the run there.
+TEST(CalculatorState, ARunOfCommandsRefreshesOnce) {
+    TestCalculator t(kDecimal);
+    const CommandCode sum[] = {1, 2, Command::Add, 3, Command::Equals};
+    const int writes = t.view.rowWrites;
+    t.calculator.ExecuteCommands(sum);
+    EXPECT_EQ(t.view.rowWrites - writes, 2);
+    EXPECT_EQ(t.view.decimalRow, "15.");
+    EXPECT_EQ(t.calculator.afterEquals, 1);
+
+    const CommandCode failing[] = {5, Command::Divide, 0, Command::Equals, Command::AllClear};
+    t.calculator.ExecuteCommands(failing);
+    EXPECT_EQ(t.view.decimalRow, kErrorText);
+    EXPECT_EQ(t.calculator.errorLatched, 1);
+}
+
 // An out-of-range result stays in the accumulator unlatched; the state stays as it was.
 TEST(CalculatorState, OutOfRangeIsNotLatched) {
     TestCalculator t(kDecimal);

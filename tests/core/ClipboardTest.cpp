@@ -82,9 +82,16 @@ const PasteRow kAccepted[] = {
      "499602D2."},
     {"separators in the fraction", kDecimal, "", "0.000_001", "{Esc}0.000001", "", "0.000001",
      "1.0C6F7A0B5ED8D36B4C7F34938583621FAFC8Be-5"},
-    {"forty decimal digits at most", kDecimal, "", "12345678901234567890123456789012345678901",
-     "{Esc}12345678901234567890123456789012345678901", "",
+    {"forty integer digits", kDecimal, "", "1234567890123456789012345678901234567890",
+     "{Esc}1234567890123456789012345678901234567890", "",
      "1234567890123456789012345678901234567890.", "3A0C92075C0DBF3B8ACBC5F96CE3F0AD2."},
+    {"leading zeros do not count", kDecimal, "", "0001234567890123456789012345678901234567890",
+     "{Esc}0001234567890123456789012345678901234567890", "",
+     "1234567890123456789012345678901234567890.", "3A0C92075C0DBF3B8ACBC5F96CE3F0AD2."},
+    {"fifty digits of pi give the first forty", kDecimal, "",
+     "3.1415926535897932384626433832795028841971693993751",
+     "{Esc}3.1415926535897932384626433832795028841971693993751", "",
+     "3.141592653589793238462643383279502884197", "3.243F6A8885A308D313198A2E0370734495477CB"},
     {"the pending sum goes on", kDecimal, "5+", "3", "{Esc}3", "{Enter}", "8.", "8."},
     {"after equals", kDecimal, "2+3{Enter}", "10", "{Esc}10", "{Enter}", "15.", "F."},
     {"over a finished value", kDecimal, "9s", "4", "{Esc}4", "+1{Enter}", "5.", "5."},
@@ -95,10 +102,11 @@ const PasteRow kAccepted[] = {
     {"H suffix with separators", kHex, "", "dead_beefH", "{Esc}deadbeef", "", "3735928559.",
      "DEADBEEF."},
     {"hexadecimal fraction", kHex, "", "ff.8", "{Esc}ff.8", "", "255.5", "FF.8"},
-    {"a 2-digit word takes two digits", Word(0, 0, 16), "", "FFF", "{Esc}fff", "", "255.", "FF."},
+    {"a 2-digit word: leading zeros do not count", Word(0, 0, 16), "", "00FF", "{Esc}00ff", "",
+     "255.", "FF."},
     {"a negative value in a signed word", Word(0, 1, 16), "", "-1", "{Esc}1r", "", "-1.", "FF."},
-    {"the 4:4 word takes four and four", Word(5, 0, 16), "", "12345.67891", "{Esc}12345.67891", "",
-     "4660.4044342041015625", "1234.6789"},
+    {"the 4:4 word cuts the fifth fraction digit", Word(5, 0, 16), "", "1234.56789",
+     "{Esc}1234.56789", "", "4660.3377685546875", "1234.5678"},
     {"an integer word takes no fraction digit", Word(2, 0, 16), "", "1A.8", "{Esc}1a.8", "", "26.",
      "1A."},
     {"decimal input in a word", Word(0, 1, 10), "", "-2", "{Esc}2r", "", "-2.", "FE."},
@@ -170,6 +178,18 @@ const RefusedRow kRefused[] = {
     {"a separator after the prefix", kHex, "0x_FF"},
     {"a separator before the suffix", kHex, "FF_h"},
     {"a copied scientific hexadecimal text", kHex, "A.7C5Ae-5"},
+    // More integer digits than typing takes: pasting the first ones would give a value
+    // many times smaller.
+    {"44 integer digits", kDecimal, "12345678901234567890123456789012345678901234"},
+    {"41 integer digits", kDecimal, "-1" + std::string(40, '0') + ".5"},
+    {"41 integer digits after leading zeros", kDecimal, "000" + std::string(41, '9')},
+    {"41 hexadecimal digits", kHex, "0x" + std::string(41, 'F')},
+    {"three digits in the 2-digit word", Word(0, 0, 16), "FFF"},
+    {"seventeen digits in the 16-digit word", Word(3, 1, 16), "1_0000_0000_0000_0000h"},
+    {"five integer digits in the 4:4 word", Word(5, 0, 16), "12345.6"},
+    // Texts longer than any number, refused whatever they hold.
+    {"a text one character too long", kDecimal, std::string(kLongestPaste, ' ') + "5"},
+    {"a megabyte of fraction digits", kDecimal, "0." + std::string(1 << 20, '1')},
 };
 
 // A refused text runs no command at all: not even C, so the rows are not drawn again and the
@@ -189,6 +209,20 @@ TEST(Paste, RefusedTextsChangeNothing) {
         RunKeys(t.calculator, "{Enter}");
         EXPECT_EQ(t.view.decimalRow, "8.");
     }
+}
+
+// An accepted paste is one operation however long its text: C writes "0." on both rows and
+// the one refresh at the end writes both rows again, with no refresh per digit.
+TEST(Paste, OneRefreshWhateverTheLength) {
+    TestCalculator t(kDecimal);
+    RunKeys(t.calculator, "5+");
+    const std::string text = "3." + std::string(kLongestPaste - 2, '1');
+    const int writes = t.view.rowWrites;
+    EXPECT_TRUE(PasteNumber(t.calculator, text));
+    EXPECT_LE(t.view.rowWrites - writes, 4);
+    EXPECT_EQ(t.view.decimalRow, "3.111111111111111111111111111111111111111");
+    RunKeys(t.calculator, "{Enter}");
+    EXPECT_EQ(t.view.decimalRow, "8.111111111111111111111111111111111111111");
 }
 
 // Nothing is pasted while "Error" is latched; C would act as AC there.
