@@ -76,7 +76,8 @@ bench: deps
 clean:
 	rm -rf $(BUILD) build-* tavolin_*.deb
 
-# The README's pictures, docs/tavolin.png and docs/settings.png, taken under Xvfb.
+# The README's pictures in Japanese (docs/tavolin.png, docs/settings.png) and in English
+# (docs/tavolin-en.png, docs/settings-en.png), taken under Xvfb.
 .PHONY: screenshot
 screenshot: build
 	./scripts/screenshot $(BUILD)

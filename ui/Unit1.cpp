@@ -45,7 +45,7 @@ constexpr int kGrabHeight = 8;
 
 struct KeypadButton {
     const char* name;
-    const char* caption;
+    const char* caption; // the symbols stay in every language; "設定" is translated
     CommandCode tag;
     int left, top, width, height;
     const char* spokenName; // the accessible name, in plain words
@@ -53,49 +53,80 @@ struct KeypadButton {
 };
 
 // The keypad, row by row from the top. Button31 ("設定") carries Tag 99 like AC, but its click
-// goes to Button31Click and never sends a command.
+// goes to Button31Click and never sends a command. The captions, names and hints are the
+// Japanese texts; desktop/tavolin_en.ts holds their English.
 constexpr KeypadButton kKeypad[] = {
-    {"Button31", "設定", 99, 8, 72, 41, 17, "settings",
-     "設定: settings: number format, sign bit, decimal sync and rounding"},
-    {"Button25", "MR", Command::MemoryRecall, 56, 72, 49, 25, "memory recall",
-     "MR: memory recall (key \\)"},
-    {"Button26", "M+", Command::MemoryAdd, 112, 72, 49, 25, "memory add",
-     "M+: add to memory (key [)"},
-    {"Button27", "M-", Command::MemorySubtract, 168, 72, 49, 25, "memory subtract",
-     "M-: subtract from memory (key ])"},
-    {"Button28", "MC", Command::MemoryClear, 224, 72, 49, 25, "memory clear",
-     "MC: memory clear (key ^)"},
-    {"Button30", "C", Command::Clear, 280, 72, 41, 17, "clear entry", "C: clear entry (Esc)"},
-    {"Button29", "AC", Command::AllClear, 328, 72, 41, 17, "clear all", "AC: clear all"},
+    {"Button31", QT_TRANSLATE_NOOP("TForm1", "設定"), 99, 8, 72, 41, 17,
+     QT_TRANSLATE_NOOP("TForm1", "設定を開く"),
+     QT_TRANSLATE_NOOP("TForm1", "設定: 数の形式、符号ビット、10進の同期、丸め")},
+    {"Button25", "MR", Command::MemoryRecall, 56, 72, 49, 25,
+     QT_TRANSLATE_NOOP("TForm1", "メモリー呼び出し"),
+     QT_TRANSLATE_NOOP("TForm1", "MR: メモリー呼び出し (キー \\)")},
+    {"Button26", "M+", Command::MemoryAdd, 112, 72, 49, 25,
+     QT_TRANSLATE_NOOP("TForm1", "メモリーに加算"),
+     QT_TRANSLATE_NOOP("TForm1", "M+: メモリーに加算 (キー [)")},
+    {"Button27", "M-", Command::MemorySubtract, 168, 72, 49, 25,
+     QT_TRANSLATE_NOOP("TForm1", "メモリーから減算"),
+     QT_TRANSLATE_NOOP("TForm1", "M-: メモリーから減算 (キー ])")},
+    {"Button28", "MC", Command::MemoryClear, 224, 72, 49, 25,
+     QT_TRANSLATE_NOOP("TForm1", "メモリー消去"),
+     QT_TRANSLATE_NOOP("TForm1", "MC: メモリー消去 (キー ^)")},
+    {"Button30", "C", Command::Clear, 280, 72, 41, 17, QT_TRANSLATE_NOOP("TForm1", "入力を消去"),
+     QT_TRANSLATE_NOOP("TForm1", "C: 入力を消去 (Esc)")},
+    {"Button29", "AC", Command::AllClear, 328, 72, 41, 17,
+     QT_TRANSLATE_NOOP("TForm1", "すべて消去"), QT_TRANSLATE_NOOP("TForm1", "AC: すべて消去")},
 
-    {"Button8", "７", 7, 24, 112, 49, 25, "seven", "7 (key 7)"},
-    {"Button9", "８", 8, 80, 112, 49, 25, "eight", "8 (key 8)"},
-    {"Button10", "９", 9, 136, 112, 49, 25, "nine", "9 (key 9)"},
-    {"Button17", "＋", Command::Add, 192, 112, 49, 25, "plus", "＋: add (key +)"},
-    {"Button22", "√", Command::SquareRoot, 248, 112, 49, 25, "square root", "√: square root (S)"},
-    {"Button11", "Ａ", 10, 304, 112, 49, 25, "hex digit A", "A (key A)"},
+    {"Button8", "７", 7, 24, 112, 49, 25, QT_TRANSLATE_NOOP("TForm1", "7"),
+     QT_TRANSLATE_NOOP("TForm1", "7 (キー 7)")},
+    {"Button9", "８", 8, 80, 112, 49, 25, QT_TRANSLATE_NOOP("TForm1", "8"),
+     QT_TRANSLATE_NOOP("TForm1", "8 (キー 8)")},
+    {"Button10", "９", 9, 136, 112, 49, 25, QT_TRANSLATE_NOOP("TForm1", "9"),
+     QT_TRANSLATE_NOOP("TForm1", "9 (キー 9)")},
+    {"Button17", "＋", Command::Add, 192, 112, 49, 25, QT_TRANSLATE_NOOP("TForm1", "足す"),
+     QT_TRANSLATE_NOOP("TForm1", "＋: 足し算 (キー +)")},
+    {"Button22", "√", Command::SquareRoot, 248, 112, 49, 25, QT_TRANSLATE_NOOP("TForm1", "平方根"),
+     QT_TRANSLATE_NOOP("TForm1", "√: 平方根 (S)")},
+    {"Button11", "Ａ", 10, 304, 112, 49, 25, QT_TRANSLATE_NOOP("TForm1", "16進の A"),
+     QT_TRANSLATE_NOOP("TForm1", "A (キー A)")},
 
-    {"Button5", "４", 4, 24, 144, 49, 25, "four", "4 (key 4)"},
-    {"Button6", "５", 5, 80, 144, 49, 25, "five", "5 (key 5)"},
-    {"Button7", "６", 6, 136, 144, 49, 25, "six", "6 (key 6)"},
-    {"Button18", "－", Command::Subtract, 192, 144, 49, 25, "minus", "－: subtract (key -)"},
-    {"Button23", "+/-", Command::ChangeSign, 248, 144, 49, 25, "change sign",
-     "+/-: change sign (R)"},
-    {"Button12", "Ｂ", 11, 304, 144, 49, 25, "hex digit B", "B (key B)"},
+    {"Button5", "４", 4, 24, 144, 49, 25, QT_TRANSLATE_NOOP("TForm1", "4"),
+     QT_TRANSLATE_NOOP("TForm1", "4 (キー 4)")},
+    {"Button6", "５", 5, 80, 144, 49, 25, QT_TRANSLATE_NOOP("TForm1", "5"),
+     QT_TRANSLATE_NOOP("TForm1", "5 (キー 5)")},
+    {"Button7", "６", 6, 136, 144, 49, 25, QT_TRANSLATE_NOOP("TForm1", "6"),
+     QT_TRANSLATE_NOOP("TForm1", "6 (キー 6)")},
+    {"Button18", "－", Command::Subtract, 192, 144, 49, 25, QT_TRANSLATE_NOOP("TForm1", "引く"),
+     QT_TRANSLATE_NOOP("TForm1", "－: 引き算 (キー -)")},
+    {"Button23", "+/-", Command::ChangeSign, 248, 144, 49, 25,
+     QT_TRANSLATE_NOOP("TForm1", "符号反転"), QT_TRANSLATE_NOOP("TForm1", "+/-: 符号反転 (R)")},
+    {"Button12", "Ｂ", 11, 304, 144, 49, 25, QT_TRANSLATE_NOOP("TForm1", "16進の B"),
+     QT_TRANSLATE_NOOP("TForm1", "B (キー B)")},
 
-    {"Button2", "１", 1, 24, 176, 49, 25, "one", "1 (key 1)"},
-    {"Button3", "２", 2, 80, 176, 49, 25, "two", "2 (key 2)"},
-    {"Button4", "３", 3, 136, 176, 49, 25, "three", "3 (key 3)"},
-    {"Button19", "×", Command::Multiply, 192, 176, 49, 25, "times", "×: multiply (key *)"},
-    {"Button15", "Ｅ", 14, 248, 176, 49, 25, "hex digit E", "E (key E)"},
-    {"Button13", "Ｃ", 12, 304, 176, 49, 25, "hex digit C", "C (key C)"},
+    {"Button2", "１", 1, 24, 176, 49, 25, QT_TRANSLATE_NOOP("TForm1", "1"),
+     QT_TRANSLATE_NOOP("TForm1", "1 (キー 1)")},
+    {"Button3", "２", 2, 80, 176, 49, 25, QT_TRANSLATE_NOOP("TForm1", "2"),
+     QT_TRANSLATE_NOOP("TForm1", "2 (キー 2)")},
+    {"Button4", "３", 3, 136, 176, 49, 25, QT_TRANSLATE_NOOP("TForm1", "3"),
+     QT_TRANSLATE_NOOP("TForm1", "3 (キー 3)")},
+    {"Button19", "×", Command::Multiply, 192, 176, 49, 25, QT_TRANSLATE_NOOP("TForm1", "掛ける"),
+     QT_TRANSLATE_NOOP("TForm1", "×: 掛け算 (キー *)")},
+    {"Button15", "Ｅ", 14, 248, 176, 49, 25, QT_TRANSLATE_NOOP("TForm1", "16進の E"),
+     QT_TRANSLATE_NOOP("TForm1", "E (キー E)")},
+    {"Button13", "Ｃ", 12, 304, 176, 49, 25, QT_TRANSLATE_NOOP("TForm1", "16進の C"),
+     QT_TRANSLATE_NOOP("TForm1", "C (キー C)")},
 
-    {"Button1", "０", 0, 24, 208, 49, 25, "zero", "0 (key 0)"},
-    {"Button21", ".", Command::Point, 80, 208, 49, 25, "point", ".: decimal point (key .)"},
-    {"Button24", "＝", Command::Equals, 136, 208, 49, 25, "equals", "＝ (Enter)"},
-    {"Button20", "÷", Command::Divide, 192, 208, 49, 25, "divided by", "÷: divide (key /)"},
-    {"Button16", "Ｆ", 15, 248, 208, 49, 25, "hex digit F", "F (key F)"},
-    {"Button14", "Ｄ", 13, 304, 208, 49, 25, "hex digit D", "D (key D)"},
+    {"Button1", "０", 0, 24, 208, 49, 25, QT_TRANSLATE_NOOP("TForm1", "0"),
+     QT_TRANSLATE_NOOP("TForm1", "0 (キー 0)")},
+    {"Button21", ".", Command::Point, 80, 208, 49, 25, QT_TRANSLATE_NOOP("TForm1", "小数点"),
+     QT_TRANSLATE_NOOP("TForm1", ".: 小数点 (キー .)")},
+    {"Button24", "＝", Command::Equals, 136, 208, 49, 25, QT_TRANSLATE_NOOP("TForm1", "イコール"),
+     QT_TRANSLATE_NOOP("TForm1", "＝ (Enter)")},
+    {"Button20", "÷", Command::Divide, 192, 208, 49, 25, QT_TRANSLATE_NOOP("TForm1", "割る"),
+     QT_TRANSLATE_NOOP("TForm1", "÷: 割り算 (キー /)")},
+    {"Button16", "Ｆ", 15, 248, 208, 49, 25, QT_TRANSLATE_NOOP("TForm1", "16進の F"),
+     QT_TRANSLATE_NOOP("TForm1", "F (キー F)")},
+    {"Button14", "Ｄ", 13, 304, 208, 49, 25, QT_TRANSLATE_NOOP("TForm1", "16進の D"),
+     QT_TRANSLATE_NOOP("TForm1", "D (キー D)")},
 };
 
 QFont GothicFont(int pixelSize) {
@@ -219,19 +250,17 @@ void TForm1::BuildControls() {
         row->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_label2->installEventFilter(this);
-    m_label1->setAccessibleName(QStringLiteral("decimal display"));
-    m_label1->setToolTip(QStringLiteral(
-        "decimal row: Ctrl+C copies it in decimal input, Ctrl+Shift+C in hexadecimal input; "
-        "Ctrl+V or Shift+Insert pastes a number"));
-    m_label2->setAccessibleName(QStringLiteral("hexadecimal display"));
-    m_label2->setToolTip(QStringLiteral(
-        "hexadecimal row: hold the mouse or Ctrl+B for the bits, in the words of 2, 4 and 8 "
-        "digits and the 4:4 word; Ctrl+C copies (Ctrl+Shift+C in decimal input)"));
+    m_label1->setAccessibleName(tr("10進の表示"));
+    m_label1->setToolTip(tr("10進の行: 10進入力では Ctrl+C で、16進入力では Ctrl+Shift+C で"
+                            "コピー。Ctrl+V か Shift+Insert で数を貼り付け"));
+    m_label2->setAccessibleName(tr("16進の表示"));
+    m_label2->setToolTip(tr("16進の行: マウスか Ctrl+B を押している間はビット列 (2、4、8桁の"
+                            "ワードと 4:4 のワード)。Ctrl+C でコピー (10進入力では Ctrl+Shift+C)"));
 
     // The indicator lies over the top-left corner of the decimal row.
     m_label3 = MakeRowLabel<MemoryIndicator>(this, "Label3", QRect(64, 8, 17, 9));
-    m_label3->setAccessibleName(QStringLiteral("memory in use"));
-    m_label3->setToolTip(QStringLiteral("memory in use"));
+    m_label3->setAccessibleName(tr("メモリー使用中"));
+    m_label3->setToolTip(tr("メモリー使用中"));
     // The "M" is drawn from strokes; the 8-pixel font serves any other text.
     m_label3->setFont(GothicFont(8));
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -247,15 +276,18 @@ void TForm1::BuildControls() {
         const char* hint;
     };
     constexpr RadioDef kRadios[] = {
-        {"RadioButton1", "10進", 10, 8, "decimal input", "10進: decimal input (digits 0 to 9)"},
-        {"RadioButton2", "16進", 16, 40, "hexadecimal input",
-         "16進: hexadecimal input (digits 0 to 9 and A to F)"}};
+        {"RadioButton1", QT_TRANSLATE_NOOP("TForm1", "10進"), 10, 8,
+         QT_TRANSLATE_NOOP("TForm1", "10進入力"),
+         QT_TRANSLATE_NOOP("TForm1", "10進: 10進で入力 (数字 0〜9)")},
+        {"RadioButton2", QT_TRANSLATE_NOOP("TForm1", "16進"), 16, 40,
+         QT_TRANSLATE_NOOP("TForm1", "16進入力"),
+         QT_TRANSLATE_NOOP("TForm1", "16進: 16進で入力 (数字 0〜9 と A〜F)")}};
     for (const RadioDef& def : kRadios) {
-        auto* radio = new QRadioButton(QString::fromUtf8(def.caption), this);
+        auto* radio = new QRadioButton(tr(def.caption), this);
         radio->setObjectName(QString::fromLatin1(def.name));
         radio->setGeometry(8, def.top, 49, 25);
-        radio->setAccessibleName(QString::fromLatin1(def.spokenName));
-        radio->setToolTip(QString::fromUtf8(def.hint));
+        radio->setAccessibleName(tr(def.spokenName));
+        radio->setToolTip(tr(def.hint));
         radio->installEventFilter(this);
         connect(radio, &QRadioButton::clicked, this,
                 [this, radio, tag = def.tag] { RadioButton1Click(radio, tag); });
@@ -265,11 +297,11 @@ void TForm1::BuildControls() {
 
     auto* captionStyle = new CaptionStyle;
     for (const KeypadButton& def : kKeypad) {
-        auto* button = new QPushButton(QString::fromUtf8(def.caption), this);
+        auto* button = new QPushButton(tr(def.caption), this);
         button->setObjectName(QString::fromLatin1(def.name));
         button->setGeometry(def.left, def.top, def.width, def.height);
-        button->setAccessibleName(QString::fromLatin1(def.spokenName));
-        button->setToolTip(QString::fromUtf8(def.hint));
+        button->setAccessibleName(tr(def.spokenName));
+        button->setToolTip(tr(def.hint));
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
         if (def.height == kShortButtonHeight)

@@ -4,6 +4,7 @@
 #include "CaptionStyle.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +19,7 @@ constexpr int kFloatingTag = 20040;
 
 struct Placed {
     const char* name;
-    const char* caption;
+    const char* caption; // the Japanese text; desktop/tavolin_en.ts holds its English
     int left, top, width, height;
     const char* spokenName = nullptr; // the accessible name, in plain words
     const char* hint = nullptr;       // the tooltip
@@ -26,9 +27,12 @@ struct Placed {
 
 // Children of GroupBox1, placed inside it.
 constexpr Placed kRowLabels[] = {
-    {"Label1", "整数", 8, 16, 33, 17, "integer words"},
-    {"Label2", "固定小数", 8, 40, 57, 17, "fixed point"},
-    {"Label3", "浮動小数", 8, 64, 57, 17, "floating point"},
+    {"Label1", QT_TRANSLATE_NOOP("TForm2", "整数"), 8, 16, 33, 17,
+     QT_TRANSLATE_NOOP("TForm2", "整数のワード")},
+    {"Label2", QT_TRANSLATE_NOOP("TForm2", "固定小数"), 8, 40, 57, 17,
+     QT_TRANSLATE_NOOP("TForm2", "固定小数点")},
+    {"Label3", QT_TRANSLATE_NOOP("TForm2", "浮動小数"), 8, 64, 57, 17,
+     QT_TRANSLATE_NOOP("TForm2", "浮動小数点")},
 };
 
 struct FormatRadio {
@@ -37,38 +41,43 @@ struct FormatRadio {
 };
 
 // In widthMode order: the position of a button in this table is the format it stands for.
+// The digit counts are their captions in every language.
 constexpr FormatRadio kFormatRadios[] = {
-    {{"RadioButton1", "2", 64, 16, 41, 17, "words of 2 hexadecimal digits",
-      "2: words of 2 hexadecimal digits (8 bits)"},
+    {{"RadioButton1", "2", 64, 16, 41, 17, QT_TRANSLATE_NOOP("TForm2", "16進2桁のワード"),
+      QT_TRANSLATE_NOOP("TForm2", "2: 16進2桁 (8ビット) のワード")},
      2},
-    {{"RadioButton2", "4", 112, 16, 41, 17, "words of 4 hexadecimal digits",
-      "4: words of 4 hexadecimal digits (16 bits)"},
+    {{"RadioButton2", "4", 112, 16, 41, 17, QT_TRANSLATE_NOOP("TForm2", "16進4桁のワード"),
+      QT_TRANSLATE_NOOP("TForm2", "4: 16進4桁 (16ビット) のワード")},
      4},
-    {{"RadioButton3", "8", 160, 16, 41, 17, "words of 8 hexadecimal digits",
-      "8: words of 8 hexadecimal digits (32 bits)"},
+    {{"RadioButton3", "8", 160, 16, 41, 17, QT_TRANSLATE_NOOP("TForm2", "16進8桁のワード"),
+      QT_TRANSLATE_NOOP("TForm2", "8: 16進8桁 (32ビット) のワード")},
      8},
-    {{"RadioButton4", "16", 208, 16, 41, 17, "words of 16 hexadecimal digits",
-      "16: words of 16 hexadecimal digits (64 bits)"},
+    {{"RadioButton4", "16", 208, 16, 41, 17, QT_TRANSLATE_NOOP("TForm2", "16進16桁のワード"),
+      QT_TRANSLATE_NOOP("TForm2", "16: 16進16桁 (64ビット) のワード")},
      16},
-    {{"RadioButton5", "32", 256, 16, 41, 17, "words of 32 hexadecimal digits",
-      "32: words of 32 hexadecimal digits (128 bits)"},
+    {{"RadioButton5", "32", 256, 16, 41, 17, QT_TRANSLATE_NOOP("TForm2", "16進32桁のワード"),
+      QT_TRANSLATE_NOOP("TForm2", "32: 16進32桁 (128ビット) のワード")},
      32},
-    {{"RadioButton6", "4:4", 64, 40, 41, 17, "fixed point 4:4",
-      "4:4: fixed point, 4 integer and 4 fraction hexadecimal digits"},
+    {{"RadioButton6", "4:4", 64, 40, 41, 17, QT_TRANSLATE_NOOP("TForm2", "固定小数点 4:4"),
+      QT_TRANSLATE_NOOP("TForm2", "4:4: 固定小数、整数部と小数部が16進4桁ずつ")},
      10404},
-    {{"RadioButton7", "40", 64, 64, 41, 17, "floating point, 40 digits",
-      "40: floating point, 40 significant digits"},
+    {{"RadioButton7", "40", 64, 64, 41, 17, QT_TRANSLATE_NOOP("TForm2", "浮動小数点 40桁"),
+      QT_TRANSLATE_NOOP("TForm2", "40: 浮動小数、有効数字40桁")},
      kFloatingTag},
 };
 
 constexpr Placed kCheckBoxes[] = {
-    {"CheckBox1", "符号ビット", 8, 104, 73, 17, "sign bit",
-     "符号ビット: sign bit: the words are two's complement"},
-    {"CheckBox2", "10進を同期", 88, 104, 81, 17, "decimal follows the word",
-     "10進を同期: the decimal row shows the value of the word"},
-    {"CheckBox3", "丸めは負の無限大方向", 176, 104, 137, 17, "round toward negative infinity",
-     "丸めは負の無限大方向: fraction digits are dropped toward negative infinity (with the "
-     "sign bit)"},
+    {"CheckBox1", QT_TRANSLATE_NOOP("TForm2", "符号ビット"), 8, 104, 73, 17,
+     QT_TRANSLATE_NOOP("TForm2", "符号ビットを使う"),
+     QT_TRANSLATE_NOOP("TForm2", "符号ビット: ワードを2の補数で読む")},
+    {"CheckBox2", QT_TRANSLATE_NOOP("TForm2", "10進を同期"), 88, 104, 81, 17,
+     QT_TRANSLATE_NOOP("TForm2", "10進をワードに同期"),
+     QT_TRANSLATE_NOOP("TForm2", "10進を同期: 10進の行にワードの値を表示")},
+    {"CheckBox3", QT_TRANSLATE_NOOP("TForm2", "丸めは負の無限大方向"), 176, 104, 137, 17,
+     QT_TRANSLATE_NOOP("TForm2", "負の無限大方向に丸め"),
+     QT_TRANSLATE_NOOP(
+         "TForm2",
+         "丸めは負の無限大方向: 小数部の桁を負の無限大方向に切り捨て (符号ビットと共に)")},
 };
 
 QFont JapaneseFont(const QString& family, const QString& localName, QFont::StyleHint hint) {
@@ -80,14 +89,16 @@ QFont JapaneseFont(const QString& family, const QString& localName, QFont::Style
     return font;
 }
 
+QString Translated(const char* text) { return QCoreApplication::translate("TForm2", text); }
+
 template <typename Control> Control* Place(QWidget* parent, const Placed& place) {
-    auto* control = new Control(QString::fromUtf8(place.caption), parent);
+    auto* control = new Control(Translated(place.caption), parent);
     control->setObjectName(QString::fromLatin1(place.name));
     control->setGeometry(place.left, place.top, place.width, place.height);
     if (place.spokenName != nullptr)
-        control->setAccessibleName(QString::fromLatin1(place.spokenName));
+        control->setAccessibleName(Translated(place.spokenName));
     if (place.hint != nullptr)
-        control->setToolTip(QString::fromUtf8(place.hint));
+        control->setToolTip(Translated(place.hint));
     return control;
 }
 
@@ -97,14 +108,15 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("設定"));
+    setWindowTitle(tr("設定"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(JapaneseFont(QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                          QFont::SansSerif));
 
     auto* groupBox =
-        Place<QGroupBox>(this, {"GroupBox1", "桁数指定", 8, 8, 305, 89, "number format"});
+        Place<QGroupBox>(this, {"GroupBox1", QT_TRANSLATE_NOOP("TForm2", "桁数指定"), 8, 8, 305, 89,
+                                QT_TRANSLATE_NOOP("TForm2", "数の形式")});
     // The caption on the frame's top line, so that the frame encloses the first row.
     auto* captionStyle = new CaptionStyle;
     groupBox->setStyle(captionStyle);
@@ -123,10 +135,13 @@ TForm2::TForm2(QWidget* parent)
 
     const QFont buttonFont =
         JapaneseFont(QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), QFont::TypeWriter);
-    m_button1 = Place<QPushButton>(
-        this, {"Button1", "ＯＫ", 80, 128, 75, 25, "OK", "ＯＫ: take these settings"});
-    m_button2 = Place<QPushButton>(this, {"Button2", "キャンセル", 168, 128, 75, 25, "cancel",
-                                          "キャンセル: keep the settings as they were"});
+    m_button1 = Place<QPushButton>(this, {"Button1", QT_TRANSLATE_NOOP("TForm2", "ＯＫ"), 80, 128,
+                                          75, 25, QT_TRANSLATE_NOOP("TForm2", "OK"),
+                                          QT_TRANSLATE_NOOP("TForm2", "ＯＫ: この設定にする")});
+    m_button2 =
+        Place<QPushButton>(this, {"Button2", QT_TRANSLATE_NOOP("TForm2", "キャンセル"), 168, 128,
+                                  75, 25, QT_TRANSLATE_NOOP("TForm2", "キャンセル"),
+                                  QT_TRANSLATE_NOOP("TForm2", "キャンセル: 設定を元のままにする")});
     // Enter is OK and Esc is Cancel wherever the focus is, also on the Cancel button (Space
     // presses a focused button): no button becomes the default by taking the focus.
     for (QPushButton* button : {m_button1, m_button2}) {

@@ -1,16 +1,23 @@
-// Program entry: the application object, the quit requests from outside, the two windows in
-// their order, the message loop, and the one message for an exception that escapes them.
+// Program entry: the application object, the captions' language, the quit requests from outside,
+// the two windows in their order, the message loop, and the one message for an exception that
+// escapes them.
 #include "Application.h"
+#include "Language.h"
 #include "QuitRequests.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
 int main(int argc, char* argv[]) {
     TavolinApplication application(argc, argv);
+    // English captions on a desktop in any language but Japanese; made before the windows.
+    QTranslator english;
+    if (LoadCaptionLanguage(english))
+        application.installTranslator(&english);
     // Outlives the windows, so that a signal during the save at exit is caught too.
     QuitRequests quitRequests;
     try {

@@ -286,8 +286,9 @@ private slots:
     }
 
     // Every button and radio button says what it does and its key; the rows say what they
-    // offer.
+    // offer (here in English; LanguageTest has the Japanese).
     void Tooltips() {
+        const ui_test::CaptionLanguage english(ui_test::English());
         Windows windows(m_settings.Path());
         const QList<QAbstractButton*> controls =
             windows.form1->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
@@ -341,6 +342,7 @@ private slots:
     }
 
     void HexRowTooltipTellsWhereBitsShow() {
+        const ui_test::CaptionLanguage english(ui_test::English());
         QFETCH(int, widthMode);
         QFETCH(QString, bits);
         m_settings.Store(WithSettings(widthMode, 1, 10));
@@ -354,9 +356,10 @@ private slots:
         QTest::mouseRelease(windows.Find<QLabel>("Label2"), Qt::LeftButton);
     }
 
-    // Each control has its own accessible name in plain words; the rows are static texts
-    // whose value is the row's text.
+    // Each control has its own accessible name in plain words (here in English); the rows are
+    // static texts whose value is the row's text.
     void AccessibleNames() {
+        const ui_test::CaptionLanguage english(ui_test::English());
         Windows windows(m_settings.Path());
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(windows.form1.get());
         QVERIFY(window != nullptr);
@@ -411,8 +414,9 @@ private slots:
     }
 
     // The settings dialog too: plain-word names for its controls, and a tooltip on each
-    // choice and button (their captions are Japanese).
+    // choice and button (here in English).
     void SettingsDialogNames() {
+        const ui_test::CaptionLanguage english(ui_test::English());
         Windows windows(m_settings.Path());
         const TForm2& dialog = *windows.form2;
         QStringList names;

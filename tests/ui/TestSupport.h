@@ -2,6 +2,7 @@
 // temporary folder, and the clicks, keys and reads that the tests need.
 #pragma once
 
+#include "Language.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -69,6 +71,34 @@ private:
     QTemporaryDir m_folder;
     const QString m_path = m_folder.filePath(QStringLiteral("tavolin.Def"));
 };
+
+// The language of the windows made while it lives: the default locale set to `locale` and the
+// captions loaded for it as the program's start does; both undone at the end. Without one,
+// the windows show the Japanese texts, as with no language set.
+class CaptionLanguage {
+public:
+    explicit CaptionLanguage(const QLocale& locale) {
+        QLocale::setDefault(locale);
+        if (LoadCaptionLanguage(m_translator))
+            m_installed = QCoreApplication::installTranslator(&m_translator);
+    }
+    ~CaptionLanguage() {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+        QLocale::setDefault(m_previous);
+    }
+    CaptionLanguage(const CaptionLanguage&) = delete;
+    CaptionLanguage& operator=(const CaptionLanguage&) = delete;
+
+    bool IsEnglish() const { return m_installed; }
+
+private:
+    const QLocale m_previous;
+    QTranslator m_translator;
+    bool m_installed = false;
+};
+
+inline QLocale English() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
 // The main window and its dialog, created in the program's order, shown and active.
 class Windows {

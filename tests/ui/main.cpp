@@ -10,6 +10,7 @@ int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
 int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
+int RunLanguageTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunMainWindowTests,
                      RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunProgramTests,
-                     RunDesktopTests}) {
+                     RunDesktopTests, RunLanguageTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;
