@@ -131,27 +131,30 @@ private:
     void SwitchToDecimal();
     void SwitchToHex();
 
-    // Helpers of the steps.
+    // Helpers of single steps.
     bool HasRoomForDigit() const;
-    DigitNumber EnteredValue() const;
     bool Compute(int32_t op, const DigitNumber& right, DigitNumber& result) const;
-    void LatchError();
-    void ShowError();
-    void ShowMemoryIndicator();
-    void DropRepeat();
 
     // The display refresh and its three sources.
     void Refresh();
-    const DigitNumber& ShownValue() const;
     void RefreshTyping();
     void RefreshSetValue();
     void RefreshResult();
     void ShowRounded(Row row, const DigitNumber& value);
-    void SetRow(Row row, const char* text);
 
-    // The word width of the current settings.
+    // What the steps share (StepHelpers.cpp).
+    void SetRow(Row row, const char* text);
+    void ShowError();
+    void LatchError(); // sets errorLatched and shows "Error"
+    void DropRepeat();
+    const DigitNumber& ShownValue() const;
+    DigitNumber EnteredValue() const;
+    // The word width of the current settings, and the word of the input radix: FitWidth in
+    // hexadecimal input, nothing in decimal input.
     void FitWidth(DigitNumber& number) const;
+    void FitToInputWord(DigitNumber& number) const;
     void FormatForWidth(const DigitNumber& number, char* text) const;
+    void ShowMemoryIndicator();
 
     CalculatorView& m_view;
 };

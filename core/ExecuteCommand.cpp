@@ -59,15 +59,3 @@ bool Calculator::RunStep(CommandCode code) {
     default: return true; // 100 and every unknown code: the refresh alone
     }
 }
-
-void Calculator::ShowError() {
-    SetRow(Row::Decimal, kErrorText);
-    SetRow(Row::Hex, kErrorText);
-}
-
-void Calculator::LatchError() {
-    errorLatched = 1;
-    ShowError();
-}
-
-void Calculator::SetRow(Row row, const char* text) { m_view.SetRowText(row, text); }

@@ -7,9 +7,7 @@ void Calculator::RecallMemory() {
         return; // also the backslash key while MR is disabled
     }
     entry = memory;
-    if (radix == 16) {
-        FitWidth(entry); // the memory is fitted to the word only when it is recalled
-    }
+    FitToInputWord(entry); // the memory is fitted to the word only when it is recalled
     entryState = 4;
     showAccumulator = 0;
     DropRepeat();
@@ -20,9 +18,7 @@ void Calculator::RecallMemory() {
 // typed zero such as "0.0" leaves no raw zero in the memory and never lights the indicator.
 bool Calculator::AddToMemory(bool subtract) {
     if (entryState != 0) {
-        if (radix == 16) {
-            FitWidth(entry);
-        }
+        FitToInputWord(entry);
         NormalizeNumber(entry);
         entryState = 4;
     }
@@ -48,15 +44,4 @@ bool Calculator::AddToMemory(bool subtract) {
 void Calculator::ClearMemory() {
     ClearNumber(memory, radix);
     ShowMemoryIndicator();
-}
-
-void Calculator::ShowMemoryIndicator() {
-    if (memory.length > 0) {
-        m_view.SetIndicatorText("M");
-        m_view.SetIndicatorVisible(true);
-        m_view.SetMemoryRecallEnabled(true);
-    } else {
-        m_view.SetMemoryRecallEnabled(false);
-        m_view.SetIndicatorVisible(false);
-    }
 }

@@ -17,18 +17,6 @@ bool Calculator::Compute(int32_t op, const DigitNumber& right, DigitNumber& resu
     }
 }
 
-// The entered number as arithmetic reads it: normalised and, in hexadecimal input, fitted to
-// the word that the rows show. FFF4 typed in the signed 16-bit word divides and roots as -12,
-// not as 65524; the entry itself keeps the digits as typed.
-DigitNumber Calculator::EnteredValue() const {
-    DigitNumber value = entry;
-    NormalizeNumber(value);
-    if (radix == 16) {
-        FitWidth(value);
-    }
-    return value;
-}
-
 // An operator applies the pending one to the number just entered and becomes pending itself.
 // Right after equals, a newly entered number starts a new calculation instead.
 bool Calculator::ApplyOperator(int32_t op) {
@@ -64,9 +52,7 @@ bool Calculator::ApplyOperator(int32_t op) {
                 return false;
             }
         }
-        if (radix == 16) {
-            FitWidth(accumulator);
-        }
+        FitToInputWord(accumulator);
         operand = accumulator;
     }
     pendingOp = op;
@@ -102,9 +88,7 @@ bool Calculator::ApplyEquals() {
             return false;
         }
         accumulator = result;
-        if (radix == 16) {
-            FitWidth(accumulator);
-        }
+        FitToInputWord(accumulator);
     }
     // The result stays; nothing is latched. The exponent of a cancelled result counts too.
     if (OutsideDisplayRange(accumulator)) {
@@ -113,13 +97,4 @@ bool Calculator::ApplyEquals() {
     }
     afterEquals = 1;
     return true;
-}
-
-// A value set right after equals (MR, a root, +/-) ends the calculation: a following equals
-// must not repeat the last operation.
-void Calculator::DropRepeat() {
-    if (afterEquals == 1) {
-        afterEquals = 0;
-        pendingOp = -1;
-    }
 }

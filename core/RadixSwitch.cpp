@@ -41,14 +41,14 @@ void Calculator::SwitchToHex() {
     ConvertRegister(memory, 16); // not fitted: MR fits it when it is recalled
     ShowMemoryIndicator();
     ConvertRegister(accumulator, 16);
-    FitWidth(accumulator);
+    FitToInputWord(accumulator);
     ConvertRegister(operand, 16);
-    FitWidth(operand);
+    FitToInputWord(operand);
     if (entryState == 0) {
         ClearNumber(entry, 16);
     } else {
         ConvertRegister(entry, 16);
-        FitWidth(entry);
+        FitToInputWord(entry);
         entryState = 4;
     }
 }

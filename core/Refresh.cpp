@@ -2,12 +2,6 @@
 // on the hexadecimal side and, with syncDecimal, the decimal value following the word.
 #include "Calculator.h"
 #include "CoreInternal.h"
-#include "WordWidth.h"
-
-// The value that the rows show: the result while showAccumulator is 1, otherwise the entry.
-const DigitNumber& Calculator::ShownValue() const {
-    return showAccumulator == 1 ? accumulator : entry;
-}
 
 void Calculator::Refresh() {
     // A value beyond the exponent range shows "Error" whenever it would be drawn, unlatched;
@@ -107,12 +101,4 @@ void Calculator::RefreshResult() {
         ConvertRadix(accumulator, 10, w1);
         ShowRounded(Row::Decimal, w1);
     }
-}
-
-void Calculator::FitWidth(DigitNumber& number) const {
-    ::FitWidth(number, widthMode, signBit, roundToMinusInf);
-}
-
-void Calculator::FormatForWidth(const DigitNumber& number, char* text) const {
-    ::FormatForWidth(number, text, widthMode, signBit);
 }

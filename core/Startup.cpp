@@ -68,15 +68,11 @@ void Calculator::AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_
     syncDecimal = newSyncDecimal;
     roundToMinusInf = newRoundToMinusInf;
     if (entryState != 0) {
-        if (radix == 16) {
-            FitWidth(entry);
-        }
+        FitToInputWord(entry);
         entryState = 4; // the entry is now a finished value
     }
-    if (radix == 16) {
-        FitWidth(accumulator);
-        FitWidth(operand);
-    }
+    FitToInputWord(accumulator);
+    FitToInputWord(operand);
     ExecuteCommand(Command::Refresh);
 }
 

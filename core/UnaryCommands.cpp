@@ -14,9 +14,7 @@ bool Calculator::TakeSquareRoot() {
     }
     DigitNumber root{};
     SqrtNumber(value, root);
-    if (radix == 16) {
-        FitWidth(root);
-    }
+    FitToInputWord(root);
     RoundIntoRegister(root, entry); // the stored root has at most 40 significant digits
     entryState = 4;
     if (onAccumulator) {
@@ -33,9 +31,7 @@ void Calculator::ChangeSign() {
         showAccumulator = 0;
     }
     entry.negative ^= 1;
-    if (radix == 16) {
-        FitWidth(entry);
-    }
+    FitToInputWord(entry);
     entryState = 4;
     DropRepeat();
 }
