@@ -49,10 +49,7 @@ void Calculator::Label2MouseDown() {
     if (errorLatched == 1) {
         return; // the row keeps "Error"
     }
-    // Only the words of at most 32 bits have a bit view: the bits of a longer word would not
-    // fit on the row.
-    WordShape word{};
-    if (!WordOfWidthMode(widthMode, word) || (word.intDigits + word.fracDigits) * 4 > 32) {
+    if (!Format().HasBitView()) {
         return;
     }
     const DigitNumber& shown = ShownValue();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DigitNumber.h"
+#include "WordWidth.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,11 +55,13 @@ public:
 
 // The five settings, in the order of the settings file.
 struct Settings {
-    int32_t widthMode = 6; // 0..4: words of 2, 4, 8, 16, 32 hex digits; 5: 4:4; 6: floating
+    int32_t widthMode = WordFormat::kFloatingMode; // what it means: Format()
     int32_t signBit = 0;
     int32_t syncDecimal = 0;
     int32_t roundToMinusInf = 0;
     int32_t radix = 10; // input radix, 10 or 16
+
+    constexpr WordFormat Format() const { return WordFormat(widthMode); }
 };
 
 class Calculator {
@@ -93,7 +96,7 @@ public:
     Settings CurrentSettings() const;
 
     // Settings.
-    int32_t widthMode = 6;
+    int32_t widthMode = WordFormat::kFloatingMode;
     int32_t signBit = 0;
     int32_t syncDecimal = 0;
     int32_t roundToMinusInf = 0;
@@ -151,6 +154,7 @@ private:
     DigitNumber EnteredValue() const;
     // The word width of the current settings, and the word of the input radix: FitWidth in
     // hexadecimal input, nothing in decimal input.
+    WordFormat Format() const { return WordFormat(widthMode); }
     void FitWidth(DigitNumber& number) const;
     void FitToInputWord(DigitNumber& number) const;
     void FormatForWidth(const DigitNumber& number, char* text) const;

@@ -6,18 +6,12 @@
 #include "Calculator.h"
 #include "WordWidth.h"
 
-namespace {
-
-constexpr int32_t kFloatingDigits = 40;
-
-} // namespace
-
 int32_t Calculator::EntryIntegerDigits() const {
-    WordShape word{};
-    if (radix != 16 || !WordOfWidthMode(widthMode, word)) {
-        return kFloatingDigits;
+    const WordFormat format = Format();
+    if (radix != 16 || !format.HasWord()) {
+        return WordFormat::kFloatingDigits;
     }
-    return word.intDigits;
+    return format.IntDigits();
 }
 
 // Tested on the length before the new digit is stored, in entry states 2 and 3. In hexadecimal
@@ -26,14 +20,15 @@ bool Calculator::HasRoomForDigit() const {
     if (entryState == 2) {
         return entry.length < EntryIntegerDigits();
     }
-    WordShape word{};
-    if (radix != 16 || !WordOfWidthMode(widthMode, word)) {
-        return entry.length < kFloatingDigits; // integer and fraction digits together
+    const WordFormat format = Format();
+    if (radix != 16 || !format.HasWord()) {
+        return entry.length < WordFormat::kFloatingDigits; // integer and fraction digits together
     }
-    if (word.fracDigits == 0) {
+    if (format.FracDigits() == 0) {
         return false; // the integer words take no fraction digits
     }
-    return entry.length - entry.exponent - 1 < word.fracDigits; // fraction digits typed so far
+    // The fraction digits typed so far.
+    return entry.length - entry.exponent - 1 < format.FracDigits();
 }
 
 void Calculator::EnterDigit(int32_t digit) {

@@ -60,7 +60,7 @@ void Calculator::RefreshSetValue() {
         ShowRounded(Row::Decimal, entry);
         ConvertRadix(entry, 16, w1);
         FitWidth(w1);
-        if (widthMode != 6 && syncDecimal == 1) {
+        if (!Format().IsFloating() && syncDecimal == 1) {
             // The entry takes the decimal reading of the word, so later operations go on
             // from the wrapped value.
             char text[kRowBufferSize];
@@ -86,7 +86,7 @@ void Calculator::RefreshResult() {
     if (radix == 10) {
         ShowRounded(Row::Decimal, accumulator);
         ConvertRadix(accumulator, 16, w1);
-        if (widthMode != 6) {
+        if (!Format().IsFloating()) {
             FitWidth(w1);
             if (syncDecimal == 1) {
                 // The accumulator takes the decimal reading of the word, unrounded.

@@ -26,7 +26,7 @@ Calculator::Calculator(CalculatorView& view) : m_view(view) {
 }
 
 void Calculator::Start(const Settings& loaded) {
-    assert(loaded.widthMode >= 0 && loaded.widthMode <= 6);
+    assert(loaded.Format().IsValid());
     assert(loaded.radix == 10 || loaded.radix == 16);
     widthMode = loaded.widthMode;
     signBit = loaded.signBit;
@@ -62,7 +62,7 @@ void Calculator::Start(const Settings& loaded) {
 
 void Calculator::AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_t newSyncDecimal,
                                 int32_t newRoundToMinusInf) {
-    assert(newWidthMode >= 0 && newWidthMode <= 6);
+    assert(WordFormat(newWidthMode).IsValid());
     widthMode = newWidthMode;
     signBit = newSignBit;
     syncDecimal = newSyncDecimal;

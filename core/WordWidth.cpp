@@ -97,18 +97,6 @@ void ComplementNegative(DigitNumber& number, int32_t intDigits) {
 
 } // namespace
 
-bool WordOfWidthMode(int32_t widthMode, WordShape& shape) {
-    switch (widthMode) {
-    case 0: shape = {2, 0}; return true;
-    case 1: shape = {4, 0}; return true;
-    case 2: shape = {8, 0}; return true;
-    case 3: shape = {16, 0}; return true;
-    case 4: shape = {32, 0}; return true;
-    case 5: shape = {4, 4}; return true;
-    default: return false;
-    }
-}
-
 void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, int32_t signBit,
                int32_t towardMinusInfinity) {
     assert(intDigits >= 1 && fracDigits >= 0);
@@ -137,26 +125,27 @@ void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, int32
 }
 
 void FitWidth(DigitNumber& number, int32_t widthMode, int32_t signBit, int32_t roundToMinusInf) {
-    WordShape shape{};
-    if (number.length == 0 || !WordOfWidthMode(widthMode, shape)) {
+    const WordFormat format(widthMode);
+    if (number.length == 0 || !format.HasWord()) {
         return;
     }
-    FitToWord(number, shape.intDigits, shape.fracDigits, signBit, roundToMinusInf);
+    FitToWord(number, format.IntDigits(), format.FracDigits(), signBit, roundToMinusInf);
 }
 
 void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, int32_t signBit) {
-    WordShape shape{};
-    // Radix 2 counts the same words in bits, four to a hexadecimal digit; the bit view exists
-    // only for the words of at most 32 bits.
-    const int32_t scale = number.radix == 2 ? 4 : 1;
-    const bool fixed = number.radix != 10 && signBit != 0 && WordOfWidthMode(widthMode, shape) &&
-                       (shape.intDigits + shape.fracDigits) * scale <= 32;
+    const WordFormat format(widthMode);
+    // Radix 2 counts the same words in bits, four to a hexadecimal digit, for the words that
+    // have a bit view.
+    const bool bits = number.radix == 2;
+    const bool fixed =
+        number.radix != 10 && signBit != 0 && format.HasWord() && (!bits || format.HasBitView());
     if (!fixed) {
         FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0);
         return;
     }
-    SetPrecision(50, 2, (shape.intDigits + shape.fracDigits) * scale, shape.intDigits * scale, 1,
-                 0);
+    const int32_t scale = bits ? 4 : 1;
+    SetPrecision(50, 2, (format.IntDigits() + format.FracDigits()) * scale,
+                 format.IntDigits() * scale, 1, 0);
     FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0);
     SetPrecision(50, 0, 40, 0, 0, 0);
 }

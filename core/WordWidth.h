@@ -6,12 +6,41 @@
 
 #include <cstdint>
 
-// The words of the width modes 0 to 5, in hexadecimal digits; mode 6 and above have none.
-struct WordShape {
-    int32_t intDigits;
-    int32_t fracDigits;
+// The number format that the setting widthMode stands for; every layer asks it instead of
+// comparing the number. Modes 0 to 4 are integer words of 2, 4, 8, 16 and 32 hexadecimal
+// digits, 5 the fixed-point word of 4 integer and 4 fraction digits, 6 floating values of 40
+// significant digits. The setting itself stays a 32-bit integer, as the settings file keeps it;
+// a mode outside 0 to 6 is not valid and has no word.
+class WordFormat {
+public:
+    static constexpr int32_t kFloatingMode = 6; // also the highest valid mode
+    static constexpr int32_t kFloatingDigits = 40;
+
+    constexpr explicit WordFormat(int32_t widthMode) : m_widthMode(widthMode) {}
+
+    constexpr int32_t WidthMode() const { return m_widthMode; }
+    // A mode that the settings file, the settings dialog and the driver accept: 0 to 6.
+    constexpr bool IsValid() const { return m_widthMode >= 0 && m_widthMode <= kFloatingMode; }
+    constexpr bool IsFloating() const { return m_widthMode == kFloatingMode; }
+    // A machine word: the modes 0 to 5.
+    constexpr bool HasWord() const { return m_widthMode >= 0 && m_widthMode < kFloatingMode; }
+    // The word's hexadecimal digits before and after the point; 0 without a word.
+    constexpr int32_t IntDigits() const {
+        constexpr int32_t kIntDigits[kFloatingMode] = {2, 4, 8, 16, 32, 4};
+        return HasWord() ? kIntDigits[m_widthMode] : 0;
+    }
+    constexpr int32_t FracDigits() const { return m_widthMode == 5 ? 4 : 0; }
+    // Only the words of at most 32 bits have a bit view: the bits of a longer word would not
+    // fit on the row.
+    constexpr bool HasBitView() const {
+        return HasWord() && (IntDigits() + FracDigits()) * 4 <= 32;
+    }
+
+    bool operator==(const WordFormat&) const = default;
+
+private:
+    int32_t m_widthMode;
 };
-bool WordOfWidthMode(int32_t widthMode, WordShape& shape);
 
 // Brings a radix-16 number (normalised, or the entry as typed) into a word of intDigits
 // integer and fracDigits fraction hexadecimal digits, in place:

@@ -57,8 +57,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                 return parsed;
             }
             const std::string_view value = argv[++i];
-            if (value.size() != 1 || value[0] < '0' || value[0] > '6') {
-                parsed.error = "bad width mode '" + QuoteInError(value) + "' (0 to 6)";
+            // One digit: "06" is refused.
+            const bool digit = value.size() == 1 && value[0] >= '0' && value[0] <= '9';
+            if (!digit || !WordFormat(value[0] - '0').IsValid()) {
+                parsed.error = "bad width mode '" + QuoteInError(value) + "' (0 to " +
+                               std::to_string(WordFormat::kFloatingMode) + ")";
                 return parsed;
             }
             options.settings.widthMode = value[0] - '0';

@@ -139,8 +139,10 @@ std::string InterpretToken(ScriptItem& item) {
                                                "round floor"};
         for (int i = 0; i < 4; ++i) {
             const std::optional<int32_t> value = ParseInt32(words[i + 1]);
-            const int32_t highest = i == 0 ? 6 : 1;
-            if (!value || *value < 0 || *value > highest) {
+            const int32_t highest = i == 0 ? WordFormat::kFloatingMode : 1;
+            const bool valid =
+                value && (i == 0 ? WordFormat(*value).IsValid() : *value == 0 || *value == 1);
+            if (!valid) {
                 return "bad {SETTINGS} value " + QuoteInError(words[i + 1]) + " in " + where +
                        ": the " + kFields[i] + " is 0 to " + std::to_string(highest);
             }

@@ -46,7 +46,7 @@ StoredSettings ParseSettingsFile(std::span<const std::byte> bytes) {
 
     take(kTop, stored.top, any);
     take(kLeft, stored.left, any);
-    take(kWidthMode, stored.settings.widthMode, [](int32_t v) { return v >= 0 && v <= 6; });
+    take(kWidthMode, stored.settings.widthMode, [](int32_t v) { return WordFormat(v).IsValid(); });
     take(kSignBit, stored.settings.signBit, IsFlag);
     take(kSyncDecimal, stored.settings.syncDecimal, IsFlag);
     take(kRound, stored.settings.roundToMinusInf, IsFlag);

@@ -436,13 +436,13 @@ void TForm1::Button31Click() {
         dialog.move((outer.width() - dialogOuter.width()) / 2 + outer.left(),
                     (outer.height() - dialogOuter.height()) / 2 + outer.top());
 
-        if (current.widthMode >= 0 && current.widthMode <= 6) {
+        if (current.Format().IsValid()) {
             dialog.FormatButton(current.widthMode)->setChecked(true);
         }
         dialog.OptionBox(0)->setChecked(current.signBit != 0);
         dialog.OptionBox(1)->setChecked(current.syncDecimal != 0);
         dialog.OptionBox(2)->setChecked(current.roundToMinusInf != 0);
-        if (current.widthMode == 6) {
+        if (current.Format().IsFloating()) {
             for (int i = 0; i < 3; ++i)
                 dialog.OptionBox(i)->setEnabled(false);
         } else {

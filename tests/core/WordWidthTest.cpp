@@ -234,10 +234,10 @@ TEST(WordWidth, RandomAgainstExactArithmetic) {
     const int kWidthModes[] = {0, 1, 2, 3, 4, 5};
     for (int iteration = 0; iteration < 4000; ++iteration) {
         const int widthMode = kWidthModes[random() % 6];
-        WordShape shape{};
-        ASSERT_TRUE(WordOfWidthMode(widthMode, shape));
-        const int I = shape.intDigits;
-        const int F = shape.fracDigits;
+        const WordFormat format(widthMode);
+        ASSERT_TRUE(format.HasWord());
+        const int I = format.IntDigits();
+        const int F = format.FracDigits();
         const int signBit = static_cast<int>(random() % 2);
         const int floor = static_cast<int>(random() % 2);
         const bool negative = random() % 2 == 1;
