@@ -1,7 +1,8 @@
-// The engine's fast paths against the plain steps kept in reference/: on seeded random
-// operands, the edge lengths and extreme exponents, every field of every result record must
-// be the same, digit for digit. Each fast path is also called on its own, to show that it
-// applies where it should and that whatever it leaves is the plain record.
+// The engine's operations against the plain digit steps kept in reference/, the oracle: on
+// seeded random operands, the edge lengths and extreme exponents, every field of every result
+// record must be the same, digit for digit. The engine forms the results in its packed loops
+// (and, for the division of short operands, in words); the rows below also reach their rare
+// branches: remainders that turn negative, windows widened, tiny caps, 300-digit divisors.
 #include "ReferenceEngine.h"
 #include "TestNumbers.h"
 

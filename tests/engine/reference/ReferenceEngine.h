@@ -1,6 +1,6 @@
-// The plain steps of the number engine, kept as the oracle of its fast paths: every operation
+// The plain steps of the number engine, kept as the oracle of its packed loops: every operation
 // here leaves the record that the engine's own operation must leave, digit for digit. They
-// are the engine's sources as they stood before any fast path, renamed, with a power table of
+// are the engine's sources as they stood before any packed loop, renamed, with a power table of
 // their own; they read the same precision context.
 #pragma once
 
