@@ -36,7 +36,8 @@ public:
     }
 
     void PrintSummary() const {
-        std::printf("\nMedians (CPU time) against the budgets; ratio = our time / MPFR's\n");
+        std::printf("\nMedians (CPU time) against the budgets; ratio = our time / MPFR's, against "
+                    "its goal\n");
         std::printf("%-50s %12s %12s %8s %12s %9s\n", "benchmark", "median", "budget", "", "MPFR",
                     "ratio");
         for (const std::string& name : m_order) {
@@ -55,8 +56,12 @@ public:
             const std::string reference = MpfrCounterpart(name);
             if (!reference.empty() && Median(reference) > 0) {
                 const double referenceMedian = Median(reference);
-                std::printf(" %12s %8.0fx", Format(referenceMedian).c_str(),
-                            median / referenceMedian);
+                const double ratio = median / referenceMedian;
+                std::printf(" %12s %8.1fx", Format(referenceMedian).c_str(), ratio);
+                const double goal = RatioGoal(name);
+                if (goal > 0) {
+                    std::printf("  goal %.0fx %s", goal, ratio <= goal ? "met" : "MISSED");
+                }
             }
             std::printf("\n");
         }

@@ -115,3 +115,14 @@ std::string MpfrCounterpart(const std::string& name) {
     const auto found = kCounterparts.find(name);
     return found == kCounterparts.end() ? std::string() : found->second;
 }
+
+double RatioGoal(const std::string& name) {
+    static const std::map<std::string, double> kGoals = {
+        {"BM_DivNumbers_Decimal50", 4},
+        {"BM_SqrtNumber_Two", 20},
+        {"BM_ConvertRadix_DecimalFractionToHex", 3},
+        {"BM_ConvertRadix_HexFractionToDecimal", 5},
+    };
+    const auto found = kGoals.find(name);
+    return found == kGoals.end() ? 0 : found->second;
+}

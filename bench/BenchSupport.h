@@ -43,7 +43,9 @@ struct CalculatorSnapshot {
 // Presses the keys of a script of single characters through the calculator's key mapping.
 void TypeKeys(Calculator& calculator, const std::string& keys);
 
-// The budget of a benchmark in nanoseconds (0 when it has none), and the MPFR benchmark that
-// does the same work (empty when there is none).
+// The budget of a benchmark in nanoseconds (0 when it has none), the MPFR benchmark that
+// does the same work (empty when there is none), and the ratio to MPFR's time that the
+// benchmark aims at (0 when it has no goal).
 double BudgetNanoseconds(const std::string& name);
 std::string MpfrCounterpart(const std::string& name);
+double RatioGoal(const std::string& name);
