@@ -28,7 +28,7 @@ struct Window {
 // below digits at and under lead, at least headroom places above it.
 Window MakeWindow(int32_t below, int32_t headroom) {
     const int32_t words = (below + headroom + kDigitsPerWord - 1) / kDigitsPerWord;
-    assert(words <= kMaxDivisionWords);
+    assert(words <= kMaxWindowWords);
     const int32_t topIndex = words * kDigitsPerWord - 1;
     return {words, topIndex - headroom, topIndex};
 }
@@ -69,8 +69,8 @@ int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const
     const int64_t valueTop = lead + static_cast<int64_t>(value.exponent) - powerTable[i].exponent;
     assert(valueTop >= lead && valueTop <= window.topIndex);
 
-    uint64_t remainder[kMaxDivisionWords];
-    uint64_t entry[kMaxDivisionWords];
+    uint64_t remainder[kMaxWindowWords];
+    uint64_t entry[kMaxWindowWords];
     bool entryLonger = false;
     Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, words);
     PackEntry(i, lead, words, entry, entryLonger);
@@ -126,7 +126,7 @@ int CompareValueWithRun(const DigitNumber& value, const uint64_t* run, int32_t w
                         int64_t exponent) {
     if (value.exponent != exponent)
         return value.exponent < exponent ? -1 : 1;
-    uint64_t packed[kMaxDivisionWords];
+    uint64_t packed[kMaxWindowWords];
     Pack(value.digits, value.length, top, packed, words);
     const int order = Compare(packed, run, words);
     return order == 0 && value.length > top + 1 ? 1 : order;
@@ -196,7 +196,7 @@ template <int32_t FixedWords = 0>
 template <int32_t FixedWords>
 void FindPowerOfTenNotAboveIn(const DigitNumber& value, int32_t cap, const Window& window,
                               DigitNumber& power, int64_t& place) {
-    uint64_t unit[kMaxDivisionWords] = {};
+    uint64_t unit[kMaxWindowWords] = {};
     unit[window.lead / kDigitsPerWord] = uint64_t{1} << (4 * (window.lead % kDigitsPerWord));
     int64_t exponent = 0;
     // While the power leads above the value's leading place, the value is below it.
@@ -265,11 +265,11 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
     if (valueTop > window.topIndex)
         return false;
     assert(valueTop >= 0);
-    uint64_t remainder[kMaxDivisionWords];
-    uint64_t unit[kMaxDivisionWords]; // the power
-    uint64_t trial[kMaxDivisionWords];
-    uint64_t cutUnits[2][kMaxDivisionWords];
-    uint64_t multiple[kMaxDivisionWords];
+    uint64_t remainder[kMaxWindowWords];
+    uint64_t unit[kMaxWindowWords]; // the power
+    uint64_t trial[kMaxWindowWords];
+    uint64_t cutUnits[2][kMaxWindowWords];
+    uint64_t multiple[kMaxWindowWords];
     Pack(value.digits, value.length, static_cast<int32_t>(valueTop), remainder, words);
     Pack(power.digits, power.length, lead, unit, words);
     int32_t unitBottom = lead - power.length + 1; // no digit of the power lies below

@@ -20,8 +20,9 @@ namespace packed_digits {
 constexpr int32_t kDigitsPerWord = 16;
 // 320 digits: a window of 300 digits with its headroom.
 constexpr int32_t kMaxWords = 20;
-// The widest window of division: 300 digits below the divisor's leading digit, 300 above.
-constexpr int32_t kMaxDivisionWords = 40;
+// The widest window of the packed loops: a conversion's remainder up to 300 places above its
+// power, and 300 digits below it.
+constexpr int32_t kMaxWindowWords = 40;
 
 // The lowest bit of every digit but the top one of a word.
 constexpr uint64_t kDigitLowBits = 0x0111111111111111ULL;

@@ -31,7 +31,7 @@ Frame MakeFrame(int32_t cap, int32_t divisorLength) {
     const int32_t below = std::max(cap, divisorLength);
     const int32_t lead = (below + 2) / kDigitsPerWord * kDigitsPerWord + 13;
     const int32_t words = (lead + 2) / kDigitsPerWord + 1;
-    assert(words <= kMaxDivisionWords);
+    assert(words <= kMaxWindowWords);
     return {words, lead, lead / kDigitsPerWord, words * kDigitsPerWord - 1};
 }
 
@@ -39,10 +39,10 @@ Frame MakeFrame(int32_t cap, int32_t divisorLength) {
 // below cap places under it dropped. Where none of a multiple's digits lie below, the multiple
 // itself serves.
 template <int32_t TableSize> struct CutMultiples {
-    uint64_t runs[TableSize][kMaxDivisionWords];
+    uint64_t runs[TableSize][kMaxWindowWords];
     const uint64_t* chosen[TableSize];
 
-    void Form(const uint64_t (*multiples)[kMaxDivisionWords], int32_t radix, int32_t words,
+    void Form(const uint64_t (*multiples)[kMaxWindowWords], int32_t radix, int32_t words,
               int32_t cut, int32_t lowestDigit) {
         for (int32_t i = 0; i <= radix; ++i) {
             if (cut <= lowestDigit) {
@@ -83,14 +83,14 @@ packed_kernels::QuotientDigits DivideIn(const DigitNumber& dividend, const Digit
     // below the window lie under the cut of the first subtraction, and no comparison before
     // it can tell them apart: the multiples end inside the window.
     const int32_t lower = CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
-    uint64_t remainder[kMaxDivisionWords];
+    uint64_t remainder[kMaxWindowWords];
     Pack(dividend.digits, dividend.length, lead + lower, remainder, words);
 
     // D2: initialise. The multiples 0 x to radix x divisor, each formed from the one before as
     // AddNumbersFull forms them: within 300 digits of its leading digit (only a divisor of 299
     // or 300 digits loses any). Their top words, which order them, and their cuts for a
     // remainder that leads at lead or at lead + 1.
-    uint64_t multiples[kTableSize][kMaxDivisionWords];
+    uint64_t multiples[kTableSize][kMaxWindowWords];
     uint64_t tops[17]; // tops[16] for the radix 16; above the radix, past every remainder
 
     Clear(multiples[0], words);
