@@ -15,79 +15,79 @@ class MainWindowTest : public QObject {
 private slots:
     void init() { m_settings.Clear(); }
 
+    // clang-format off
+    void TypedKeysReachTheRows_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::Key>("finalKey"); // Key_unknown: none
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("enter is equals") << QStringLiteral("12+3") << Qt::Key_Return << "15." << "F.";
+        QTest::newRow("keypad enter is equals") << QStringLiteral("7*6") << Qt::Key_Enter << "42." << "2A.";
+        QTest::newRow("esc is C") << QStringLiteral("12") << Qt::Key_Escape << "0." << "0.";
+        QTest::newRow("= sends nothing") << QStringLiteral("12=3") << Qt::Key_unknown << "123." << "7B.";
+        QTest::newRow("letters wait for radix 16") << QStringLiteral("1aF") << Qt::Key_unknown << "1." << "1.";
+        QTest::newRow("non-ASCII sends nothing") << QStringLiteral("5") + QChar(0xE9) + QChar(0x3042) + QChar(0xFF11) + QStringLiteral("1") << Qt::Key_unknown << "51." << "33.";
+    }
+    // clang-format on
+
     void TypedKeysReachTheRows() {
-        struct Case {
-            const char* id;
-            QString typed;
-            Qt::Key finalKey; // Key_unknown: none
-            const char* decimal;
-            const char* hex;
-        };
-        const Case cases[] = {
-            {"enter is equals", QStringLiteral("12+3"), Qt::Key_Return, "15.", "F."},
-            {"keypad enter is equals", QStringLiteral("7*6"), Qt::Key_Enter, "42.", "2A."},
-            {"esc is C", QStringLiteral("12"), Qt::Key_Escape, "0.", "0."},
-            {"= sends nothing", QStringLiteral("12=3"), Qt::Key_unknown, "123.", "7B."},
-            {"letters wait for radix 16", QStringLiteral("1aF"), Qt::Key_unknown, "1.", "1."},
-            {"non-ASCII sends nothing",
-             QStringLiteral("5") + QChar(0xE9) + QChar(0x3042) + QChar(0xFF11) +
-                 QStringLiteral("1"),
-             Qt::Key_unknown, "51.", "33."},
-        };
-        for (const Case& row : cases) {
-            Windows windows(m_settings.Path());
-            QVERIFY2(windows.activated, row.id);
-            windows.Type(row.typed);
-            if (row.finalKey != Qt::Key_unknown)
-                windows.TypeKey(row.finalKey);
-            QVERIFY2(windows.form1->isVisible(), row.id);
-            QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
-                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
-            QVERIFY2(windows.Row2() == QLatin1String(row.hex),
-                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row2())));
-        }
+        QFETCH(QString, typed);
+        QFETCH(Qt::Key, finalKey);
+        QFETCH(QString, decimal);
+        QFETCH(QString, hex);
+        Windows windows(m_settings.Path());
+        QVERIFY(windows.activated);
+        windows.Type(typed);
+        if (finalKey != Qt::Key_unknown)
+            windows.TypeKey(finalKey);
+        QVERIFY(windows.form1->isVisible());
+        QCOMPARE(windows.Row1(), decimal);
+        QCOMPARE(windows.Row2(), hex);
     }
 
     // Each button sends the code of its Tag: a digit shows itself, an operator computes.
-    void ButtonsSendTheirTags() {
+    void DigitButtonsSendTheirTags_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("digit");
+        for (int digit = 0; digit < 16; ++digit) {
+            const QByteArray name = "Button" + QByteArray::number(digit + 1);
+            QTest::newRow(name.constData()) << QString::fromLatin1(name) << digit;
+        }
+    }
+
+    void DigitButtonsSendTheirTags() {
+        QFETCH(QString, name);
+        QFETCH(int, digit);
         Windows windows(m_settings.Path());
         QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
-        const char* digitButtons[] = {"Button1",  "Button2",  "Button3",  "Button4",
-                                      "Button5",  "Button6",  "Button7",  "Button8",
-                                      "Button9",  "Button10", "Button11", "Button12",
-                                      "Button13", "Button14", "Button15", "Button16"};
-        for (int digit = 0; digit < 16; ++digit) {
-            windows.Click("Button29");
-            windows.Click(digitButtons[digit]);
-            const QString expected = QString::number(digit, 16).toUpper() + QLatin1Char('.');
-            QVERIFY2(windows.Row2() == expected, digitButtons[digit]);
-        }
-        QTest::mouseClick(windows.Radio("RadioButton1"), Qt::LeftButton);
+        windows.Click("Button29");
+        windows.Click(name.toLatin1().constData());
+        QCOMPARE(windows.Row2(), QString::number(digit, 16).toUpper() + QLatin1Char('.'));
+    }
 
-        struct Case {
-            const char* id;
-            std::vector<const char*> buttons;
-            const char* decimal;
-        };
-        const Case cases[] = {
-            {"add", {"Button7", "Button17", "Button4", "Button24"}, "9."},
-            {"subtract", {"Button7", "Button18", "Button4", "Button24"}, "3."},
-            {"multiply", {"Button7", "Button19", "Button4", "Button24"}, "18."},
-            {"divide", {"Button7", "Button20", "Button4", "Button24"}, "2."},
-            {"point", {"Button2", "Button21", "Button6"}, "1.5"},
-            {"square root", {"Button10", "Button22"}, "3."},
-            {"change sign", {"Button6", "Button23"}, "-5."},
-            {"C keeps the pending sum",
-             {"Button7", "Button17", "Button4", "Button30", "Button2", "Button24"},
-             "7."},
-        };
-        for (const Case& row : cases) {
-            windows.Click("Button29");
-            for (const char* name : row.buttons)
-                windows.Click(name);
-            QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
-                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
-        }
+    // clang-format off
+    void OperatorButtonsSendTheirTags_data() {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("add") << QStringList{"Button7", "Button17", "Button4", "Button24"} << "9.";
+        QTest::newRow("subtract") << QStringList{"Button7", "Button18", "Button4", "Button24"} << "3.";
+        QTest::newRow("multiply") << QStringList{"Button7", "Button19", "Button4", "Button24"} << "18.";
+        QTest::newRow("divide") << QStringList{"Button7", "Button20", "Button4", "Button24"} << "2.";
+        QTest::newRow("point") << QStringList{"Button2", "Button21", "Button6"} << "1.5";
+        QTest::newRow("square root") << QStringList{"Button10", "Button22"} << "3.";
+        QTest::newRow("change sign") << QStringList{"Button6", "Button23"} << "-5.";
+        QTest::newRow("C keeps the pending sum") << QStringList{"Button7", "Button17", "Button4", "Button30", "Button2", "Button24"} << "7.";
+    }
+    // clang-format on
+
+    void OperatorButtonsSendTheirTags() {
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, decimal);
+        Windows windows(m_settings.Path());
+        windows.Click("Button29");
+        for (const QString& name : buttons)
+            windows.Click(name.toLatin1().constData());
+        QCOMPARE(windows.Row1(), decimal);
     }
 
     // After a click no button keeps the focus: Space then does nothing and the next typed
@@ -291,6 +291,42 @@ private slots:
         QCOMPARE(windows.Row2(), QStringLiteral("0."));
     }
 
+    // clang-format off
+    void ControlsStandWhereTheDesignPutsThem_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption"); // null: not checked
+        QTest::newRow("Label1") << QRect(64, 8, 305, 25) << QString();
+        QTest::newRow("Label2") << QRect(64, 40, 305, 25) << QString();
+        QTest::newRow("Label3") << QRect(64, 8, 17, 9) << QString();
+        QTest::newRow("RadioButton1") << QRect(8, 8, 49, 25) << QStringLiteral("10進");
+        QTest::newRow("RadioButton2") << QRect(8, 40, 49, 25) << QStringLiteral("16進");
+        QTest::newRow("Button31") << QRect(8, 72, 41, 17) << QStringLiteral("設定");
+        QTest::newRow("Button25") << QRect(56, 72, 49, 25) << QStringLiteral("MR");
+        QTest::newRow("Button30") << QRect(280, 72, 41, 17) << QStringLiteral("C");
+        QTest::newRow("Button29") << QRect(328, 72, 41, 17) << QStringLiteral("AC");
+        QTest::newRow("Button8") << QRect(24, 112, 49, 25) << QStringLiteral("７");
+        QTest::newRow("Button11") << QRect(304, 112, 49, 25) << QStringLiteral("Ａ");
+        QTest::newRow("Button23") << QRect(248, 144, 49, 25) << QStringLiteral("+/-");
+        QTest::newRow("Button15") << QRect(248, 176, 49, 25) << QStringLiteral("Ｅ");
+        QTest::newRow("Button19") << QRect(192, 176, 49, 25) << QStringLiteral("×");
+        QTest::newRow("Button1") << QRect(24, 208, 49, 25) << QStringLiteral("０");
+        QTest::newRow("Button24") << QRect(136, 208, 49, 25) << QStringLiteral("＝");
+        QTest::newRow("Button20") << QRect(192, 208, 49, 25) << QStringLiteral("÷");
+        QTest::newRow("Button14") << QRect(304, 208, 49, 25) << QStringLiteral("Ｄ");
+    }
+    // clang-format on
+
+    void ControlsStandWhereTheDesignPutsThem() {
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        Windows windows(m_settings.Path());
+        auto* control = windows.Find<QWidget>(QTest::currentDataTag());
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), geometry);
+        if (!caption.isNull())
+            QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), caption);
+    }
+
     void LayoutMatchesTheDesign() {
         Windows windows(m_settings.Path());
         TForm1& form = *windows.form1;
@@ -300,31 +336,6 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size(), 31);
 
-        struct Case {
-            const char* name;
-            QRect geometry;
-            const char* caption; // nullptr: not checked
-        };
-        const Case cases[] = {
-            {"Label1", {64, 8, 305, 25}, nullptr},     {"Label2", {64, 40, 305, 25}, nullptr},
-            {"Label3", {64, 8, 17, 9}, nullptr},       {"RadioButton1", {8, 8, 49, 25}, "10進"},
-            {"RadioButton2", {8, 40, 49, 25}, "16進"}, {"Button31", {8, 72, 41, 17}, "設定"},
-            {"Button25", {56, 72, 49, 25}, "MR"},      {"Button30", {280, 72, 41, 17}, "C"},
-            {"Button29", {328, 72, 41, 17}, "AC"},     {"Button8", {24, 112, 49, 25}, "７"},
-            {"Button11", {304, 112, 49, 25}, "Ａ"},    {"Button23", {248, 144, 49, 25}, "+/-"},
-            {"Button15", {248, 176, 49, 25}, "Ｅ"},    {"Button19", {192, 176, 49, 25}, "×"},
-            {"Button1", {24, 208, 49, 25}, "０"},      {"Button24", {136, 208, 49, 25}, "＝"},
-            {"Button20", {192, 208, 49, 25}, "÷"},     {"Button14", {304, 208, 49, 25}, "Ｄ"},
-        };
-        for (const Case& row : cases) {
-            auto* control = windows.Find<QWidget>(row.name);
-            QVERIFY2(control != nullptr, row.name);
-            QVERIFY2(control->geometry() == row.geometry, row.name);
-            if (row.caption != nullptr) {
-                const QString text = qobject_cast<QAbstractButton*>(control)->text();
-                QVERIFY2(text == QString::fromUtf8(row.caption), row.name);
-            }
-        }
         for (const char* name : {"Label1", "Label2"}) {
             QCOMPARE(windows.Find<QLabel>(name)->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         }
