@@ -41,41 +41,36 @@ QByteArray Describe(const StoredSettings& s) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<std::byte>)
+Q_DECLARE_METATYPE(StoredSettings)
+
 class SettingsFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void ParsesFieldByField_data() {
+        QTest::addColumn<std::vector<std::byte>>("bytes");
+        QTest::addColumn<StoredSettings>("expected");
+        // clang-format off
+        QTest::newRow("empty file: defaults") << std::vector<std::byte>{} << StoredSettings{0, 0, {6, 0, 0, 0, 10}};
+        QTest::newRow("every field") << Bytes({120, -40, 2, 1, 1, 1, 16}) << StoredSettings{120, -40, {2, 1, 1, 1, 16}};
+        QTest::newRow("cut inside Left keeps Top") << Bytes({77, 88, 0, 1, 1, 1, 16}, 7) << StoredSettings{77, 0, {6, 0, 0, 0, 10}};
+        QTest::newRow("cut before radix") << Bytes({1, 2, 3, 1, 0, 1, 16}, 24) << StoredSettings{1, 2, {3, 1, 0, 1, 10}};
+        QTest::newRow("27 bytes lose radix") << Bytes({1, 2, 3, 1, 0, 1, 16}, 27) << StoredSettings{1, 2, {3, 1, 0, 1, 10}};
+        QTest::newRow("widthMode 7 alone falls back") << Bytes({5, 6, 7, 1, 1, 0, 16}) << StoredSettings{5, 6, {6, 1, 1, 0, 16}};
+        QTest::newRow("widthMode -1 falls back") << Bytes({5, 6, -1, 0, 0, 0, 10}) << StoredSettings{5, 6, {6, 0, 0, 0, 10}};
+        QTest::newRow("flags other than 0 or 1") << Bytes({0, 0, 1, 2, -1, 256, 10}) << StoredSettings{0, 0, {1, 0, 0, 0, 10}};
+        QTest::newRow("radix 2 falls back") << Bytes({0, 0, 0, 1, 0, 0, 2}) << StoredSettings{0, 0, {0, 1, 0, 0, 10}};
+        QTest::newRow("longer file: first 28 bytes") << Bytes({9, 8, 5, 0, 1, 0, 16, 99, 99}) << StoredSettings{9, 8, {5, 0, 1, 0, 16}};
+        QTest::newRow("extremes of Top and Left") << Bytes({INT32_MIN, INT32_MAX, 6, 0, 0, 0, 10}) << StoredSettings{INT32_MIN, INT32_MAX, {6, 0, 0, 0, 10}};
+        // clang-format on
+    }
+
     void ParsesFieldByField() {
-        struct Case {
-            const char* id;
-            std::vector<std::byte> bytes;
-            StoredSettings expected;
-        };
-        const Case cases[] = {
-            {"empty file: defaults", {}, {0, 0, {6, 0, 0, 0, 10}}},
-            {"every field", Bytes({120, -40, 2, 1, 1, 1, 16}), {120, -40, {2, 1, 1, 1, 16}}},
-            {"cut inside Left keeps Top",
-             Bytes({77, 88, 0, 1, 1, 1, 16}, 7),
-             {77, 0, {6, 0, 0, 0, 10}}},
-            {"cut before radix", Bytes({1, 2, 3, 1, 0, 1, 16}, 24), {1, 2, {3, 1, 0, 1, 10}}},
-            {"27 bytes lose radix", Bytes({1, 2, 3, 1, 0, 1, 16}, 27), {1, 2, {3, 1, 0, 1, 10}}},
-            {"widthMode 7 alone falls back",
-             Bytes({5, 6, 7, 1, 1, 0, 16}),
-             {5, 6, {6, 1, 1, 0, 16}}},
-            {"widthMode -1 falls back", Bytes({5, 6, -1, 0, 0, 0, 10}), {5, 6, {6, 0, 0, 0, 10}}},
-            {"flags other than 0 or 1", Bytes({0, 0, 1, 2, -1, 256, 10}), {0, 0, {1, 0, 0, 0, 10}}},
-            {"radix 2 falls back", Bytes({0, 0, 0, 1, 0, 0, 2}), {0, 0, {0, 1, 0, 0, 10}}},
-            {"longer file: first 28 bytes",
-             Bytes({9, 8, 5, 0, 1, 0, 16, 99, 99}),
-             {9, 8, {5, 0, 1, 0, 16}}},
-            {"extremes of Top and Left",
-             Bytes({INT32_MIN, INT32_MAX, 6, 0, 0, 0, 10}),
-             {INT32_MIN, INT32_MAX, {6, 0, 0, 0, 10}}},
-        };
-        for (const Case& row : cases) {
-            const StoredSettings parsed = ParseSettingsFile(row.bytes);
-            QVERIFY2(Same(parsed, row.expected), row.id + QByteArray(": ") + Describe(parsed));
-        }
+        QFETCH(std::vector<std::byte>, bytes);
+        QFETCH(StoredSettings, expected);
+        const StoredSettings parsed = ParseSettingsFile(bytes);
+        QVERIFY2(Same(parsed, expected), Describe(parsed));
     }
 
     // The bytes of the file: seven little-endian words, nothing else.
@@ -128,23 +123,23 @@ private slots:
         }
     }
 
+    void NamesTheFileAfterTheProgram_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        QTest::newRow("no extension") << "/opt/tavolin/tavolin" << "/opt/tavolin/tavolin.Def";
+        QTest::newRow("extension replaced") << "/opt/calc.exe" << "/opt/calc.Def";
+        QTest::newRow("last extension only") << "/a/b/calc.v1.bin" << "/a/b/calc.v1.Def";
+        QTest::newRow("dot in a folder") << "/opt/app.d/tavolin" << "/opt/app.d/tavolin.Def";
+        QTest::newRow("leading dot is a name") << "/home/u/.tavolin" << "/home/u/.tavolin.Def";
+        QTest::newRow("bare name") << "tavolin" << "tavolin.Def";
+        // clang-format on
+    }
+
     void NamesTheFileAfterTheProgram() {
-        struct Case {
-            const char* id;
-            const char* program;
-            const char* expected;
-        };
-        const Case cases[] = {
-            {"no extension", "/opt/tavolin/tavolin", "/opt/tavolin/tavolin.Def"},
-            {"extension replaced", "/opt/calc.exe", "/opt/calc.Def"},
-            {"last extension only", "/a/b/calc.v1.bin", "/a/b/calc.v1.Def"},
-            {"dot in a folder", "/opt/app.d/tavolin", "/opt/app.d/tavolin.Def"},
-            {"leading dot is a name", "/home/u/.tavolin", "/home/u/.tavolin.Def"},
-            {"bare name", "tavolin", "tavolin.Def"},
-        };
-        for (const Case& row : cases) {
-            QVERIFY2(SettingsPathForProgram(row.program) == row.expected, row.id);
-        }
+        QFETCH(QString, program);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(SettingsPathForProgram(program.toStdString())), expected);
     }
 };
 
