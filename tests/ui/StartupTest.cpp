@@ -93,32 +93,33 @@ private slots:
     }
 
     // A damaged file never stops the program: what it holds in full and valid is taken.
-    void DamagedFiles() {
-        struct Case {
-            const char* id;
-            QByteArray bytes;
-            QPoint position;
-            bool hexInput;
-        };
+    void DamagedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<bool>("hexInput");
         const StoredSettings full{40, 10, {6, 0, 0, 0, 16}};
         const StoredSettings offScreen{-100000, 100000, {6, 0, 0, 0, 16}};
         const StoredSettings badFields{7, 8, {42, 5, 0, 0, 12}};
-        const Case cases[] = {
-            {"cut inside Left", ui_test::ToBytes(full).left(6), {0, 40}, false},
-            {"cut before radix", ui_test::ToBytes(full).left(24), {10, 40}, false},
-            {"title bar off every screen", ui_test::ToBytes(offScreen), {0, 0}, true},
-            {"values out of range", ui_test::ToBytes(badFields), {8, 7}, false},
-            {"empty", QByteArray(), {0, 0}, false},
-        };
-        for (const Case& row : cases) {
-            ui_test::WriteBytes(m_settings.Path(), row.bytes);
-            Windows windows(m_settings.Path());
-            QVERIFY2(windows.form1->pos() == row.position, row.id);
-            QVERIFY2(windows.Radio("RadioButton2")->isChecked() == row.hexInput, row.id);
-            QVERIFY2(windows.Row1() == QString::fromLatin1(kTitleText), row.id);
-            windows.Close();
-            QVERIFY2(ui_test::ReadBytes(m_settings.Path()).size() == 28, row.id);
-        }
+        // clang-format off
+        QTest::newRow("cut inside Left") << ui_test::ToBytes(full).left(6) << QPoint(0, 40) << false;
+        QTest::newRow("cut before radix") << ui_test::ToBytes(full).left(24) << QPoint(10, 40) << false;
+        QTest::newRow("title bar off every screen") << ui_test::ToBytes(offScreen) << QPoint(0, 0) << true;
+        QTest::newRow("values out of range") << ui_test::ToBytes(badFields) << QPoint(8, 7) << false;
+        QTest::newRow("empty") << QByteArray() << QPoint(0, 0) << false;
+        // clang-format on
+    }
+
+    void DamagedFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QPoint, position);
+        QFETCH(bool, hexInput);
+        ui_test::WriteBytes(m_settings.Path(), bytes);
+        Windows windows(m_settings.Path());
+        QCOMPARE(windows.form1->pos(), position);
+        QCOMPARE(windows.Radio("RadioButton2")->isChecked(), hexInput);
+        QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
+        windows.Close();
+        QCOMPARE(ui_test::ReadBytes(m_settings.Path()).size(), qsizetype{28});
     }
 
     // A stored position is kept when at least 40 × 8 pixels of the title bar (the window's
