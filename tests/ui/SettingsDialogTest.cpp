@@ -6,6 +6,8 @@
 
 using ui_test::Windows;
 
+Q_DECLARE_METATYPE(Settings)
+
 class SettingsDialogTest : public QObject {
     Q_OBJECT
 
@@ -14,38 +16,39 @@ private slots:
 
     // The dialog shows the settings: the radio button of widthMode and the three flags, with
     // the enabled states of the format.
+    void OpensWithTheSettings_data() {
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<QList<bool>>("enabled");
+        // clang-format off
+        QTest::newRow("floating: all disabled, states kept") << Settings{6, 1, 0, 1, 10} << QList<bool>{false, false, false};
+        QTest::newRow("word, no sign bit") << Settings{2, 0, 1, 1, 10} << QList<bool>{true, true, false};
+        QTest::newRow("word with sign bit") << Settings{4, 1, 0, 0, 10} << QList<bool>{true, true, true};
+        QTest::newRow("fixed 4:4") << Settings{5, 0, 0, 0, 16} << QList<bool>{true, true, false};
+        // clang-format on
+    }
+
     void OpensWithTheSettings() {
-        struct Case {
-            const char* id;
-            Settings settings;
-            bool enabled[3];
-        };
-        const Case cases[] = {
-            {"floating: all disabled, states kept", {6, 1, 0, 1, 10}, {false, false, false}},
-            {"word, no sign bit", {2, 0, 1, 1, 10}, {true, true, false}},
-            {"word with sign bit", {4, 1, 0, 0, 10}, {true, true, true}},
-            {"fixed 4:4", {5, 0, 0, 0, 16}, {true, true, false}},
-        };
-        for (const Case& row : cases) {
-            StoredSettings stored;
-            stored.settings = row.settings;
-            m_settings.Store(stored);
-            Windows windows(m_settings.Path());
-            windows.WithDialog([&](TForm2& dialog) {
-                for (int mode = 0; mode <= 6; ++mode) {
-                    QVERIFY2(dialog.FormatButton(mode)->isChecked() ==
-                                 (mode == row.settings.widthMode),
-                             row.id);
-                }
-                const int32_t flags[] = {row.settings.signBit, row.settings.syncDecimal,
-                                         row.settings.roundToMinusInf};
-                for (int i = 0; i < 3; ++i) {
-                    QVERIFY2(dialog.OptionBox(i)->isChecked() == (flags[i] == 1), row.id);
-                    QVERIFY2(dialog.OptionBox(i)->isEnabled() == row.enabled[i], row.id);
-                }
-                QVERIFY2(dialog.OkButton()->hasFocus(), row.id);
-            });
-        }
+        QFETCH(Settings, settings);
+        QFETCH(QList<bool>, enabled);
+        StoredSettings stored;
+        stored.settings = settings;
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path());
+        windows.WithDialog([&](TForm2& dialog) {
+            for (int mode = 0; mode <= 6; ++mode) {
+                QVERIFY2(dialog.FormatButton(mode)->isChecked() == (mode == settings.widthMode),
+                         qPrintable(QString::number(mode)));
+            }
+            const int32_t flags[] = {settings.signBit, settings.syncDecimal,
+                                     settings.roundToMinusInf};
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY2(dialog.OptionBox(i)->isChecked() == (flags[i] == 1),
+                         qPrintable(QString::number(i)));
+                QVERIFY2(dialog.OptionBox(i)->isEnabled() == enabled[i],
+                         qPrintable(QString::number(i)));
+            }
+            QVERIFY(dialog.OkButton()->hasFocus());
+        });
     }
 
     // A disabled box keeps its checked state (kept, K8 in docs/ODDITIES.md).
@@ -192,19 +195,30 @@ private slots:
         QCOMPARE(saved.settings.syncDecimal, accepted ? 1 : 0);
     }
 
-    // Centred over the main window by the outer sizes, halves cut toward zero.
+    // Centred over the main window: the 321 × 161 dialog over the 377 × 241 window, both in
+    // the offscreen platform's 2-pixel frame, stands 28 pixels right of the window's outer left
+    // edge and 40 below its outer top, wherever the window is.
+    void CentredOverTheMainWindow_data() {
+        QTest::addColumn<QPoint>("mainAt");
+        QTest::addColumn<QPoint>("dialogAt");
+        QTest::newRow("at 100, 101") << QPoint(100, 101) << QPoint(128, 141);
+        QTest::newRow("at the origin") << QPoint(0, 0) << QPoint(28, 40);
+    }
+
     void CentredOverTheMainWindow() {
+        QFETCH(QPoint, mainAt);
+        QFETCH(QPoint, dialogAt);
         Windows windows(m_settings.Path());
-        windows.form1->move(100, 101);
-        const QRect main = windows.form1->frameGeometry();
+        windows.form1->move(mainAt);
+        QCOMPARE(windows.form1->frameGeometry(), QRect(mainAt, QSize(381, 245)));
         QPoint shownAt;
         QSize outer;
         windows.WithDialog([&](TForm2& dialog) {
             shownAt = dialog.pos();
             outer = dialog.frameGeometry().size();
         });
-        QCOMPARE(shownAt.x(), (main.width() - outer.width()) / 2 + main.left());
-        QCOMPARE(shownAt.y(), (main.height() - outer.height()) / 2 + main.top());
+        QCOMPARE(outer, QSize(325, 165));
+        QCOMPARE(shownAt, dialogAt);
         QCOMPARE(windows.form2->size(), QSize(321, 161));
     }
 
@@ -245,35 +259,38 @@ private slots:
         QVERIFY(inkBelow);
     }
 
+    // clang-format off
+    void ControlsStandWhereTheDesignPutsThem_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption"); // null: not checked
+        QTest::newRow("GroupBox1") << QRect(8, 8, 305, 89) << QString();
+        QTest::newRow("RadioButton1") << QRect(64, 16, 41, 17) << QStringLiteral("2");
+        QTest::newRow("RadioButton5") << QRect(256, 16, 41, 17) << QStringLiteral("32");
+        QTest::newRow("RadioButton6") << QRect(64, 40, 41, 17) << QStringLiteral("4:4");
+        QTest::newRow("RadioButton7") << QRect(64, 64, 41, 17) << QStringLiteral("40");
+        QTest::newRow("CheckBox1") << QRect(8, 104, 73, 17) << QStringLiteral("符号ビット");
+        QTest::newRow("CheckBox3") << QRect(176, 104, 137, 17) << QStringLiteral("丸めは負の無限大方向");
+        QTest::newRow("Button1") << QRect(80, 128, 75, 25) << QStringLiteral("ＯＫ");
+        QTest::newRow("Button2") << QRect(168, 128, 75, 25) << QStringLiteral("キャンセル");
+    }
+    // clang-format on
+
+    void ControlsStandWhereTheDesignPutsThem() {
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        Windows windows(m_settings.Path());
+        auto* control =
+            windows.form2->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), geometry);
+        if (!caption.isNull())
+            QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), caption);
+    }
+
     void LayoutMatchesTheDesign() {
         Windows windows(m_settings.Path());
         TForm2& dialog = *windows.form2;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("設定"));
-        struct Case {
-            const char* name;
-            QRect geometry;
-            const char* caption;
-        };
-        const Case cases[] = {
-            {"GroupBox1", {8, 8, 305, 89}, nullptr},
-            {"RadioButton1", {64, 16, 41, 17}, "2"},
-            {"RadioButton5", {256, 16, 41, 17}, "32"},
-            {"RadioButton6", {64, 40, 41, 17}, "4:4"},
-            {"RadioButton7", {64, 64, 41, 17}, "40"},
-            {"CheckBox1", {8, 104, 73, 17}, "符号ビット"},
-            {"CheckBox3", {176, 104, 137, 17}, "丸めは負の無限大方向"},
-            {"Button1", {80, 128, 75, 25}, "ＯＫ"},
-            {"Button2", {168, 128, 75, 25}, "キャンセル"},
-        };
-        for (const Case& row : cases) {
-            auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(row.name));
-            QVERIFY2(control != nullptr, row.name);
-            QVERIFY2(control->geometry() == row.geometry, row.name);
-            if (row.caption != nullptr) {
-                const QString text = qobject_cast<QAbstractButton*>(control)->text();
-                QVERIFY2(text == QString::fromUtf8(row.caption), row.name);
-            }
-        }
         for (int mode = 0; mode <= 6; ++mode) {
             QVERIFY(dialog.FormatButton(mode)->parentWidget()->objectName() ==
                     QLatin1String("GroupBox1"));
