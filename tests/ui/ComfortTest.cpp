@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+
+#include <optional>
 
 using ui_test::Windows;
 
@@ -54,7 +57,13 @@ StoredSettings WithSettings(int32_t widthMode, int32_t signBit, int32_t radix) {
 
 const QString kUntouched = QStringLiteral("untouched");
 
+// How the bits are held while a copy key is pressed.
+enum class BitsHeld { None, Mouse, Key };
+
 } // namespace
+
+Q_DECLARE_METATYPE(StoredSettings)
+Q_DECLARE_METATYPE(BitsHeld)
 
 class ComfortTest : public QObject {
     Q_OBJECT
@@ -64,128 +73,113 @@ private slots:
 
     // Ctrl+C copies the row of the input radix, Ctrl+Shift+C the other; the bit view copies
     // its bits; "Error" and the start-up rows copy nothing.
-    void CopyKeys() {
-        enum class Bits { None, Mouse, Key };
-        struct Case {
-            const char* id;
-            StoredSettings stored;
-            QString typed;
-            Bits bits;
-            bool otherRow;
-            QString copied; // kUntouched: the clipboard keeps its text
-        };
+    void CopyKeys_data() {
+        QTest::addColumn<StoredSettings>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<BitsHeld>("bits");
+        QTest::addColumn<bool>("otherRow");
+        QTest::addColumn<QString>("copied"); // kUntouched: the clipboard keeps its text
         const StoredSettings decimal = WithSettings(6, 0, 10);
-        const StoredSettings hex = WithSettings(6, 0, 16);
         const StoredSettings word = WithSettings(1, 1, 10);
+        const StoredSettings hex = WithSettings(6, 0, 16);
+        const BitsHeld none = BitsHeld::None, mouse = BitsHeld::Mouse, key = BitsHeld::Key;
         // clang-format off
-        const Case cases[] = {
-            {"decimal input, its row", decimal, QStringLiteral("12"), Bits::None, false,
-             QStringLiteral("12")},
-            {"decimal input, the other row", decimal, QStringLiteral("12"), Bits::None, true,
-             QStringLiteral("C")},
-            {"hexadecimal input, its row", hex, QStringLiteral("ff.8"), Bits::None, false,
-             QStringLiteral("FF.8")},
-            {"hexadecimal input, the other row", hex, QStringLiteral("ff.8"), Bits::None, true,
-             QStringLiteral("255.5")},
-            {"a negative fraction", decimal, QStringLiteral("2.5r"), Bits::None, false,
-             QStringLiteral("-2.5")},
-            {"error", decimal, QStringLiteral("1/0\r"), Bits::None, false, kUntouched},
-            {"error, the other row", decimal, QStringLiteral("1/0\r"), Bits::None, true,
-             kUntouched},
-            {"start-up title", decimal, {}, Bits::None, false, kUntouched},
-            {"start-up credit", decimal, {}, Bits::None, true, kUntouched},
-            {"bits held with the mouse", word, QStringLiteral("300"), Bits::Mouse, false,
-             QStringLiteral("0000000100101100")},
-            {"bits held with Ctrl+B", word, QStringLiteral("300"), Bits::Key, false,
-             QStringLiteral("0000000100101100")},
-            {"the decimal row beside the bits", word, QStringLiteral("300"), Bits::Key, true,
-             QStringLiteral("300")},
-        };
+        QTest::newRow("decimal input, its row") << decimal << QStringLiteral("12") << none << false << QStringLiteral("12");
+        QTest::newRow("decimal input, the other row") << decimal << QStringLiteral("12") << none << true << QStringLiteral("C");
+        QTest::newRow("hexadecimal input, its row") << hex << QStringLiteral("ff.8") << none << false << QStringLiteral("FF.8");
+        QTest::newRow("hexadecimal input, the other row") << hex << QStringLiteral("ff.8") << none << true << QStringLiteral("255.5");
+        QTest::newRow("a negative fraction") << decimal << QStringLiteral("2.5r") << none << false << QStringLiteral("-2.5");
+        QTest::newRow("error") << decimal << QStringLiteral("1/0\r") << none << false << kUntouched;
+        QTest::newRow("error, the other row") << decimal << QStringLiteral("1/0\r") << none << true << kUntouched;
+        QTest::newRow("start-up title") << decimal << QString() << none << false << kUntouched;
+        QTest::newRow("start-up credit") << decimal << QString() << none << true << kUntouched;
+        QTest::newRow("bits held with the mouse") << word << QStringLiteral("300") << mouse << false << QStringLiteral("0000000100101100");
+        QTest::newRow("bits held with Ctrl+B") << word << QStringLiteral("300") << key << false << QStringLiteral("0000000100101100");
+        QTest::newRow("the decimal row beside the bits") << word << QStringLiteral("300") << key << true << QStringLiteral("300");
         // clang-format on
-        for (const Case& row : cases) {
-            m_settings.Store(row.stored);
-            Windows windows(m_settings.Path());
-            QVERIFY2(windows.activated, row.id);
-            windows.Type(row.typed);
-            if (row.bits == Bits::Mouse) {
-                QTest::mousePress(windows.Find<QLabel>("Label2"), Qt::LeftButton);
-            } else if (row.bits == Bits::Key) {
-                PressBitsKey(windows);
-            }
-            QGuiApplication::clipboard()->setText(kUntouched);
-            if (row.otherRow) {
-                CopyOtherKey(windows);
-            } else {
-                CopyKey(windows);
-            }
-            const QString copied = QGuiApplication::clipboard()->text();
-            QVERIFY2(copied == row.copied,
-                     qPrintable(QStringLiteral("%1: %2").arg(row.id, copied)));
-            // Copying runs no command: the bits stay shown.
-            if (row.bits != Bits::None) {
-                QVERIFY2(windows.Row2().startsWith(QLatin1String("00000001 ")), row.id);
-            }
+    }
+
+    void CopyKeys() {
+        QFETCH(StoredSettings, stored);
+        QFETCH(QString, typed);
+        QFETCH(BitsHeld, bits);
+        QFETCH(bool, otherRow);
+        QFETCH(QString, copied);
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path());
+        QVERIFY(windows.activated);
+        windows.Type(typed);
+        if (bits == BitsHeld::Mouse) {
+            QTest::mousePress(windows.Find<QLabel>("Label2"), Qt::LeftButton);
+        } else if (bits == BitsHeld::Key) {
+            PressBitsKey(windows);
+        }
+        QGuiApplication::clipboard()->setText(kUntouched);
+        if (otherRow) {
+            CopyOtherKey(windows);
+        } else {
+            CopyKey(windows);
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        // Copying runs no command: the bits stay shown.
+        if (bits != BitsHeld::None) {
+            QVERIFY2(windows.Row2().startsWith(QLatin1String("00000001 ")),
+                     qPrintable(windows.Row2()));
         }
     }
 
     // Ctrl+V and Shift+Insert enter the clipboard's number as if typed; a text that is no
     // number of the input radix beeps and changes nothing; over "Error" nothing happens.
-    void PasteKeys() {
-        struct Case {
-            const char* id;
-            StoredSettings stored;
-            QString before;
-            QString clipboard;
-            bool shiftInsert;
-            QString after;
-            const char* decimal;
-            const char* hex;
-            bool refused;
-        };
+    void PasteKeys_data() {
+        QTest::addColumn<StoredSettings>("stored");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("shiftInsert");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<bool>("refused");
         const StoredSettings decimal = WithSettings(6, 0, 10);
         const StoredSettings hex = WithSettings(6, 0, 16);
+        const StoredSettings signedByte = WithSettings(0, 1, 16);
         // clang-format off
-        const Case cases[] = {
-            {"Ctrl+V goes on with the sum", decimal, QStringLiteral("5+"),
-             QStringLiteral(" 1 000.5\n"), false, QStringLiteral("\r"), "1005.5", "3ED.8", false},
-            {"Shift+Insert", hex, {}, QStringLiteral("0xFF"), true, {}, "255.", "FF.", false},
-            {"a negative number", decimal, {}, QStringLiteral("-12"), false, {}, "-12.", "-C.",
-             false},
-            {"a negative number in a signed word", WithSettings(0, 1, 16), {},
-             QStringLiteral("-12"), false, {}, "-18.", "EE.", false},
-            {"more digits than the word takes", WithSettings(0, 1, 16), QStringLiteral("5"),
-             QStringLiteral("-123"), false, {}, "5.", "5.", true},
-            {"letters in decimal input", decimal, QStringLiteral("12"), QStringLiteral("1A"),
-             false, {}, "12.", "C.", true},
-            {"an empty clipboard", decimal, QStringLiteral("12"), {}, true, {}, "12.", "C.",
-             true},
-            {"two points", hex, QStringLiteral("1"), QStringLiteral("1.2.3"), false, {}, "1.",
-             "1.", true},
-            {"a full-width digit", decimal, QStringLiteral("7"), QStringLiteral("\uFF11"), false,
-             {}, "7.", "7.", true},
-            {"over Error", decimal, QStringLiteral("1/0\r"), QStringLiteral("5"), false, {},
-             "Error", "Error", false},
-        };
+        QTest::newRow("Ctrl+V goes on with the sum") << decimal << QStringLiteral("5+") << QStringLiteral(" 1 000.5\n") << false << QStringLiteral("\r") << "1005.5" << "3ED.8" << false;
+        QTest::newRow("Shift+Insert") << hex << QString() << QStringLiteral("0xFF") << true << QString() << "255." << "FF." << false;
+        QTest::newRow("a negative number") << decimal << QString() << QStringLiteral("-12") << false << QString() << "-12." << "-C." << false;
+        QTest::newRow("a negative number in a signed word") << signedByte << QString() << QStringLiteral("-12") << false << QString() << "-18." << "EE." << false;
+        QTest::newRow("more digits than the word takes") << signedByte << QStringLiteral("5") << QStringLiteral("-123") << false << QString() << "5." << "5." << true;
+        QTest::newRow("letters in decimal input") << decimal << QStringLiteral("12") << QStringLiteral("1A") << false << QString() << "12." << "C." << true;
+        QTest::newRow("an empty clipboard") << decimal << QStringLiteral("12") << QString() << true << QString() << "12." << "C." << true;
+        QTest::newRow("two points") << hex << QStringLiteral("1") << QStringLiteral("1.2.3") << false << QString() << "1." << "1." << true;
+        QTest::newRow("a full-width digit") << decimal << QStringLiteral("7") << QStringLiteral("\uFF11") << false << QString() << "7." << "7." << true;
+        QTest::newRow("over Error") << decimal << QStringLiteral("1/0\r") << QStringLiteral("5") << false << QString() << "Error" << "Error" << false;
         // clang-format on
-        for (const Case& row : cases) {
-            m_settings.Store(row.stored);
-            Windows windows(m_settings.Path());
-            QVERIFY2(windows.activated, row.id);
-            QSignalSpy refusals(windows.form1.get(), &TForm1::PasteRefused);
-            windows.Type(row.before);
-            QGuiApplication::clipboard()->setText(row.clipboard);
-            if (row.shiftInsert) {
-                Chord(windows, Qt::Key_Insert, Qt::ShiftModifier);
-            } else {
-                Chord(windows, Qt::Key_V, Qt::ControlModifier, kCtrlV);
-            }
-            windows.Type(row.after);
-            QVERIFY2(windows.Row1() == QLatin1String(row.decimal),
-                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row1())));
-            QVERIFY2(windows.Row2() == QLatin1String(row.hex),
-                     qPrintable(QStringLiteral("%1: %2").arg(row.id, windows.Row2())));
-            QVERIFY2(refusals.size() == (row.refused ? 1 : 0), row.id);
+    }
+
+    void PasteKeys() {
+        QFETCH(StoredSettings, stored);
+        QFETCH(QString, before);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, shiftInsert);
+        QFETCH(QString, after);
+        QFETCH(QString, decimal);
+        QFETCH(QString, hex);
+        QFETCH(bool, refused);
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path());
+        QVERIFY(windows.activated);
+        QSignalSpy refusals(windows.form1.get(), &TForm1::PasteRefused);
+        windows.Type(before);
+        QGuiApplication::clipboard()->setText(clipboard);
+        if (shiftInsert) {
+            Chord(windows, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            Chord(windows, Qt::Key_V, Qt::ControlModifier, kCtrlV);
         }
+        windows.Type(after);
+        QCOMPARE(windows.Row1(), decimal);
+        QCOMPARE(windows.Row2(), hex);
+        QCOMPARE(refusals.size(), qsizetype{refused ? 1 : 0});
     }
 
     // The clipboard keys on a focused radio button act as on the window, which takes the
@@ -296,26 +290,6 @@ private slots:
         for (QAbstractButton* control : controls) {
             QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
         }
-        struct Case {
-            const char* name;
-            const char* tooltip;
-        };
-        // clang-format off
-        const Case cases[] = {
-            {"Button25", "MR: memory recall (key \\)"},
-            {"Button30", "C: clear entry (Esc)"},
-            {"Button24", "＝ (Enter)"},
-            {"Button23", "+/-: change sign (R)"},
-            {"Button22", "√: square root (S)"},
-            {"Button29", "AC: clear all"},
-            {"Button8", "7 (key 7)"},
-            {"Button11", "A (key A)"},
-            {"Button20", "÷: divide (key /)"},
-        };
-        // clang-format on
-        for (const Case& row : cases) {
-            QCOMPARE(windows.Find<QWidget>(row.name)->toolTip(), QString::fromUtf8(row.tooltip));
-        }
         const QString hexRow = windows.Find<QLabel>("Label2")->toolTip();
         QVERIFY(hexRow.contains(QLatin1String("hold the mouse or Ctrl+B for the bits")));
         QVERIFY(hexRow.contains(QLatin1String("Ctrl+C copies")));
@@ -323,6 +297,117 @@ private slots:
         QVERIFY(decimalRow.contains(QLatin1String("Ctrl+C")));
         QVERIFY(decimalRow.contains(QLatin1String("Ctrl+Shift+C")));
         QVERIFY(!windows.Button("Button31")->toolTip().isEmpty());
+    }
+
+    void TooltipTexts_data() {
+        QTest::addColumn<QString>("tooltip");
+        // clang-format off
+        QTest::newRow("Button25") << QStringLiteral("MR: memory recall (key \\)");
+        QTest::newRow("Button30") << QStringLiteral("C: clear entry (Esc)");
+        QTest::newRow("Button24") << QStringLiteral("＝ (Enter)");
+        QTest::newRow("Button23") << QStringLiteral("+/-: change sign (R)");
+        QTest::newRow("Button22") << QStringLiteral("√: square root (S)");
+        QTest::newRow("Button29") << QStringLiteral("AC: clear all");
+        QTest::newRow("Button8") << QStringLiteral("7 (key 7)");
+        QTest::newRow("Button11") << QStringLiteral("A (key A)");
+        QTest::newRow("Button20") << QStringLiteral("÷: divide (key /)");
+        // clang-format on
+    }
+
+    void TooltipTexts() {
+        QFETCH(QString, tooltip);
+        const ui_test::CaptionLanguage english(ui_test::English());
+        Windows windows(m_settings.Path());
+        QCOMPARE(windows.Find<QWidget>(QTest::currentDataTag())->toolTip(), tooltip);
+    }
+
+    // The key a button's tooltip names, in Japanese and in English, is a key that sends that
+    // button's command: the hint read back through the core's key mapping. A button without a
+    // key names none.
+    void TooltipKeysSendTheButtonsCommands_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<CommandCode>("tag"); // the button's Tag
+        QTest::addColumn<bool>("hasKey");
+        struct Button {
+            const char* name;
+            CommandCode tag;
+            bool hasKey;
+        };
+        // clang-format off
+        const Button buttons[] = {
+            {"Button1", 0, true},
+            {"Button2", 1, true},
+            {"Button3", 2, true},
+            {"Button4", 3, true},
+            {"Button5", 4, true},
+            {"Button6", 5, true},
+            {"Button7", 6, true},
+            {"Button8", 7, true},
+            {"Button9", 8, true},
+            {"Button10", 9, true},
+            {"Button11", 10, true},
+            {"Button12", 11, true},
+            {"Button13", 12, true},
+            {"Button14", 13, true},
+            {"Button15", 14, true},
+            {"Button16", 15, true},
+            {"Button17", Command::Add, true},
+            {"Button18", Command::Subtract, true},
+            {"Button19", Command::Multiply, true},
+            {"Button20", Command::Divide, true},
+            {"Button21", Command::Point, true},
+            {"Button22", Command::SquareRoot, true},
+            {"Button23", Command::ChangeSign, true},
+            {"Button24", Command::Equals, true},
+            {"Button25", Command::MemoryRecall, true},
+            {"Button26", Command::MemoryAdd, true},
+            {"Button27", Command::MemorySubtract, true},
+            {"Button28", Command::MemoryClear, true},
+            {"Button29", Command::AllClear, false},
+            {"Button30", Command::Clear, true},
+            {"Button31", Command::AllClear, false},
+        };
+        // clang-format on
+        for (const bool english : {false, true}) {
+            for (const Button& button : buttons) {
+                const QByteArray id = QByteArray(button.name) + (english ? " en" : " ja");
+                QTest::newRow(id.constData())
+                    << QString::fromLatin1(button.name) << english << button.tag << button.hasKey;
+            }
+        }
+    }
+
+    void TooltipKeysSendTheButtonsCommands() {
+        QFETCH(QString, name);
+        QFETCH(bool, english);
+        QFETCH(CommandCode, tag);
+        QFETCH(bool, hasKey);
+        std::optional<ui_test::CaptionLanguage> language;
+        if (english)
+            language.emplace(ui_test::English());
+        Windows windows(m_settings.Path());
+        const QString tooltip = windows.Button(name.toLatin1().constData())->toolTip();
+        // "(key X)", "(キー X)" or "(X)" at the end names a typed character; Esc and Enter are
+        // 27 and 13.
+        static const QRegularExpression keyHint(QStringLiteral("\\((?:key |キー )?([^()]+)\\)$"));
+        const QRegularExpressionMatch match = keyHint.match(tooltip);
+        QVERIFY2(match.hasMatch() == hasKey, qPrintable(tooltip));
+        if (!hasKey)
+            return;
+        const QString key = match.captured(1);
+        char typed = 0;
+        if (key == QLatin1String("Esc")) {
+            typed = 27;
+        } else if (key == QLatin1String("Enter")) {
+            typed = 13;
+        } else {
+            QVERIFY2(key.size() == 1 && key.at(0).unicode() < 128, qPrintable(tooltip));
+            typed = static_cast<char>(key.at(0).unicode());
+        }
+        const std::optional<CommandCode> command = MapKey(typed);
+        QVERIFY2(command.has_value(), qPrintable(tooltip));
+        QCOMPARE(*command, tag);
     }
 
     // The hexadecimal row's tooltip promises the bits only where holding the mouse shows them:
@@ -356,6 +441,33 @@ private slots:
         QTest::mouseRelease(windows.Find<QLabel>("Label2"), Qt::LeftButton);
     }
 
+    void AccessibleNamesAndRoles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        // clang-format off
+        QTest::newRow("Button8") << "seven" << QAccessible::Button;
+        QTest::newRow("Button17") << "plus" << QAccessible::Button;
+        QTest::newRow("Button22") << "square root" << QAccessible::Button;
+        QTest::newRow("Button25") << "memory recall" << QAccessible::Button;
+        QTest::newRow("RadioButton2") << "hexadecimal input" << QAccessible::RadioButton;
+        QTest::newRow("Label1") << "decimal display" << QAccessible::StaticText;
+        QTest::newRow("Label2") << "hexadecimal display" << QAccessible::StaticText;
+        QTest::newRow("Label3") << "memory in use" << QAccessible::StaticText;
+        // clang-format on
+    }
+
+    void AccessibleNamesAndRoles() {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        const ui_test::CaptionLanguage english(ui_test::English());
+        Windows windows(m_settings.Path());
+        QAccessibleInterface* control =
+            QAccessible::queryAccessibleInterface(windows.Find<QWidget>(QTest::currentDataTag()));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->text(QAccessible::Name), name);
+        QCOMPARE(control->role(), role);
+    }
+
     // Each control has its own accessible name in plain words (here in English); the rows are
     // static texts whose value is the row's text.
     void AccessibleNames() {
@@ -371,31 +483,6 @@ private slots:
         }
         QCOMPARE(names.size(), 36); // 31 buttons, 2 radio buttons, 2 rows, the indicator
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
-
-        struct Case {
-            const char* control;
-            const char* name;
-            QAccessible::Role role;
-        };
-        // clang-format off
-        const Case cases[] = {
-            {"Button8", "seven", QAccessible::Button},
-            {"Button17", "plus", QAccessible::Button},
-            {"Button22", "square root", QAccessible::Button},
-            {"Button25", "memory recall", QAccessible::Button},
-            {"RadioButton2", "hexadecimal input", QAccessible::RadioButton},
-            {"Label1", "decimal display", QAccessible::StaticText},
-            {"Label2", "hexadecimal display", QAccessible::StaticText},
-            {"Label3", "memory in use", QAccessible::StaticText},
-        };
-        // clang-format on
-        for (const Case& row : cases) {
-            QAccessibleInterface* control =
-                QAccessible::queryAccessibleInterface(windows.Find<QWidget>(row.control));
-            QVERIFY2(control != nullptr, row.control);
-            QCOMPARE(control->text(QAccessible::Name), QString::fromLatin1(row.name));
-            QCOMPARE(control->role(), row.role);
-        }
 
         windows.Type(QStringLiteral("12"));
         QAccessibleInterface* decimalRow =
