@@ -21,9 +21,7 @@ TEST(CalculatorState, StartInDecimal) {
     EXPECT_EQ(t.calculator.pendingOp, -1);
     EXPECT_EQ(t.calculator.memory.length, 0);
     EXPECT_EQ(t.calculator.accumulator.radix, 10);
-    EXPECT_EQ(precisionContext.workDigits, 50);
-    EXPECT_EQ(precisionContext.totalDigits, 40);
-    EXPECT_EQ(precisionContext.fixedMode, 0);
+    ExpectRestingPrecision();
 }
 
 TEST(CalculatorState, StartInHexadecimal) {

@@ -75,9 +75,7 @@ TEST(WordWidth, FitAndFormat) {
         char text[kRowBufferSize];
         FormatForWidth(number, text, row.widthMode, row.signBit);
         EXPECT_STREQ(text, row.text);
-        EXPECT_EQ(precisionContext.fixedMode, 0);
-        EXPECT_EQ(precisionContext.totalDigits, 40);
-        EXPECT_EQ(precisionContext.intDigits, 0);
+        ExpectRestingPrecision();
     }
 }
 
