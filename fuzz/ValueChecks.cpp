@@ -767,9 +767,6 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
     const std::optional<Word> word = WordOf(c.widthMode);
     const size_t integerLimit = c.radix == 16 && word ? word->intDigits : kShownDigits;
 
-    if (integerDigits > integerLimit) {
-        return; // typing would drop integer digits: what paste does then is not checked here
-    }
     CheckingView pasteView;
     Calculator pasted(pasteView);
     pasted.Start(c.CurrentSettings());
@@ -781,8 +778,13 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
         FailCheck("copied \"" + *copied + "\" pasted back as \"" + back + "\": " + problem + ": " +
                   Describe(view));
     };
+    // A number whose integer digits typing could not all take is refused, not cut.
+    const bool fits = integerDigits <= integerLimit;
+    if (accepted != fits) {
+        fail(fits ? "refused" : "accepted with more integer digits than typing takes");
+    }
     if (!accepted) {
-        fail("refused");
+        return;
     }
     if (integerDigits + fractionDigits <= kShownDigits || (c.radix == 16 && word)) {
         if (back != shown) {

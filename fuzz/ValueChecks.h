@@ -37,5 +37,6 @@ void CheckCommandValues(const CoreState& before, CommandCode code, const Calcula
                         const CheckingView& view);
 
 // Copying the row of the input radix and pasting it into a calculator with the same settings
-// gives the same row back, within the digits that the entry takes.
+// gives the same row back, within the digits that the entry takes; a row with more integer
+// digits than typing takes is refused.
 void CheckCopyThenPaste(const Calculator& calculator, const CheckingView& view);
