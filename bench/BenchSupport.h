@@ -36,7 +36,9 @@ struct CalculatorSnapshot {
     void Restore(Calculator& calculator) const;
 
     Settings settings;
-    int32_t entryState, pendingOp, afterEquals, showAccumulator, errorLatched, binaryShown;
+    EntryState entryState;
+    Operator pendingOp;
+    int32_t afterEquals, showAccumulator, errorLatched, binaryShown;
     DigitNumber entry, accumulator, operand, memory;
 };
 

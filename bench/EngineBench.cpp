@@ -9,7 +9,7 @@ namespace {
 void EngineReady() {
     static const bool ready = [] {
         BuildPowerTables();
-        SetPrecision(50, 0, 40, 0, 0, 0);
+        SetRestingPrecision();
         return true;
     }();
     (void)ready;
@@ -113,7 +113,7 @@ void BM_FormatNumber_FixedBits(benchmark::State& state) {
     for (auto _ : state) {
         SetPrecision(50, 2, 32, 16, 1, 0);
         FormatNumber(number, text, sizeof text, -1, NoAppendedExponent, 0);
-        SetPrecision(50, 0, 40, 0, 0, 0);
+        SetRestingPrecision();
         benchmark::DoNotOptimize(text);
     }
 }

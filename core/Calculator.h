@@ -53,6 +53,19 @@ public:
     virtual void SetLetterButtonsEnabled(bool enabled) = 0;
 };
 
+// Where number entry stands (the state field entryState).
+enum class EntryState : int32_t {
+    Nothing = 0,        // nothing entered since the last operator, equals, C or AC
+    LeadingZero = 1,    // a leading zero typed; the entry holds no digit yet
+    IntegerDigits = 2,  // integer digits being typed
+    FractionDigits = 3, // the point pressed: further digits are fraction digits
+    SetValue = 4,       // a finished value set by a command (MR, a root, +/-, M+, ...)
+};
+
+// The pending operator (the state field pendingOp); Add to Divide follow the command codes 20
+// to 23.
+enum class Operator : int32_t { None = -1, Add = 0, Subtract = 1, Multiply = 2, Divide = 3 };
+
 // The five settings, in the order of the settings file.
 struct Settings {
     int32_t widthMode = WordFormat::kFloatingMode; // what it means: Format()
@@ -103,8 +116,8 @@ public:
     int32_t radix = 10;
 
     // State fields.
-    int32_t entryState = 0;
-    int32_t pendingOp = -1;
+    EntryState entryState = EntryState::Nothing;
+    Operator pendingOp = Operator::None;
     int32_t afterEquals = 0;
     int32_t showAccumulator = 0;
     int32_t errorLatched = 0;
@@ -124,7 +137,7 @@ private:
     void EnterPoint();
     void ClearEntry();
     void ClearAll();
-    bool ApplyOperator(int32_t op);
+    bool ApplyOperator(Operator op);
     bool ApplyEquals();
     bool TakeSquareRoot();
     void ChangeSign();
@@ -136,7 +149,7 @@ private:
 
     // Helpers of single steps.
     bool HasRoomForDigit() const;
-    bool Compute(int32_t op, const DigitNumber& right, DigitNumber& result) const;
+    bool Compute(Operator op, const DigitNumber& right, DigitNumber& result) const;
 
     // The display refresh and its three sources.
     void Refresh();

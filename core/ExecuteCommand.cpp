@@ -46,7 +46,7 @@ bool Calculator::RunStep(CommandCode code) {
     case Command::Add:
     case Command::Subtract:
     case Command::Multiply:
-    case Command::Divide: return ApplyOperator(code - Command::Add);
+    case Command::Divide: return ApplyOperator(static_cast<Operator>(code - Command::Add));
     case Command::Equals: return ApplyEquals();
     case Command::SquareRoot: return TakeSquareRoot();
     case Command::ChangeSign: ChangeSign(); return true;

@@ -8,7 +8,7 @@ void Calculator::RecallMemory() {
     }
     entry = memory;
     FitToInputWord(entry); // the memory is fitted to the word only when it is recalled
-    entryState = 4;
+    entryState = EntryState::SetValue;
     showAccumulator = 0;
     DropRepeat();
 }
@@ -17,12 +17,12 @@ void Calculator::RecallMemory() {
 // entry, which becomes a finished value. The value is normalised in both radices, so that a
 // typed zero such as "0.0" leaves no raw zero in the memory and never lights the indicator.
 bool Calculator::AddToMemory(bool subtract) {
-    if (entryState != 0) {
+    if (entryState != EntryState::Nothing) {
         FitToInputWord(entry);
         NormalizeNumber(entry);
-        entryState = 4;
+        entryState = EntryState::SetValue;
     }
-    const DigitNumber& value = entryState == 0 ? accumulator : entry;
+    const DigitNumber& value = entryState == EntryState::Nothing ? accumulator : entry;
     DigitNumber sum{};
     if (subtract) {
         SubNumbers(memory, value, sum);

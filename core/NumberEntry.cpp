@@ -17,7 +17,7 @@ int32_t Calculator::EntryIntegerDigits() const {
 // Tested on the length before the new digit is stored, in entry states 2 and 3. In hexadecimal
 // input a word takes as many integer and fraction digits as it has.
 bool Calculator::HasRoomForDigit() const {
-    if (entryState == 2) {
+    if (entryState == EntryState::IntegerDigits) {
         return entry.length < EntryIntegerDigits();
     }
     const WordFormat format = Format();
@@ -35,27 +35,27 @@ void Calculator::EnterDigit(int32_t digit) {
     if (digit >= 10 && radix == 10) {
         return;
     }
-    if (entryState == 0 || entryState == 4) {
+    if (entryState == EntryState::Nothing || entryState == EntryState::SetValue) {
         ClearNumber(entry, radix);
         showAccumulator = 0;
-        entryState = 1;
+        entryState = EntryState::LeadingZero;
     }
     switch (entryState) {
-    case 1:
+    case EntryState::LeadingZero:
         if (digit != 0) { // leading zeros are never stored
             entry.digits[0] = digit;
             entry.length = 1;
-            entryState = 2;
+            entryState = EntryState::IntegerDigits;
         }
         break;
-    case 2:
+    case EntryState::IntegerDigits:
         if (HasRoomForDigit()) {
             entry.digits[entry.length] = digit;
             entry.length += 1;
             entry.exponent += 1;
         }
         break;
-    case 3:
+    case EntryState::FractionDigits:
         if (HasRoomForDigit()) {
             entry.digits[entry.length] = digit;
             entry.length += 1;
@@ -69,11 +69,11 @@ void Calculator::EnterDigit(int32_t digit) {
 }
 
 void Calculator::EnterPoint() {
-    if (entryState == 0 || entryState == 4) {
+    if (entryState == EntryState::Nothing || entryState == EntryState::SetValue) {
         ClearNumber(entry, radix);
         showAccumulator = 0;
     }
-    entryState = 3;
+    entryState = EntryState::FractionDigits;
     if (entry.length == 0) {
         SetRow(Row::Decimal, "0.");
         SetRow(Row::Hex, "0.");
@@ -86,7 +86,7 @@ void Calculator::ClearEntry() {
     ClearNumber(entry, 10);
     SetRow(Row::Decimal, "0.");
     SetRow(Row::Hex, "0.");
-    entryState = 0;
+    entryState = EntryState::Nothing;
     showAccumulator = 0;
 }
 
@@ -97,8 +97,8 @@ void Calculator::ClearAll() {
     ClearNumber(accumulator, 10);
     SetRow(Row::Decimal, "0.");
     SetRow(Row::Hex, "0.");
-    pendingOp = -1;
-    entryState = 0;
+    pendingOp = Operator::None;
+    entryState = EntryState::Nothing;
     showAccumulator = 0;
     errorLatched = 0;
 }

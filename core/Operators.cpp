@@ -3,11 +3,11 @@
 #include "CoreInternal.h"
 
 // result = accumulator op right. Returns false for a division by zero (result untouched).
-bool Calculator::Compute(int32_t op, const DigitNumber& right, DigitNumber& result) const {
+bool Calculator::Compute(Operator op, const DigitNumber& right, DigitNumber& result) const {
     switch (op) {
-    case 0: AddNumbers(accumulator, right, result); return true;
-    case 1: SubNumbers(accumulator, right, result); return true;
-    case 2: MulNumbers(accumulator, right, result); return true;
+    case Operator::Add: AddNumbers(accumulator, right, result); return true;
+    case Operator::Subtract: SubNumbers(accumulator, right, result); return true;
+    case Operator::Multiply: MulNumbers(accumulator, right, result); return true;
     default:
         if (right.length == 0) {
             return false;
@@ -19,8 +19,8 @@ bool Calculator::Compute(int32_t op, const DigitNumber& right, DigitNumber& resu
 
 // An operator applies the pending one to the number just entered and becomes pending itself.
 // Right after equals, a newly entered number starts a new calculation instead.
-bool Calculator::ApplyOperator(int32_t op) {
-    if (entryState == 0) {
+bool Calculator::ApplyOperator(Operator op) {
+    if (entryState == EntryState::Nothing) {
         // Nothing entered: a second operator only replaces the pending one.
         operand = accumulator;
         afterEquals = 0;
@@ -32,7 +32,7 @@ bool Calculator::ApplyOperator(int32_t op) {
             afterEquals = 0;
             accumulator = right;
         } else {
-            if (pendingOp == -1) {
+            if (pendingOp == Operator::None) {
                 accumulator = right;
             } else {
                 DigitNumber result{};
@@ -56,7 +56,7 @@ bool Calculator::ApplyOperator(int32_t op) {
         operand = accumulator;
     }
     pendingOp = op;
-    entryState = 0;
+    entryState = EntryState::Nothing;
     showAccumulator = 1;
     return true;
 }
@@ -64,16 +64,16 @@ bool Calculator::ApplyOperator(int32_t op) {
 // Equals applies the pending operator with the entered number, or with the last operand
 // again when nothing was entered: pressing = again repeats the last operation.
 bool Calculator::ApplyEquals() {
-    if (pendingOp == -1) {
+    if (pendingOp == Operator::None) {
         // With nothing pending the entered number becomes the accumulator, but the entry
         // stays exactly as typed and typing goes on: 1, 0, 0, =, 5 shows "1005.".
-        if (entryState != 0) {
+        if (entryState != EntryState::Nothing) {
             operand = EnteredValue();
             accumulator = operand;
         }
     } else {
         NormalizeNumber(entry);
-        if (entryState != 0) {
+        if (entryState != EntryState::Nothing) {
             operand = EnteredValue();
         }
         DigitNumber result{};
@@ -82,7 +82,7 @@ bool Calculator::ApplyEquals() {
             return false;
         }
         showAccumulator = 1;
-        entryState = 0;
+        entryState = EntryState::Nothing;
         if (!IsStorable(result)) {
             ShowError(); // the accumulator keeps its value
             return false;

@@ -24,11 +24,11 @@ void Calculator::SwitchToDecimal() {
     ShowMemoryIndicator();
     ConvertRegister(accumulator, 10);
     ConvertRegister(operand, 10);
-    if (entryState == 0) {
+    if (entryState == EntryState::Nothing) {
         ClearNumber(entry, 10);
     } else {
         ConvertRegister(entry, 10);
-        entryState = 4; // a number being typed becomes a finished value
+        entryState = EntryState::SetValue; // a number being typed becomes a finished value
     }
 }
 
@@ -44,11 +44,11 @@ void Calculator::SwitchToHex() {
     FitToInputWord(accumulator);
     ConvertRegister(operand, 16);
     FitToInputWord(operand);
-    if (entryState == 0) {
+    if (entryState == EntryState::Nothing) {
         ClearNumber(entry, 16);
     } else {
         ConvertRegister(entry, 16);
         FitToInputWord(entry);
-        entryState = 4;
+        entryState = EntryState::SetValue;
     }
 }

@@ -12,7 +12,7 @@ void Calculator::Refresh() {
     }
     if (showAccumulator == 1) {
         RefreshResult();
-    } else if (entryState == 4) {
+    } else if (entryState == EntryState::SetValue) {
         RefreshSetValue();
     } else {
         RefreshTyping();

@@ -45,15 +45,15 @@ void Calculator::Start(const Settings& loaded) {
     m_view.SetMemoryRecallEnabled(false);
     m_view.SetIndicatorVisible(false);
 
-    entryState = 0;
-    pendingOp = -1;
+    entryState = EntryState::Nothing;
+    pendingOp = Operator::None;
     afterEquals = 0;
     showAccumulator = 0;
     errorLatched = 0;
     binaryShown = 0;
 
     BuildPowerTablesOnce();
-    SetPrecision(50, 0, 40, 0, 0, 0);
+    SetRestingPrecision();
     ClearNumber(entry, radix);
     ClearNumber(accumulator, radix);
     ClearNumber(operand, radix);
@@ -67,9 +67,9 @@ void Calculator::AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_
     signBit = newSignBit;
     syncDecimal = newSyncDecimal;
     roundToMinusInf = newRoundToMinusInf;
-    if (entryState != 0) {
+    if (entryState != EntryState::Nothing) {
         FitToInputWord(entry);
-        entryState = 4; // the entry is now a finished value
+        entryState = EntryState::SetValue; // the entry is now a finished value
     }
     FitToInputWord(accumulator);
     FitToInputWord(operand);

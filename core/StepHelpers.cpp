@@ -20,7 +20,7 @@ void Calculator::LatchError() {
 void Calculator::DropRepeat() {
     if (afterEquals == 1) {
         afterEquals = 0;
-        pendingOp = -1;
+        pendingOp = Operator::None;
     }
 }
 

@@ -5,7 +5,7 @@
 // Acts on the entry when a number has been entered or set, otherwise on the accumulator
 // (after 9, +, C the root is that of 9, not of the "0." shown).
 bool Calculator::TakeSquareRoot() {
-    const bool onAccumulator = entryState == 0;
+    const bool onAccumulator = entryState == EntryState::Nothing;
     const DigitNumber value = onAccumulator ? accumulator : EnteredValue();
     // The flag alone decides: a zero that carries it (0, +/-) gives "Error" too.
     if (value.negative == 1) {
@@ -16,7 +16,7 @@ bool Calculator::TakeSquareRoot() {
     SqrtNumber(value, root);
     FitToInputWord(root);
     RoundIntoRegister(root, entry); // the stored root has at most 40 significant digits
-    entryState = 4;
+    entryState = EntryState::SetValue;
     if (onAccumulator) {
         showAccumulator = 0;
     }
@@ -26,12 +26,12 @@ bool Calculator::TakeSquareRoot() {
 
 // The sign flag is toggled on the digits as they stand; typing afterwards starts a new number.
 void Calculator::ChangeSign() {
-    if (entryState == 0) {
+    if (entryState == EntryState::Nothing) {
         entry = accumulator;
         showAccumulator = 0;
     }
     entry.negative ^= 1;
     FitToInputWord(entry);
-    entryState = 4;
+    entryState = EntryState::SetValue;
     DropRepeat();
 }

@@ -147,5 +147,5 @@ void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, in
     SetPrecision(50, 2, (format.IntDigits() + format.FracDigits()) * scale,
                  format.IntDigits() * scale, 1, 0);
     FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0);
-    SetPrecision(50, 0, 40, 0, 0, 0);
+    SetRestingPrecision();
 }

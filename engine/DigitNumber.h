@@ -38,6 +38,12 @@ struct PrecisionContext {
 
 extern PrecisionContext precisionContext;
 
+// The resting context: arithmetic to 50 digits, floating values, 40 significant digits shown,
+// rounding half up. The context holds it at every moment but inside the core's writing of a
+// word (a fixed context for one text) and inside SqrtNumber (more work digits while it
+// iterates).
+constexpr PrecisionContext kRestingPrecision = {50, 0, 40, 0, 0, 0};
+
 // 16^100 down to 16^-100 written exactly in decimal: entry i holds 16^(100 - i).
 constexpr int PowerTableSize = 201;
 extern DigitNumber powerTable[PowerTableSize];
@@ -75,6 +81,7 @@ void ScaleToRadix(DigitNumber& power, int32_t divisorRadix);
 // Precision context and rounding.
 void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, int32_t intDigits,
                   int32_t signMode, int32_t roundMode);
+void SetRestingPrecision(); // SetPrecision with the values of kRestingPrecision
 void RoundNumber(const DigitNumber& source, DigitNumber& destination);
 
 // Number to text. notation: -1 automatic, 0 plain, 1 scientific, 2 fixed.

@@ -9,7 +9,7 @@ using namespace digit_array;
 using namespace number_internal;
 
 // Holds the resting context from the start; start-up sets the same values again.
-PrecisionContext precisionContext = {50, 0, 40, 0, 0, 0};
+PrecisionContext precisionContext = kRestingPrecision;
 
 void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, int32_t intDigits,
                   int32_t signMode, int32_t roundMode) {
@@ -19,6 +19,12 @@ void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, in
     precisionContext.intDigits = intDigits;
     precisionContext.signMode = signMode;
     precisionContext.roundMode = roundMode;
+}
+
+void SetRestingPrecision() {
+    SetPrecision(kRestingPrecision.workDigits, kRestingPrecision.fixedMode,
+                 kRestingPrecision.totalDigits, kRestingPrecision.intDigits,
+                 kRestingPrecision.signMode, kRestingPrecision.roundMode);
 }
 
 // Keeps totalDigits significant digits, rounding half up on the first dropped digit alone

@@ -249,9 +249,10 @@ void CheckCalculator(const Calculator& c, const CheckingView& view) {
     if (!SettingsInRange(c.CurrentSettings())) {
         fail("a setting outside its range");
     }
-    if (!InRange(c.entryState, 0, 4) || !InRange(c.pendingOp, -1, 3) ||
-        !InRange(c.afterEquals, 0, 1) || !InRange(c.showAccumulator, 0, 1) ||
-        !InRange(c.errorLatched, 0, 1) || !InRange(c.binaryShown, 0, 1)) {
+    if (!InRange(static_cast<int32_t>(c.entryState), 0, 4) ||
+        !InRange(static_cast<int32_t>(c.pendingOp), -1, 3) || !InRange(c.afterEquals, 0, 1) ||
+        !InRange(c.showAccumulator, 0, 1) || !InRange(c.errorLatched, 0, 1) ||
+        !InRange(c.binaryShown, 0, 1)) {
         fail("a state field outside its range");
     }
 

@@ -314,7 +314,9 @@ const DigitNumber& ValueOnDisplay(const Calculator& c) {
     return c.showAccumulator == 1 ? c.accumulator : c.entry;
 }
 
-bool Typing(const Calculator& c) { return c.showAccumulator == 0 && c.entryState != 4; }
+bool Typing(const Calculator& c) {
+    return c.showAccumulator == 0 && c.entryState != EntryState::SetValue;
+}
 
 bool OutsideDisplayRange(const DigitNumber& number) {
     DigitNumber normalised = number;
@@ -576,7 +578,7 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
     Expected e;
     if (code == Command::SquareRoot) {
         e.onAccumulator = false;
-        const DigitNumber& taken = b.entryState == 0 ? b.accumulator : b.entry;
+        const DigitNumber& taken = b.entryState == EntryState::Nothing ? b.accumulator : b.entry;
         const mpq_class raw = ValueOf(taken);
         const mpq_class value = AsWordOfInput(raw, s);
         if (value == 0 && raw != 0) {
@@ -593,20 +595,20 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
         }
         return e;
     }
-    const bool entered = b.entryState != 0;
+    const bool entered = b.entryState != EntryState::Nothing;
     if (code != Command::Equals) {
         if (!entered) {
             return e; // a second operator only replaces the pending one
         }
         const mpq_class right = Operand(b.entry, s);
-        if (b.afterEquals == 1 || b.pendingOp == -1) {
+        if (b.afterEquals == 1 || b.pendingOp == Operator::None) {
             e.known = true;
             e.value = right;
             return e;
         }
-        return Combine(b.pendingOp, ValueOf(b.accumulator), right, s.radix);
+        return Combine(static_cast<int32_t>(b.pendingOp), ValueOf(b.accumulator), right, s.radix);
     }
-    if (b.pendingOp == -1) {
+    if (b.pendingOp == Operator::None) {
         if (entered) {
             e.known = true;
             e.value = Operand(b.entry, s);
@@ -614,7 +616,7 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
         return e;
     }
     const mpq_class right = Operand(entered ? b.entry : b.operand, s);
-    return Combine(b.pendingOp, ValueOf(b.accumulator), right, s.radix);
+    return Combine(static_cast<int32_t>(b.pendingOp), ValueOf(b.accumulator), right, s.radix);
 }
 
 void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator& c,
@@ -650,7 +652,7 @@ void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator
     if (s.radix == 10 && word && s.syncDecimal == 1) {
         // The refresh has replaced a finished value with the reading of its word; the
         // hexadecimal row shows that word.
-        if (code == Command::Equals && before.pendingOp == -1) {
+        if (code == Command::Equals && before.pendingOp == Operator::None) {
             return; // the entry stays on display as typed; the accumulator is not redrawn
         }
         const mpq_class shownWord = Fit(*ReadRow(view.RowText(Row::Hex), 16), *word, s);
@@ -688,7 +690,7 @@ void CheckRadixSwitch(const CoreState& before, const Calculator& c, const Checki
         {"entry", before.entry, c.entry, true},
     };
     for (const Pair& pair : pairs) {
-        if (&pair.before == &before.entry && before.entryState == 0) {
+        if (&pair.before == &before.entry && before.entryState == EntryState::Nothing) {
             continue; // cleared, not converted
         }
         if (OutsideDisplayRange(pair.before)) {

@@ -17,8 +17,8 @@ struct CoreState {
     DigitNumber operand;
     DigitNumber memory;
     Settings settings;
-    int32_t entryState;
-    int32_t pendingOp;
+    EntryState entryState;
+    Operator pendingOp;
     int32_t afterEquals;
     int32_t showAccumulator;
     int32_t errorLatched;

@@ -17,8 +17,8 @@ TEST(CalculatorState, StartInDecimal) {
     EXPECT_EQ(s.syncDecimal, 1);
     EXPECT_EQ(s.roundToMinusInf, 1);
     EXPECT_EQ(s.radix, 10);
-    EXPECT_EQ(t.calculator.entryState, 0);
-    EXPECT_EQ(t.calculator.pendingOp, -1);
+    EXPECT_EQ(t.calculator.entryState, EntryState::Nothing);
+    EXPECT_EQ(t.calculator.pendingOp, Operator::None);
     EXPECT_EQ(t.calculator.memory.length, 0);
     EXPECT_EQ(t.calculator.accumulator.radix, 10);
     ExpectRestingPrecision();
@@ -85,10 +85,10 @@ TEST(CalculatorState, IndicatorFollowsAMemoryZeroedByASwitch) {
 TEST(CalculatorState, MemoryKeepsTheCalculation) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "2+3{Enter}[");
-    EXPECT_EQ(t.calculator.pendingOp, 0);
+    EXPECT_EQ(t.calculator.pendingOp, Operator::Add);
     EXPECT_EQ(t.calculator.afterEquals, 1);
     EXPECT_EQ(t.calculator.showAccumulator, 1);
-    EXPECT_EQ(t.calculator.entryState, 0);
+    EXPECT_EQ(t.calculator.entryState, EntryState::Nothing);
 }
 
 TEST(CalculatorState, BitViewFlag) {
@@ -120,7 +120,7 @@ TEST(CalculatorState, TheGateChangesNothing) {
     EXPECT_EQ(t.view.Indicator(), "M");
     RunKeys(t.calculator, "{Esc}");
     EXPECT_EQ(t.calculator.errorLatched, 0);
-    EXPECT_EQ(t.calculator.pendingOp, -1);
+    EXPECT_EQ(t.calculator.pendingOp, Operator::None);
 }
 
 // A run of commands acts as the commands one by one but redraws the rows once; a step that
@@ -159,7 +159,7 @@ TEST(CalculatorState, AcceptSettingsTakesTheValues) {
     EXPECT_EQ(s.signBit, 1);
     EXPECT_EQ(s.syncDecimal, 0);
     EXPECT_EQ(s.roundToMinusInf, 1);
-    EXPECT_EQ(t.calculator.entryState, 4);
+    EXPECT_EQ(t.calculator.entryState, EntryState::SetValue);
     EXPECT_EQ(t.view.hexRow, "C.0000");
 }
 

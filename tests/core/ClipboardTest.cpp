@@ -203,8 +203,8 @@ TEST(Paste, RefusedTextsChangeNothing) {
         const DigitNumber entry = t.calculator.entry;
         EXPECT_FALSE(PasteNumber(t.calculator, row.pasted));
         EXPECT_EQ(t.view.rowWrites, writes);
-        EXPECT_EQ(t.calculator.entryState, 2);
-        EXPECT_EQ(t.calculator.pendingOp, 0);
+        EXPECT_EQ(t.calculator.entryState, EntryState::IntegerDigits);
+        EXPECT_EQ(t.calculator.pendingOp, Operator::Add);
         EXPECT_EQ(DescribeNumber(t.calculator.entry), DescribeNumber(entry));
         RunKeys(t.calculator, "{Enter}");
         EXPECT_EQ(t.view.decimalRow, "8.");

@@ -107,6 +107,6 @@ std::string DigitsText(const DigitNumber& number) {
     return text;
 }
 
-RestingContext::RestingContext() { SetPrecision(50, 0, 40, 0, 0, 0); }
+RestingContext::RestingContext() { SetRestingPrecision(); }
 
-RestingContext::~RestingContext() { SetPrecision(50, 0, 40, 0, 0, 0); }
+RestingContext::~RestingContext() { SetRestingPrecision(); }
