@@ -36,29 +36,11 @@ std::string Join(std::initializer_list<std::string> parts) {
     return joined;
 }
 
-CalculatorSnapshot::CalculatorSnapshot(const Calculator& calculator)
-    : settings(calculator.CurrentSettings()), entryState(calculator.entryState),
-      pendingOp(calculator.pendingOp), afterEquals(calculator.afterEquals),
-      showAccumulator(calculator.showAccumulator), errorLatched(calculator.errorLatched),
-      binaryShown(calculator.binaryShown), entry(calculator.entry),
-      accumulator(calculator.accumulator), operand(calculator.operand), memory(calculator.memory) {}
-
-void CalculatorSnapshot::Restore(Calculator& calculator) const {
-    calculator.widthMode = settings.widthMode;
-    calculator.signBit = settings.signBit;
-    calculator.syncDecimal = settings.syncDecimal;
-    calculator.roundToMinusInf = settings.roundToMinusInf;
-    calculator.radix = settings.radix;
-    calculator.entryState = entryState;
-    calculator.pendingOp = pendingOp;
-    calculator.afterEquals = afterEquals;
-    calculator.showAccumulator = showAccumulator;
-    calculator.errorLatched = errorLatched;
-    calculator.binaryShown = binaryShown;
-    calculator.entry = entry;
-    calculator.accumulator = accumulator;
-    calculator.operand = operand;
-    calculator.memory = memory;
+void PutRegister(Calculator& calculator, DigitNumber CalculatorState::*reg,
+                 const DigitNumber& value) {
+    CalculatorState state = calculator.State();
+    state.*reg = value;
+    calculator.Restore(calculator.CurrentSettings(), state);
 }
 
 void TypeKeys(Calculator& calculator, const std::string& keys) {

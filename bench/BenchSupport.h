@@ -29,18 +29,20 @@ public:
     void SetLetterButtonsEnabled(bool) override {}
 };
 
-// The registers, state fields and settings of a calculator, taken once the inputs are typed
+// The settings, state fields and registers of a calculator, taken once the inputs are typed
 // and put back before every timed command, so that each iteration does the same work.
 struct CalculatorSnapshot {
-    explicit CalculatorSnapshot(const Calculator& calculator);
-    void Restore(Calculator& calculator) const;
+    explicit CalculatorSnapshot(const Calculator& calculator)
+        : settings(calculator.CurrentSettings()), state(calculator.State()) {}
+    void Restore(Calculator& calculator) const { calculator.Restore(settings, state); }
 
     Settings settings;
-    EntryState entryState;
-    Operator pendingOp;
-    int32_t afterEquals, showAccumulator, errorLatched, binaryShown;
-    DigitNumber entry, accumulator, operand, memory;
+    CalculatorState state;
 };
+
+// Puts a value into one register, say &CalculatorState::accumulator, with nothing drawn.
+void PutRegister(Calculator& calculator, DigitNumber CalculatorState::*reg,
+                 const DigitNumber& value);
 
 // Presses the keys of a script of single characters through the calculator's key mapping.
 void TypeKeys(Calculator& calculator, const std::string& keys);

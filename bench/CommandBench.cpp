@@ -24,8 +24,8 @@ void RunCommand(benchmark::State& state, Calculator& calculator, CommandCode cod
     for (auto _ : state) {
         snapshot.Restore(calculator);
         calculator.ExecuteCommand(code);
-        benchmark::DoNotOptimize(calculator.entry);
-        benchmark::DoNotOptimize(calculator.accumulator);
+        benchmark::DoNotOptimize(calculator.State().entry);
+        benchmark::DoNotOptimize(calculator.State().accumulator);
     }
 }
 
@@ -72,7 +72,8 @@ void BM_ExecuteCommand_DivideEquals40(benchmark::State& state) {
 void BM_ExecuteCommand_SyncDecimalResult(benchmark::State& state) {
     BenchCalculator b(Settings{5, 1, 1, 0, 10});
     TypeKeys(b.calculator, "1+");
-    b.calculator.accumulator = ParseNumber(Join({"1234.", SeededDigits(24, 36, 10)}), 10);
+    PutRegister(b.calculator, &CalculatorState::accumulator,
+                ParseNumber(Join({"1234.", SeededDigits(24, 36, 10)}), 10));
     RunCommand(state, b.calculator, Command::Refresh);
 }
 
@@ -83,9 +84,12 @@ void RunSwitchWithFractions(benchmark::State& state, const Settings& settings, u
     const int32_t radix = settings.radix;
     BenchCalculator b(settings);
     TypeKeys(b.calculator, Join({".", SeededDigits(seed, 40, radix)}));
-    b.calculator.memory = ParseNumber(Join({"0.", SeededDigits(seed + 1, 40, radix)}), radix);
-    b.calculator.accumulator = ParseNumber(Join({"0.", SeededDigits(seed + 2, 40, radix)}), radix);
-    b.calculator.operand = ParseNumber(Join({"0.", SeededDigits(seed + 3, 40, radix)}), radix);
+    PutRegister(b.calculator, &CalculatorState::memory,
+                ParseNumber(Join({"0.", SeededDigits(seed + 1, 40, radix)}), radix));
+    PutRegister(b.calculator, &CalculatorState::accumulator,
+                ParseNumber(Join({"0.", SeededDigits(seed + 2, 40, radix)}), radix));
+    PutRegister(b.calculator, &CalculatorState::operand,
+                ParseNumber(Join({"0.", SeededDigits(seed + 3, 40, radix)}), radix));
     RunCommand(state, b.calculator, code);
 }
 
@@ -102,10 +106,11 @@ void BM_ExecuteCommand_SwitchToHex(benchmark::State& state) {
 void BM_Label2MouseDown_BitView(benchmark::State& state) {
     BenchCalculator b(Settings{5, 1, 0, 0, 10});
     TypeKeys(b.calculator, "1+");
-    b.calculator.accumulator = ParseNumber(Join({"-1234.", SeededDigits(33, 36, 10)}), 10);
+    PutRegister(b.calculator, &CalculatorState::accumulator,
+                ParseNumber(Join({"-1234.", SeededDigits(33, 36, 10)}), 10));
     for (auto _ : state) {
         b.calculator.Label2MouseDown();
-        benchmark::DoNotOptimize(b.calculator.binaryShown);
+        benchmark::DoNotOptimize(b.calculator.State().binaryShown);
     }
 }
 

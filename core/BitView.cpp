@@ -46,7 +46,7 @@ void GroupBits(const char* source, char* grouped, size_t groupedSize) {
 }
 
 void Calculator::Label2MouseDown() {
-    if (errorLatched == 1) {
+    if (m_state.errorLatched == 1) {
         return; // the row keeps "Error"
     }
     if (!Format().HasBitView()) {
@@ -59,7 +59,7 @@ void Calculator::Label2MouseDown() {
     DigitNumber w1 = shown;
     DigitNumber w2 = WorkNumber();
     NormalizeNumber(w1); // the entry may be raw while it is typed
-    if (radix == 10) {
+    if (m_settings.radix == 10) {
         // Rounded to 40 digits before the conversion (the refresh converts first).
         RoundNumber(w1, w2);
         ConvertRadix(w2, 16, w1);
@@ -69,7 +69,7 @@ void Calculator::Label2MouseDown() {
 
     char bits[kRowBufferSize];
     char grouped[kRowBufferSize];
-    if (signBit == 1) {
+    if (m_settings.signBit == 1) {
         // The word in bits, negative values as their two's complement.
         FormatForWidth(w2, bits);
         GroupBits(bits, grouped, sizeof grouped);
@@ -83,11 +83,11 @@ void Calculator::Label2MouseDown() {
         GroupBits(bits, grouped + (negative ? 1 : 0), sizeof grouped - (negative ? 1 : 0));
     }
     SetRow(Row::Hex, grouped);
-    binaryShown = 1;
+    m_state.binaryShown = 1;
 }
 
 void Calculator::Label2MouseUp() {
-    if (binaryShown == 1) {
+    if (m_state.binaryShown == 1) {
         ExecuteCommand(Command::Refresh); // redraws the rows and clears the flag
     }
 }

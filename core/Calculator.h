@@ -75,6 +75,29 @@ struct Settings {
     int32_t radix = 10; // input radix, 10 or 16
 
     constexpr WordFormat Format() const { return WordFormat(widthMode); }
+    bool operator==(const Settings&) const = default;
+};
+
+// What the calculator keeps between commands besides its settings: the state fields and the
+// four registers, in the order of the main window's fields.
+struct CalculatorState {
+    // State fields.
+    EntryState entryState = EntryState::Nothing;
+    Operator pendingOp = Operator::None;
+    int32_t afterEquals = 0;
+    int32_t showAccumulator = 0;
+    int32_t errorLatched = 0;
+    int32_t binaryShown = 0;
+
+    // Registers.
+    DigitNumber entry{};
+    DigitNumber accumulator{};
+    DigitNumber operand{};
+    DigitNumber memory{};
+
+    // Equal state fields, and registers of equal records: sign flag, length, exponent, radix
+    // and the digit words in use (the words past length carry no meaning).
+    bool operator==(const CalculatorState& other) const;
 };
 
 class Calculator {
@@ -101,33 +124,19 @@ public:
     void Label2MouseDown();
     void Label2MouseUp();
 
-    // The settings dialog closed with OK: takes the new settings, fits the registers to the
-    // new word width and redraws both rows.
-    void AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_t newSyncDecimal,
-                        int32_t newRoundToMinusInf);
+    // The settings dialog closed with OK: takes the word format and the three options of
+    // chosen, fits the registers to the new word width and redraws both rows. The input radix
+    // is not the dialog's to change: chosen.radix is the current one.
+    void AcceptSettings(const Settings& chosen);
 
-    Settings CurrentSettings() const;
+    // What the window, the driver and the tests read; only commands change it.
+    const Settings& CurrentSettings() const { return m_settings; }
+    const CalculatorState& State() const { return m_state; }
 
-    // Settings.
-    int32_t widthMode = WordFormat::kFloatingMode;
-    int32_t signBit = 0;
-    int32_t syncDecimal = 0;
-    int32_t roundToMinusInf = 0;
-    int32_t radix = 10;
-
-    // State fields.
-    EntryState entryState = EntryState::Nothing;
-    Operator pendingOp = Operator::None;
-    int32_t afterEquals = 0;
-    int32_t showAccumulator = 0;
-    int32_t errorLatched = 0;
-    int32_t binaryShown = 0;
-
-    // Registers.
-    DigitNumber entry{};
-    DigitNumber accumulator{};
-    DigitNumber operand{};
-    DigitNumber memory{};
+    // Puts back settings and a state taken before through CurrentSettings() and State(), with
+    // no command and nothing drawn: a benchmark repeats one command from the same state, and a
+    // test fixture sets up a state that no key sequence reaches.
+    void Restore(const Settings& settings, const CalculatorState& state);
 
 private:
     // The command's own step of each family. A step that returns false has shown "Error"
@@ -167,11 +176,13 @@ private:
     DigitNumber EnteredValue() const;
     // The word width of the current settings, and the word of the input radix: FitWidth in
     // hexadecimal input, nothing in decimal input.
-    WordFormat Format() const { return WordFormat(widthMode); }
+    WordFormat Format() const { return m_settings.Format(); }
     void FitWidth(DigitNumber& number) const;
     void FitToInputWord(DigitNumber& number) const;
     void FormatForWidth(const DigitNumber& number, char* text) const;
     void ShowMemoryIndicator();
 
     CalculatorView& m_view;
+    Settings m_settings;
+    CalculatorState m_state;
 };

@@ -124,11 +124,11 @@ std::optional<std::string> TextToCopy(std::string_view rowText) {
 bool PasteNumber(Calculator& calculator, std::string_view text) {
     // While an error is latched C would act as AC: the paste must not start at all. A text
     // longer than any number is refused before it is read.
-    if (calculator.errorLatched == 1 || text.size() > kLongestPaste) {
+    if (calculator.State().errorLatched == 1 || text.size() > kLongestPaste) {
         return false;
     }
     const std::optional<std::vector<CommandCode>> commands =
-        PasteCommands(text, calculator.radix, calculator.EntryIntegerDigits());
+        PasteCommands(text, calculator.CurrentSettings().radix, calculator.EntryIntegerDigits());
     if (!commands) {
         return false;
     }

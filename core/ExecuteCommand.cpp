@@ -14,7 +14,7 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
     for (CommandCode code : codes) {
         // While an error is latched only AC acts, and C counts as AC. Anything else changes
         // nothing at all, not even the bit-view flag, and the rows keep "Error".
-        if (errorLatched == 1) {
+        if (m_state.errorLatched == 1) {
             if (code == Command::Clear) {
                 code = Command::AllClear;
             }
@@ -22,7 +22,7 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
                 continue;
             }
         }
-        binaryShown = 0;
+        m_state.binaryShown = 0;
         if (!RunStep(code)) {
             return; // the step has shown "Error": no refresh, and the rest is not run
         }

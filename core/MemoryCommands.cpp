@@ -3,13 +3,13 @@
 #include "CoreInternal.h"
 
 void Calculator::RecallMemory() {
-    if (memory.length == 0) {
+    if (m_state.memory.length == 0) {
         return; // also the backslash key while MR is disabled
     }
-    entry = memory;
-    FitToInputWord(entry); // the memory is fitted to the word only when it is recalled
-    entryState = EntryState::SetValue;
-    showAccumulator = 0;
+    m_state.entry = m_state.memory;
+    FitToInputWord(m_state.entry); // the memory is fitted to the word only when it is recalled
+    m_state.entryState = EntryState::SetValue;
+    m_state.showAccumulator = 0;
     DropRepeat();
 }
 
@@ -17,17 +17,18 @@ void Calculator::RecallMemory() {
 // entry, which becomes a finished value. The value is normalised in both radices, so that a
 // typed zero such as "0.0" leaves no raw zero in the memory and never lights the indicator.
 bool Calculator::AddToMemory(bool subtract) {
-    if (entryState != EntryState::Nothing) {
-        FitToInputWord(entry);
-        NormalizeNumber(entry);
-        entryState = EntryState::SetValue;
+    if (m_state.entryState != EntryState::Nothing) {
+        FitToInputWord(m_state.entry);
+        NormalizeNumber(m_state.entry);
+        m_state.entryState = EntryState::SetValue;
     }
-    const DigitNumber& value = entryState == EntryState::Nothing ? accumulator : entry;
+    const DigitNumber& value =
+        m_state.entryState == EntryState::Nothing ? m_state.accumulator : m_state.entry;
     DigitNumber sum{};
     if (subtract) {
-        SubNumbers(memory, value, sum);
+        SubNumbers(m_state.memory, value, sum);
     } else {
-        AddNumbers(memory, value, sum);
+        AddNumbers(m_state.memory, value, sum);
     }
     // Neither a value nor a memory beyond the range is taken: the memory could not be shown,
     // and a switch of input radix would turn it into zero. This also keeps MR, M+ repeated
@@ -36,12 +37,12 @@ bool Calculator::AddToMemory(bool subtract) {
         ShowError(); // the memory keeps its value; nothing is latched
         return false;
     }
-    memory = sum;
+    m_state.memory = sum;
     ShowMemoryIndicator();
     return true;
 }
 
 void Calculator::ClearMemory() {
-    ClearNumber(memory, radix);
+    ClearNumber(m_state.memory, m_settings.radix);
     ShowMemoryIndicator();
 }

@@ -8,7 +8,7 @@
 
 int32_t Calculator::EntryIntegerDigits() const {
     const WordFormat format = Format();
-    if (radix != 16 || !format.HasWord()) {
+    if (m_settings.radix != 16 || !format.HasWord()) {
         return WordFormat::kFloatingDigits;
     }
     return format.IntDigits();
@@ -17,50 +17,51 @@ int32_t Calculator::EntryIntegerDigits() const {
 // Tested on the length before the new digit is stored, in entry states 2 and 3. In hexadecimal
 // input a word takes as many integer and fraction digits as it has.
 bool Calculator::HasRoomForDigit() const {
-    if (entryState == EntryState::IntegerDigits) {
-        return entry.length < EntryIntegerDigits();
+    if (m_state.entryState == EntryState::IntegerDigits) {
+        return m_state.entry.length < EntryIntegerDigits();
     }
     const WordFormat format = Format();
-    if (radix != 16 || !format.HasWord()) {
-        return entry.length < WordFormat::kFloatingDigits; // integer and fraction digits together
+    if (m_settings.radix != 16 || !format.HasWord()) {
+        return m_state.entry.length <
+               WordFormat::kFloatingDigits; // integer and fraction digits together
     }
     if (format.FracDigits() == 0) {
         return false; // the integer words take no fraction digits
     }
     // The fraction digits typed so far.
-    return entry.length - entry.exponent - 1 < format.FracDigits();
+    return m_state.entry.length - m_state.entry.exponent - 1 < format.FracDigits();
 }
 
 void Calculator::EnterDigit(int32_t digit) {
-    if (digit >= 10 && radix == 10) {
+    if (digit >= 10 && m_settings.radix == 10) {
         return;
     }
-    if (entryState == EntryState::Nothing || entryState == EntryState::SetValue) {
-        ClearNumber(entry, radix);
-        showAccumulator = 0;
-        entryState = EntryState::LeadingZero;
+    if (m_state.entryState == EntryState::Nothing || m_state.entryState == EntryState::SetValue) {
+        ClearNumber(m_state.entry, m_settings.radix);
+        m_state.showAccumulator = 0;
+        m_state.entryState = EntryState::LeadingZero;
     }
-    switch (entryState) {
+    switch (m_state.entryState) {
     case EntryState::LeadingZero:
         if (digit != 0) { // leading zeros are never stored
-            entry.digits[0] = digit;
-            entry.length = 1;
-            entryState = EntryState::IntegerDigits;
+            m_state.entry.digits[0] = digit;
+            m_state.entry.length = 1;
+            m_state.entryState = EntryState::IntegerDigits;
         }
         break;
     case EntryState::IntegerDigits:
         if (HasRoomForDigit()) {
-            entry.digits[entry.length] = digit;
-            entry.length += 1;
-            entry.exponent += 1;
+            m_state.entry.digits[m_state.entry.length] = digit;
+            m_state.entry.length += 1;
+            m_state.entry.exponent += 1;
         }
         break;
     case EntryState::FractionDigits:
         if (HasRoomForDigit()) {
-            entry.digits[entry.length] = digit;
-            entry.length += 1;
-            if (entry.length == 1) {
-                entry.exponent = -1; // begun with the point
+            m_state.entry.digits[m_state.entry.length] = digit;
+            m_state.entry.length += 1;
+            if (m_state.entry.length == 1) {
+                m_state.entry.exponent = -1; // begun with the point
             }
         }
         break;
@@ -69,12 +70,12 @@ void Calculator::EnterDigit(int32_t digit) {
 }
 
 void Calculator::EnterPoint() {
-    if (entryState == EntryState::Nothing || entryState == EntryState::SetValue) {
-        ClearNumber(entry, radix);
-        showAccumulator = 0;
+    if (m_state.entryState == EntryState::Nothing || m_state.entryState == EntryState::SetValue) {
+        ClearNumber(m_state.entry, m_settings.radix);
+        m_state.showAccumulator = 0;
     }
-    entryState = EntryState::FractionDigits;
-    if (entry.length == 0) {
+    m_state.entryState = EntryState::FractionDigits;
+    if (m_state.entry.length == 0) {
         SetRow(Row::Decimal, "0.");
         SetRow(Row::Hex, "0.");
     }
@@ -83,22 +84,22 @@ void Calculator::EnterPoint() {
 // C clears the entry only, so a calculation can go on with a new right operand. The zero is
 // of radix 10 whatever the input radix: it reads the same in both.
 void Calculator::ClearEntry() {
-    ClearNumber(entry, 10);
+    ClearNumber(m_state.entry, 10);
     SetRow(Row::Decimal, "0.");
     SetRow(Row::Hex, "0.");
-    entryState = EntryState::Nothing;
-    showAccumulator = 0;
+    m_state.entryState = EntryState::Nothing;
+    m_state.showAccumulator = 0;
 }
 
 // AC also clears the accumulator, the pending operator and the error latch; the operand,
 // the memory and afterEquals stay.
 void Calculator::ClearAll() {
-    ClearNumber(entry, 10);
-    ClearNumber(accumulator, 10);
+    ClearNumber(m_state.entry, 10);
+    ClearNumber(m_state.accumulator, 10);
     SetRow(Row::Decimal, "0.");
     SetRow(Row::Hex, "0.");
-    pendingOp = Operator::None;
-    entryState = EntryState::Nothing;
-    showAccumulator = 0;
-    errorLatched = 0;
+    m_state.pendingOp = Operator::None;
+    m_state.entryState = EntryState::Nothing;
+    m_state.showAccumulator = 0;
+    m_state.errorLatched = 0;
 }

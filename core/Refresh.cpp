@@ -10,9 +10,9 @@ void Calculator::Refresh() {
         ShowError();
         return;
     }
-    if (showAccumulator == 1) {
+    if (m_state.showAccumulator == 1) {
         RefreshResult();
-    } else if (entryState == EntryState::SetValue) {
+    } else if (m_state.entryState == EntryState::SetValue) {
         RefreshSetValue();
     } else {
         RefreshTyping();
@@ -35,17 +35,17 @@ void Calculator::RefreshTyping() {
     char text[kRowBufferSize];
     DigitNumber w1 = WorkNumber();
     DigitNumber w2 = WorkNumber();
-    FormatNumber(entry, text, sizeof text, -1, NoAppendedExponent, 0);
-    if (radix == 10) {
+    FormatNumber(m_state.entry, text, sizeof text, -1, NoAppendedExponent, 0);
+    if (m_settings.radix == 10) {
         SetRow(Row::Decimal, text);
-        w2 = entry;
+        w2 = m_state.entry;
         NormalizeNumber(w2);
         ConvertRadix(w2, 16, w1);
         FitWidth(w1);
         ShowRounded(Row::Hex, w1);
     } else {
         SetRow(Row::Hex, text);
-        w1 = entry;
+        w1 = m_state.entry;
         FitWidth(w1); // works on the typed digits: F, F in the signed 2-digit word reads -1
         ConvertRadix(w1, 10, w2);
         ShowRounded(Row::Decimal, w2);
@@ -56,23 +56,23 @@ void Calculator::RefreshTyping() {
 void Calculator::RefreshSetValue() {
     DigitNumber w1 = WorkNumber();
     DigitNumber w2 = WorkNumber();
-    if (radix == 10) {
-        ShowRounded(Row::Decimal, entry);
-        ConvertRadix(entry, 16, w1);
+    if (m_settings.radix == 10) {
+        ShowRounded(Row::Decimal, m_state.entry);
+        ConvertRadix(m_state.entry, 16, w1);
         FitWidth(w1);
-        if (!Format().IsFloating() && syncDecimal == 1) {
+        if (!Format().IsFloating() && m_settings.syncDecimal == 1) {
             // The entry takes the decimal reading of the word, so later operations go on
             // from the wrapped value.
             char text[kRowBufferSize];
             ConvertRadix(w1, 10, w2);
-            RoundIntoRegister(w2, entry);
-            FormatForWidth(entry, text);
+            RoundIntoRegister(w2, m_state.entry);
+            FormatForWidth(m_state.entry, text);
             SetRow(Row::Decimal, text);
         }
         ShowRounded(Row::Hex, w1);
     } else {
         // Both rows show the word that the entry fits into.
-        w1 = entry;
+        w1 = m_state.entry;
         FitWidth(w1);
         ShowRounded(Row::Hex, w1);
         ConvertRadix(w1, 10, w2);
@@ -83,22 +83,22 @@ void Calculator::RefreshSetValue() {
 // The accumulator, as left by an operator or equals.
 void Calculator::RefreshResult() {
     DigitNumber w1 = WorkNumber();
-    if (radix == 10) {
-        ShowRounded(Row::Decimal, accumulator);
-        ConvertRadix(accumulator, 16, w1);
+    if (m_settings.radix == 10) {
+        ShowRounded(Row::Decimal, m_state.accumulator);
+        ConvertRadix(m_state.accumulator, 16, w1);
         if (!Format().IsFloating()) {
             FitWidth(w1);
-            if (syncDecimal == 1) {
+            if (m_settings.syncDecimal == 1) {
                 // The accumulator takes the decimal reading of the word, unrounded.
-                ConvertRadix(w1, 10, accumulator);
-                ShowRounded(Row::Decimal, accumulator);
+                ConvertRadix(w1, 10, m_state.accumulator);
+                ShowRounded(Row::Decimal, m_state.accumulator);
             }
         }
         ShowRounded(Row::Hex, w1);
     } else {
         // The operation that produced the accumulator has already fitted it to the word.
-        ShowRounded(Row::Hex, accumulator);
-        ConvertRadix(accumulator, 10, w1);
+        ShowRounded(Row::Hex, m_state.accumulator);
+        ConvertRadix(m_state.accumulator, 10, w1);
         ShowRounded(Row::Decimal, w1);
     }
 }

@@ -1,6 +1,7 @@
-// Start-up, the settings dialog's OK, and the settings as the settings file stores them.
+// Start-up, the settings dialog's OK, putting back a state taken before, and comparing states.
 #include "Calculator.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -19,20 +20,17 @@ void BuildPowerTablesOnce() {
 // The registers exist from construction on as zeros of radix 10; Start clears them again in
 // the input radix.
 Calculator::Calculator(CalculatorView& view) : m_view(view) {
-    ClearNumber(entry, 10);
-    ClearNumber(accumulator, 10);
-    ClearNumber(operand, 10);
-    ClearNumber(memory, 10);
+    ClearNumber(m_state.entry, 10);
+    ClearNumber(m_state.accumulator, 10);
+    ClearNumber(m_state.operand, 10);
+    ClearNumber(m_state.memory, 10);
 }
 
 void Calculator::Start(const Settings& loaded) {
     assert(loaded.Format().IsValid());
     assert(loaded.radix == 10 || loaded.radix == 16);
-    widthMode = loaded.widthMode;
-    signBit = loaded.signBit;
-    syncDecimal = loaded.syncDecimal;
-    roundToMinusInf = loaded.roundToMinusInf;
-    radix = 10;
+    m_settings = loaded;
+    m_settings.radix = 10;
     m_view.SetLetterButtonsEnabled(false);
     if (loaded.radix == 16) {
         // The same path as a click on the hexadecimal radio button, then AC. The registers
@@ -45,37 +43,52 @@ void Calculator::Start(const Settings& loaded) {
     m_view.SetMemoryRecallEnabled(false);
     m_view.SetIndicatorVisible(false);
 
-    entryState = EntryState::Nothing;
-    pendingOp = Operator::None;
-    afterEquals = 0;
-    showAccumulator = 0;
-    errorLatched = 0;
-    binaryShown = 0;
+    m_state.entryState = EntryState::Nothing;
+    m_state.pendingOp = Operator::None;
+    m_state.afterEquals = 0;
+    m_state.showAccumulator = 0;
+    m_state.errorLatched = 0;
+    m_state.binaryShown = 0;
 
     BuildPowerTablesOnce();
     SetRestingPrecision();
-    ClearNumber(entry, radix);
-    ClearNumber(accumulator, radix);
-    ClearNumber(operand, radix);
-    ClearNumber(memory, radix);
+    ClearNumber(m_state.entry, m_settings.radix);
+    ClearNumber(m_state.accumulator, m_settings.radix);
+    ClearNumber(m_state.operand, m_settings.radix);
+    ClearNumber(m_state.memory, m_settings.radix);
 }
 
-void Calculator::AcceptSettings(int32_t newWidthMode, int32_t newSignBit, int32_t newSyncDecimal,
-                                int32_t newRoundToMinusInf) {
-    assert(WordFormat(newWidthMode).IsValid());
-    widthMode = newWidthMode;
-    signBit = newSignBit;
-    syncDecimal = newSyncDecimal;
-    roundToMinusInf = newRoundToMinusInf;
-    if (entryState != EntryState::Nothing) {
-        FitToInputWord(entry);
-        entryState = EntryState::SetValue; // the entry is now a finished value
+void Calculator::AcceptSettings(const Settings& chosen) {
+    assert(chosen.Format().IsValid());
+    assert(chosen.radix == m_settings.radix);
+    m_settings = chosen;
+    if (m_state.entryState != EntryState::Nothing) {
+        FitToInputWord(m_state.entry);
+        m_state.entryState = EntryState::SetValue; // the entry is now a finished value
     }
-    FitToInputWord(accumulator);
-    FitToInputWord(operand);
+    FitToInputWord(m_state.accumulator);
+    FitToInputWord(m_state.operand);
     ExecuteCommand(Command::Refresh);
 }
 
-Settings Calculator::CurrentSettings() const {
-    return Settings{widthMode, signBit, syncDecimal, roundToMinusInf, radix};
+void Calculator::Restore(const Settings& settings, const CalculatorState& state) {
+    m_settings = settings;
+    m_state = state;
+}
+
+namespace {
+
+bool SameRecord(const DigitNumber& a, const DigitNumber& b) {
+    return a.negative == b.negative && a.length == b.length && a.exponent == b.exponent &&
+           a.radix == b.radix && std::equal(a.digits, a.digits + a.length, b.digits);
+}
+
+} // namespace
+
+bool CalculatorState::operator==(const CalculatorState& other) const {
+    return entryState == other.entryState && pendingOp == other.pendingOp &&
+           afterEquals == other.afterEquals && showAccumulator == other.showAccumulator &&
+           errorLatched == other.errorLatched && binaryShown == other.binaryShown &&
+           SameRecord(entry, other.entry) && SameRecord(accumulator, other.accumulator) &&
+           SameRecord(operand, other.operand) && SameRecord(memory, other.memory);
 }

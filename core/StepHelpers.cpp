@@ -11,50 +11,50 @@ void Calculator::ShowError() {
 }
 
 void Calculator::LatchError() {
-    errorLatched = 1;
+    m_state.errorLatched = 1;
     ShowError();
 }
 
 // A value set right after equals (MR, a root, +/-) ends the calculation: a following equals
 // must not repeat the last operation.
 void Calculator::DropRepeat() {
-    if (afterEquals == 1) {
-        afterEquals = 0;
-        pendingOp = Operator::None;
+    if (m_state.afterEquals == 1) {
+        m_state.afterEquals = 0;
+        m_state.pendingOp = Operator::None;
     }
 }
 
 // The value that the rows show: the result while showAccumulator is 1, otherwise the entry.
 const DigitNumber& Calculator::ShownValue() const {
-    return showAccumulator == 1 ? accumulator : entry;
+    return m_state.showAccumulator == 1 ? m_state.accumulator : m_state.entry;
 }
 
 // The entered number as arithmetic reads it: normalised and, in hexadecimal input, fitted to
 // the word that the rows show. FFF4 typed in the signed 16-bit word divides and roots as -12,
 // not as 65524; the entry itself keeps the digits as typed.
 DigitNumber Calculator::EnteredValue() const {
-    DigitNumber value = entry;
+    DigitNumber value = m_state.entry;
     NormalizeNumber(value);
     FitToInputWord(value);
     return value;
 }
 
 void Calculator::FitWidth(DigitNumber& number) const {
-    ::FitWidth(number, widthMode, signBit, roundToMinusInf);
+    ::FitWidth(number, m_settings.widthMode, m_settings.signBit, m_settings.roundToMinusInf);
 }
 
 void Calculator::FitToInputWord(DigitNumber& number) const {
-    if (radix == 16) {
+    if (m_settings.radix == 16) {
         FitWidth(number);
     }
 }
 
 void Calculator::FormatForWidth(const DigitNumber& number, char* text) const {
-    ::FormatForWidth(number, text, widthMode, signBit);
+    ::FormatForWidth(number, text, m_settings.widthMode, m_settings.signBit);
 }
 
 void Calculator::ShowMemoryIndicator() {
-    if (memory.length > 0) {
+    if (m_state.memory.length > 0) {
         m_view.SetIndicatorText("M");
         m_view.SetIndicatorVisible(true);
         m_view.SetMemoryRecallEnabled(true);

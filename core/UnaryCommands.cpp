@@ -5,8 +5,8 @@
 // Acts on the entry when a number has been entered or set, otherwise on the accumulator
 // (after 9, +, C the root is that of 9, not of the "0." shown).
 bool Calculator::TakeSquareRoot() {
-    const bool onAccumulator = entryState == EntryState::Nothing;
-    const DigitNumber value = onAccumulator ? accumulator : EnteredValue();
+    const bool onAccumulator = m_state.entryState == EntryState::Nothing;
+    const DigitNumber value = onAccumulator ? m_state.accumulator : EnteredValue();
     // The flag alone decides: a zero that carries it (0, +/-) gives "Error" too.
     if (value.negative == 1) {
         LatchError();
@@ -15,10 +15,10 @@ bool Calculator::TakeSquareRoot() {
     DigitNumber root{};
     SqrtNumber(value, root);
     FitToInputWord(root);
-    RoundIntoRegister(root, entry); // the stored root has at most 40 significant digits
-    entryState = EntryState::SetValue;
+    RoundIntoRegister(root, m_state.entry); // the stored root has at most 40 significant digits
+    m_state.entryState = EntryState::SetValue;
     if (onAccumulator) {
-        showAccumulator = 0;
+        m_state.showAccumulator = 0;
     }
     DropRepeat();
     return true;
@@ -26,12 +26,12 @@ bool Calculator::TakeSquareRoot() {
 
 // The sign flag is toggled on the digits as they stand; typing afterwards starts a new number.
 void Calculator::ChangeSign() {
-    if (entryState == EntryState::Nothing) {
-        entry = accumulator;
-        showAccumulator = 0;
+    if (m_state.entryState == EntryState::Nothing) {
+        m_state.entry = m_state.accumulator;
+        m_state.showAccumulator = 0;
     }
-    entry.negative ^= 1;
-    FitToInputWord(entry);
-    entryState = EntryState::SetValue;
+    m_state.entry.negative ^= 1;
+    FitToInputWord(m_state.entry);
+    m_state.entryState = EntryState::SetValue;
     DropRepeat();
 }

@@ -238,21 +238,21 @@ void CheckCalculator(const Calculator& c, const CheckingView& view) {
     auto fail = [&](const std::string& problem) { FailCheck(problem + " after " + view.Action()); };
     // The entry may be raw while it is typed (fraction zeros, a leading zero after the
     // point); the other registers are always normalised.
-    CheckRegister("entry", c.entry, false);
-    DigitNumber entry = c.entry;
+    CheckRegister("entry", c.State().entry, false);
+    DigitNumber entry = c.State().entry;
     NormalizeNumber(entry);
     CheckRegister("normalised entry", entry, true);
-    CheckRegister("accumulator", c.accumulator, true);
-    CheckRegister("operand", c.operand, true);
-    CheckRegister("memory", c.memory, true);
+    CheckRegister("accumulator", c.State().accumulator, true);
+    CheckRegister("operand", c.State().operand, true);
+    CheckRegister("memory", c.State().memory, true);
 
     if (!SettingsInRange(c.CurrentSettings())) {
         fail("a setting outside its range");
     }
-    if (!InRange(static_cast<int32_t>(c.entryState), 0, 4) ||
-        !InRange(static_cast<int32_t>(c.pendingOp), -1, 3) || !InRange(c.afterEquals, 0, 1) ||
-        !InRange(c.showAccumulator, 0, 1) || !InRange(c.errorLatched, 0, 1) ||
-        !InRange(c.binaryShown, 0, 1)) {
+    if (!InRange(static_cast<int32_t>(c.State().entryState), 0, 4) ||
+        !InRange(static_cast<int32_t>(c.State().pendingOp), -1, 3) ||
+        !InRange(c.State().afterEquals, 0, 1) || !InRange(c.State().showAccumulator, 0, 1) ||
+        !InRange(c.State().errorLatched, 0, 1) || !InRange(c.State().binaryShown, 0, 1)) {
         fail("a state field outside its range");
     }
 
@@ -286,7 +286,7 @@ void CheckedCommand(Calculator& calculator, CheckingView& view, CommandCode code
 
 void CheckedBitsDown(Calculator& calculator, CheckingView& view) {
     view.SetAction("bit view press");
-    view.BeginBitView(calculator.signBit);
+    view.BeginBitView(calculator.CurrentSettings().signBit);
     calculator.Label2MouseDown();
     view.EndBitView();
     CheckCalculator(calculator, view);
@@ -298,11 +298,11 @@ void CheckedBitsUp(Calculator& calculator, CheckingView& view) {
     CheckCalculator(calculator, view);
 }
 
-void CheckedSettings(Calculator& calculator, CheckingView& view, int32_t widthMode, int32_t signBit,
-                     int32_t syncDecimal, int32_t roundToMinusInf) {
-    view.SetAction("settings OK " + std::to_string(widthMode) + " " + std::to_string(signBit) +
-                   " " + std::to_string(syncDecimal) + " " + std::to_string(roundToMinusInf));
-    calculator.AcceptSettings(widthMode, signBit, syncDecimal, roundToMinusInf);
+void CheckedSettings(Calculator& calculator, CheckingView& view, const Settings& chosen) {
+    view.SetAction("settings OK " + std::to_string(chosen.widthMode) + " " +
+                   std::to_string(chosen.signBit) + " " + std::to_string(chosen.syncDecimal) + " " +
+                   std::to_string(chosen.roundToMinusInf));
+    calculator.AcceptSettings(chosen);
     CheckCalculator(calculator, view);
 }
 

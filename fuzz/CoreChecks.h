@@ -56,8 +56,8 @@ void CheckedStart(Calculator& calculator, CheckingView& view, const Settings& se
 void CheckedCommand(Calculator& calculator, CheckingView& view, CommandCode code);
 void CheckedBitsDown(Calculator& calculator, CheckingView& view);
 void CheckedBitsUp(Calculator& calculator, CheckingView& view);
-void CheckedSettings(Calculator& calculator, CheckingView& view, int32_t widthMode, int32_t signBit,
-                     int32_t syncDecimal, int32_t roundToMinusInf);
+// The settings dialog closed with OK with chosen (its radix the calculator's own).
+void CheckedSettings(Calculator& calculator, CheckingView& view, const Settings& chosen);
 // A pasted text: a text that is refused must leave the calculator and both rows untouched.
 // Then both rows are copied as the clipboard would copy them.
 void CheckedPaste(Calculator& calculator, CheckingView& view, std::string_view text);

@@ -74,11 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case '<': CheckedBitsDown(calculator, view); break;
         case '>': CheckedBitsUp(calculator, view); break;
         case '!': {
-            const int32_t widthMode = WidthModeOf(bytes.Next());
-            const int32_t signBit = FlagOf(bytes.Next());
-            const int32_t syncDecimal = FlagOf(bytes.Next());
-            const int32_t roundToMinusInf = FlagOf(bytes.Next());
-            CheckedSettings(calculator, view, widthMode, signBit, syncDecimal, roundToMinusInf);
+            // The dialog chooses four of the settings; the input radix stays.
+            Settings chosen = calculator.CurrentSettings();
+            chosen.widthMode = WidthModeOf(bytes.Next());
+            chosen.signBit = FlagOf(bytes.Next());
+            chosen.syncDecimal = FlagOf(bytes.Next());
+            chosen.roundToMinusInf = FlagOf(bytes.Next());
+            CheckedSettings(calculator, view, chosen);
             break;
         }
         case '{': {

@@ -47,14 +47,6 @@ int32_t* FieldOf(StoredSettings& stored, size_t index) {
     return fields[index];
 }
 
-bool SameValues(const StoredSettings& a, const StoredSettings& b) {
-    return a.top == b.top && a.left == b.left && a.settings.widthMode == b.settings.widthMode &&
-           a.settings.signBit == b.settings.signBit &&
-           a.settings.syncDecimal == b.settings.syncDecimal &&
-           a.settings.roundToMinusInf == b.settings.roundToMinusInf &&
-           a.settings.radix == b.settings.radix;
-}
-
 // The path rule: the stem of the program's path plus ".Def", where only a dot inside the
 // file name, not its first character, starts the replaced extension.
 void CheckSettingsPath(std::string_view program) {
@@ -97,12 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       " outside its range: " + std::to_string(*FieldOf(parsed, index)));
         }
     }
-    if (!SameValues(parsed, expected)) {
+    if (!(parsed == expected)) {
         FailCheck("a settings field neither as stored nor its default");
     }
 
     const auto written = FormatSettingsFile(parsed);
-    if (!SameValues(ParseSettingsFile(written), parsed)) {
+    if (!(ParseSettingsFile(written) == parsed)) {
         FailCheck("settings that do not read back as written");
     }
 

@@ -311,11 +311,11 @@ std::string Describe(const CheckingView& view) {
 
 // The source of the rows: the accumulator after an operator or equals, otherwise the entry.
 const DigitNumber& ValueOnDisplay(const Calculator& c) {
-    return c.showAccumulator == 1 ? c.accumulator : c.entry;
+    return c.State().showAccumulator == 1 ? c.State().accumulator : c.State().entry;
 }
 
 bool Typing(const Calculator& c) {
-    return c.showAccumulator == 0 && c.entryState != EntryState::SetValue;
+    return c.State().showAccumulator == 0 && c.State().entryState != EntryState::SetValue;
 }
 
 bool OutsideDisplayRange(const DigitNumber& number) {
@@ -380,53 +380,20 @@ void CheckBits(const Calculator& c, const CheckingView& view) {
 
 } // namespace
 
-CoreState::CoreState(const Calculator& c)
-    : entry(c.entry), accumulator(c.accumulator), operand(c.operand), memory(c.memory),
-      settings(c.CurrentSettings()), entryState(c.entryState), pendingOp(c.pendingOp),
-      afterEquals(c.afterEquals), showAccumulator(c.showAccumulator), errorLatched(c.errorLatched),
-      binaryShown(c.binaryShown) {}
-
-namespace {
-
-bool SameRecord(const DigitNumber& a, const DigitNumber& b) {
-    if (a.negative != b.negative || a.length != b.length || a.exponent != b.exponent ||
-        a.radix != b.radix) {
-        return false;
-    }
-    for (int32_t i = 0; i < a.length; ++i) {
-        if (a.digits[i] != b.digits[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-bool CoreState::operator==(const CoreState& o) const {
-    const Settings& s = settings;
-    return SameRecord(entry, o.entry) && SameRecord(accumulator, o.accumulator) &&
-           SameRecord(operand, o.operand) && SameRecord(memory, o.memory) &&
-           s.widthMode == o.settings.widthMode && s.signBit == o.settings.signBit &&
-           s.syncDecimal == o.settings.syncDecimal &&
-           s.roundToMinusInf == o.settings.roundToMinusInf && s.radix == o.settings.radix &&
-           entryState == o.entryState && pendingOp == o.pendingOp && afterEquals == o.afterEquals &&
-           showAccumulator == o.showAccumulator && errorLatched == o.errorLatched &&
-           binaryShown == o.binaryShown;
-}
+CoreState::CoreState(const Calculator& c) : settings(c.CurrentSettings()), state(c.State()) {}
 
 void CheckRowValues(const Calculator& c, const CheckingView& view) {
     auto fail = [&](const std::string& problem) { FailCheck(problem + ": " + Describe(view)); };
-    if (view.IndicatorVisible() != (c.memory.length > 0)) {
+    if (view.IndicatorVisible() != (c.State().memory.length > 0)) {
         fail(std::string("memory indicator ") + (view.IndicatorVisible() ? "lit" : "dark") +
-             " with the memory " + Show(ValueOf(c.memory), c.memory.radix));
+             " with the memory " + Show(ValueOf(c.State().memory), c.State().memory.radix));
     }
     const std::string& decimalText = view.RowText(Row::Decimal);
     const std::string& hexText = view.RowText(Row::Hex);
     if (decimalText == kTitleText) {
         return;
     }
-    if (c.binaryShown == 1) {
+    if (c.State().binaryShown == 1) {
         CheckBits(c, view);
         return;
     }
@@ -493,7 +460,7 @@ void CheckRowValues(const Calculator& c, const CheckingView& view) {
         if (typing ? h != x : wordRead != Fit(x, *word, settings)) {
             fail("the hexadecimal row is not the register " + Show(x, 16));
         }
-        const mpq_class accumulator = ValueOf(c.accumulator);
+        const mpq_class accumulator = ValueOf(c.State().accumulator);
         if (Fit(accumulator, *word, settings) != accumulator) {
             fail("the accumulator " + Show(accumulator, 16) + " does not fit the word");
         }
@@ -578,7 +545,8 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
     Expected e;
     if (code == Command::SquareRoot) {
         e.onAccumulator = false;
-        const DigitNumber& taken = b.entryState == EntryState::Nothing ? b.accumulator : b.entry;
+        const DigitNumber& taken =
+            b.state.entryState == EntryState::Nothing ? b.state.accumulator : b.state.entry;
         const mpq_class raw = ValueOf(taken);
         const mpq_class value = AsWordOfInput(raw, s);
         if (value == 0 && raw != 0) {
@@ -595,28 +563,30 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
         }
         return e;
     }
-    const bool entered = b.entryState != EntryState::Nothing;
+    const bool entered = b.state.entryState != EntryState::Nothing;
     if (code != Command::Equals) {
         if (!entered) {
             return e; // a second operator only replaces the pending one
         }
-        const mpq_class right = Operand(b.entry, s);
-        if (b.afterEquals == 1 || b.pendingOp == Operator::None) {
+        const mpq_class right = Operand(b.state.entry, s);
+        if (b.state.afterEquals == 1 || b.state.pendingOp == Operator::None) {
             e.known = true;
             e.value = right;
             return e;
         }
-        return Combine(static_cast<int32_t>(b.pendingOp), ValueOf(b.accumulator), right, s.radix);
+        return Combine(static_cast<int32_t>(b.state.pendingOp), ValueOf(b.state.accumulator), right,
+                       s.radix);
     }
-    if (b.pendingOp == Operator::None) {
+    if (b.state.pendingOp == Operator::None) {
         if (entered) {
             e.known = true;
-            e.value = Operand(b.entry, s);
+            e.value = Operand(b.state.entry, s);
         }
         return e;
     }
-    const mpq_class right = Operand(entered ? b.entry : b.operand, s);
-    return Combine(static_cast<int32_t>(b.pendingOp), ValueOf(b.accumulator), right, s.radix);
+    const mpq_class right = Operand(entered ? b.state.entry : b.state.operand, s);
+    return Combine(static_cast<int32_t>(b.state.pendingOp), ValueOf(b.state.accumulator), right,
+                   s.radix);
 }
 
 void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator& c,
@@ -626,7 +596,7 @@ void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator
     if (e.unsure) {
         return;
     }
-    if (e.latches != (c.errorLatched == 1)) {
+    if (e.latches != (c.State().errorLatched == 1)) {
         fail(e.latches ? "no error latched for a division by zero or a root of a negative value"
                        : "an error latched without a division by zero or a root of a negative "
                          "value");
@@ -648,11 +618,11 @@ void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator
     if (error) {
         return;
     }
-    const DigitNumber& target = e.onAccumulator ? c.accumulator : c.entry;
+    const DigitNumber& target = e.onAccumulator ? c.State().accumulator : c.State().entry;
     if (s.radix == 10 && word && s.syncDecimal == 1) {
         // The refresh has replaced a finished value with the reading of its word; the
         // hexadecimal row shows that word.
-        if (code == Command::Equals && before.pendingOp == Operator::None) {
+        if (code == Command::Equals && before.state.pendingOp == Operator::None) {
             return; // the entry stays on display as typed; the accumulator is not redrawn
         }
         const mpq_class shownWord = Fit(*ReadRow(view.RowText(Row::Hex), 16), *word, s);
@@ -672,11 +642,11 @@ void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator
 // but the memory); to decimal within the conversion's last places. Nothing nonzero in the
 // display range becomes zero unless it lies below 16^-100.
 void CheckRadixSwitch(const CoreState& before, const Calculator& c, const CheckingView& view) {
-    const int target = c.radix;
+    const int target = c.CurrentSettings().radix;
     if (before.settings.radix == target) {
         return;
     }
-    const std::optional<Word> word = WordOf(c.widthMode);
+    const std::optional<Word> word = WordOf(c.CurrentSettings().widthMode);
     struct Pair {
         const char* name;
         const DigitNumber& before;
@@ -684,13 +654,13 @@ void CheckRadixSwitch(const CoreState& before, const Calculator& c, const Checki
         bool fitted;
     };
     const Pair pairs[] = {
-        {"memory", before.memory, c.memory, false},
-        {"accumulator", before.accumulator, c.accumulator, true},
-        {"operand", before.operand, c.operand, true},
-        {"entry", before.entry, c.entry, true},
+        {"memory", before.state.memory, c.State().memory, false},
+        {"accumulator", before.state.accumulator, c.State().accumulator, true},
+        {"operand", before.state.operand, c.State().operand, true},
+        {"entry", before.state.entry, c.State().entry, true},
     };
     for (const Pair& pair : pairs) {
-        if (&pair.before == &before.entry && before.entryState == EntryState::Nothing) {
+        if (&pair.before == &before.state.entry && before.state.entryState == EntryState::Nothing) {
             continue; // cleared, not converted
         }
         if (OutsideDisplayRange(pair.before)) {
@@ -715,15 +685,16 @@ void CheckRadixSwitch(const CoreState& before, const Calculator& c, const Checki
         } else {
             // With syncDecimal the refresh that ends the switch replaces the value on display
             // by the reading of its word.
-            const bool synced =
-                word && c.syncDecimal == 1 && &pair.after == &ValueOnDisplay(c) && !Typing(c);
+            const bool synced = word && c.CurrentSettings().syncDecimal == 1 &&
+                                &pair.after == &ValueOnDisplay(c) && !Typing(c);
             const mpq_class expected = synced ? Fit(value, *word, c.CurrentSettings()) : value;
             if (abs(after - expected) > abs(expected) * Power(10, -kShownDigits)) {
                 fail(synced ? "not the reading of the value's word"
                             : "not the value within its last decimal places");
             }
         }
-        const bool wordMayZero = pair.fitted && word && (target == 16 || c.syncDecimal == 1);
+        const bool wordMayZero =
+            pair.fitted && word && (target == 16 || c.CurrentSettings().syncDecimal == 1);
         if (value != 0 && after == 0 && abs(value) >= Power(16, kLowestHexPower) && !wordMayZero) {
             fail("a nonzero value became zero");
         }
@@ -734,7 +705,7 @@ void CheckRadixSwitch(const CoreState& before, const Calculator& c, const Checki
 
 void CheckCommandValues(const CoreState& before, CommandCode code, const Calculator& c,
                         const CheckingView& view) {
-    if (before.errorLatched == 1) {
+    if (before.state.errorLatched == 1) {
         return; // the gate: the commands but AC are ignored
     }
     switch (code) {
@@ -751,10 +722,10 @@ void CheckCommandValues(const CoreState& before, CommandCode code, const Calcula
 }
 
 void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
-    if (c.binaryShown == 1) {
+    if (c.State().binaryShown == 1) {
         return;
     }
-    const Row row = c.radix == 10 ? Row::Decimal : Row::Hex;
+    const Row row = c.CurrentSettings().radix == 10 ? Row::Decimal : Row::Hex;
     const std::string& shown = view.RowText(row);
     const std::optional<std::string> copied = TextToCopy(shown);
     if (!copied || copied->find('e') != std::string::npos) {
@@ -766,8 +737,9 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
     const size_t integerDigits =
         digits.substr(0, point) == "0" ? 0 : std::min(point, digits.size());
     const size_t fractionDigits = point == std::string::npos ? 0 : digits.size() - point - 1;
-    const std::optional<Word> word = WordOf(c.widthMode);
-    const size_t integerLimit = c.radix == 16 && word ? word->intDigits : kShownDigits;
+    const std::optional<Word> word = WordOf(c.CurrentSettings().widthMode);
+    const size_t integerLimit =
+        c.CurrentSettings().radix == 16 && word ? word->intDigits : kShownDigits;
 
     CheckingView pasteView;
     Calculator pasted(pasteView);
@@ -788,7 +760,8 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
     if (!accepted) {
         return;
     }
-    if (integerDigits + fractionDigits <= kShownDigits || (c.radix == 16 && word)) {
+    if (integerDigits + fractionDigits <= kShownDigits ||
+        (c.CurrentSettings().radix == 16 && word)) {
         if (back != shown) {
             fail("not the row");
         }

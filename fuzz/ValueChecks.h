@@ -7,22 +7,13 @@
 
 class CheckingView;
 
-// The registers, the settings and the state fields of a calculator at one moment.
+// The settings, the state fields and the registers of a calculator at one moment.
 struct CoreState {
     explicit CoreState(const Calculator& c);
-    bool operator==(const CoreState& other) const;
+    bool operator==(const CoreState& other) const = default;
 
-    DigitNumber entry;
-    DigitNumber accumulator;
-    DigitNumber operand;
-    DigitNumber memory;
     Settings settings;
-    EntryState entryState;
-    Operator pendingOp;
-    int32_t afterEquals;
-    int32_t showAccumulator;
-    int32_t errorLatched;
-    int32_t binaryShown;
+    CalculatorState state;
 };
 
 // After every action: the two rows agree with each other and with the register on display,

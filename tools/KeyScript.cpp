@@ -262,10 +262,13 @@ void RunItem(Calculator& calculator, const ScriptItem& item) {
     case ScriptItem::Kind::Command: calculator.ExecuteCommand(item.code); break;
     case ScriptItem::Kind::BitsDown: calculator.Label2MouseDown(); break;
     case ScriptItem::Kind::BitsUp: calculator.Label2MouseUp(); break;
-    case ScriptItem::Kind::Settings:
-        calculator.AcceptSettings(item.settings.widthMode, item.settings.signBit,
-                                  item.settings.syncDecimal, item.settings.roundToMinusInf);
+    case ScriptItem::Kind::Settings: {
+        // The dialog chooses four of the settings; the input radix stays as it is.
+        Settings chosen = item.settings;
+        chosen.radix = calculator.CurrentSettings().radix;
+        calculator.AcceptSettings(chosen);
         break;
+    }
     case ScriptItem::Kind::Paste:
         PasteNumber(calculator, item.pasted); // a refused text changes nothing
         break;

@@ -18,6 +18,8 @@ struct StoredSettings {
     int32_t top = 0;
     int32_t left = 0;
     Settings settings{};
+
+    bool operator==(const StoredSettings&) const = default;
 };
 
 // Reads the first 28 bytes of a settings file. A field that the bytes hold in full is taken

@@ -452,16 +452,17 @@ void TForm1::Button31Click() {
         }
 
         if (dialog.ShowModal()) {
-            int32_t widthMode = current.widthMode;
+            Settings chosen = current;
             for (int position = 0; position <= 6; ++position) {
                 if (dialog.FormatButton(position)->isChecked()) {
-                    widthMode = position;
+                    chosen.widthMode = position;
                     break;
                 }
             }
-            m_calculator->AcceptSettings(widthMode, dialog.OptionBox(0)->isChecked() ? 1 : 0,
-                                         dialog.OptionBox(1)->isChecked() ? 1 : 0,
-                                         dialog.OptionBox(2)->isChecked() ? 1 : 0);
+            chosen.signBit = dialog.OptionBox(0)->isChecked() ? 1 : 0;
+            chosen.syncDecimal = dialog.OptionBox(1)->isChecked() ? 1 : 0;
+            chosen.roundToMinusInf = dialog.OptionBox(2)->isChecked() ? 1 : 0;
+            m_calculator->AcceptSettings(chosen);
         }
     }
     DisableAndEnable(m_button31);
@@ -475,10 +476,10 @@ void TForm1::Label2MouseUp() { m_calculator->Label2MouseUp(); }
 // Ctrl+Shift+C copies the other row (the decimal one beside the bits).
 void TForm1::CopyRow(bool otherRow) {
     Row row = Row::Decimal;
-    if (m_calculator->binaryShown == 1) {
+    if (m_calculator->State().binaryShown == 1) {
         row = otherRow ? Row::Decimal : Row::Hex;
     } else {
-        row = (m_calculator->radix == 16) != otherRow ? Row::Hex : Row::Decimal;
+        row = (m_calculator->CurrentSettings().radix == 16) != otherRow ? Row::Hex : Row::Decimal;
     }
     if (const std::optional<std::string> text = TextToCopy(m_rowTexts[RowIndex(row)])) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(text->c_str()));
@@ -488,7 +489,7 @@ void TForm1::CopyRow(bool otherRow) {
 // A text that is not a number of the input radix beeps and changes nothing; over "Error"
 // nothing is pasted and nothing sounds, as for a typed key.
 void TForm1::PasteFromClipboard() {
-    if (m_calculator->errorLatched == 1)
+    if (m_calculator->State().errorLatched == 1)
         return;
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     if (!PasteNumber(*m_calculator, std::string_view(text.constData(), text.size()))) {

@@ -18,7 +18,8 @@ constexpr int32_t kExponentBound = 1210;
 constexpr size_t kLongestRowText = 48;
 
 void ExpectBounded(const Calculator& c) {
-    for (const DigitNumber* r : {&c.entry, &c.accumulator, &c.operand, &c.memory}) {
+    for (const DigitNumber* r :
+         {&c.State().entry, &c.State().accumulator, &c.State().operand, &c.State().memory}) {
         EXPECT_LE(r->exponent, kExponentBound) << DescribeNumber(*r);
         EXPECT_GE(r->exponent, -kExponentBound) << DescribeNumber(*r);
         EXPECT_GE(r->length, 0);
@@ -32,13 +33,13 @@ TEST(Bounds, RepeatedSquaringInDecimal) {
     for (int i = 0; i < 12; ++i) {
         RunKeys(t.calculator, "*{Enter}");
         ExpectBounded(t.calculator);
-        EXPECT_LE(t.calculator.accumulator.exponent, 999);
+        EXPECT_LE(t.calculator.State().accumulator.exponent, 999);
     }
     // 39, 78, 156, 312, 624; the square of 10^624 is not stored.
-    EXPECT_EQ(t.calculator.accumulator.exponent, 624);
+    EXPECT_EQ(t.calculator.State().accumulator.exponent, 624);
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_EQ(t.view.hexRow, kErrorText);
-    EXPECT_EQ(t.calculator.errorLatched, 0);
+    EXPECT_EQ(t.calculator.State().errorLatched, 0);
     RunKeys(t.calculator, "{REFRESH}"); // kept, but never drawn
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_EQ(t.view.hexRow, kErrorText);
@@ -60,13 +61,13 @@ TEST(Bounds, RepeatedEqualsInBothDirections) {
         ExpectBounded(t.calculator);
     }
     EXPECT_EQ(t.view.decimalRow, kErrorText);
-    EXPECT_LE(t.calculator.accumulator.exponent, 999);
+    EXPECT_LE(t.calculator.State().accumulator.exponent, 999);
     RunKeys(t.calculator, "{AC}1/1000000000000000000000000000000000000000");
     for (int i = 0; i < 40; ++i) {
         RunKeys(t.calculator, "{Enter}");
         ExpectBounded(t.calculator);
     }
-    EXPECT_GE(t.calculator.accumulator.exponent, -999);
+    EXPECT_GE(t.calculator.State().accumulator.exponent, -999);
     RunKeys(t.calculator, "{REFRESH}"); // below 16^-100 the conversion would give zero
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_EQ(t.view.hexRow, kErrorText);
@@ -99,14 +100,14 @@ TEST(Bounds, DoublingTheMemory) {
     bool refused = false;
     for (int i = 0; i < 4000 && !refused; ++i) {
         RunKeys(t.calculator, "\\[");
-        ASSERT_LE(t.calculator.memory.exponent, 99);
+        ASSERT_LE(t.calculator.State().memory.exponent, 99);
         refused = t.view.decimalRow == kErrorText;
     }
     EXPECT_TRUE(refused);
-    EXPECT_EQ(t.calculator.errorLatched, 0);
+    EXPECT_EQ(t.calculator.State().errorLatched, 0);
     EXPECT_EQ(t.view.Indicator(), "M");
     RunKeys(t.calculator, "{AC}\\");
-    EXPECT_EQ(t.calculator.memory.exponent, 99);
+    EXPECT_EQ(t.calculator.State().memory.exponent, 99);
     EXPECT_EQ(t.view.decimalRow, "6.427752177035961102167848369364650410089e+99"); // 10^39 * 2^202
     RunKeys(t.calculator, "^{AC}5");
     EXPECT_EQ(t.view.decimalRow, "5.");
@@ -145,12 +146,13 @@ TEST(Bounds, RandomSequences) {
                 t.calculator.Label2MouseDown();
                 t.calculator.Label2MouseUp();
             } else {
-                const int32_t w = static_cast<int32_t>(random() % 7);
-                const int32_t s = static_cast<int32_t>(random() % 2);
-                const int32_t y = static_cast<int32_t>(random() % 2);
-                const int32_t f = static_cast<int32_t>(random() % 2);
+                Settings chosen = t.calculator.CurrentSettings();
+                chosen.widthMode = static_cast<int32_t>(random() % 7);
+                chosen.signBit = static_cast<int32_t>(random() % 2);
+                chosen.syncDecimal = static_cast<int32_t>(random() % 2);
+                chosen.roundToMinusInf = static_cast<int32_t>(random() % 2);
                 trace += " settings";
-                t.calculator.AcceptSettings(w, s, y, f);
+                t.calculator.AcceptSettings(chosen);
             }
             SCOPED_TRACE(trace);
             ExpectBounded(t.calculator);

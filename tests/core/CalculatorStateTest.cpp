@@ -17,10 +17,10 @@ TEST(CalculatorState, StartInDecimal) {
     EXPECT_EQ(s.syncDecimal, 1);
     EXPECT_EQ(s.roundToMinusInf, 1);
     EXPECT_EQ(s.radix, 10);
-    EXPECT_EQ(t.calculator.entryState, EntryState::Nothing);
-    EXPECT_EQ(t.calculator.pendingOp, Operator::None);
-    EXPECT_EQ(t.calculator.memory.length, 0);
-    EXPECT_EQ(t.calculator.accumulator.radix, 10);
+    EXPECT_EQ(t.calculator.State().entryState, EntryState::Nothing);
+    EXPECT_EQ(t.calculator.State().pendingOp, Operator::None);
+    EXPECT_EQ(t.calculator.State().memory.length, 0);
+    EXPECT_EQ(t.calculator.State().accumulator.radix, 10);
     ExpectRestingPrecision();
 }
 
@@ -29,10 +29,10 @@ TEST(CalculatorState, StartInHexadecimal) {
     EXPECT_TRUE(t.view.letterButtonsEnabled);
     EXPECT_FALSE(t.view.memoryRecallEnabled);
     EXPECT_FALSE(t.view.indicatorVisible);
-    EXPECT_EQ(t.calculator.radix, 16);
     EXPECT_EQ(t.calculator.CurrentSettings().radix, 16);
-    EXPECT_EQ(t.calculator.entry.radix, 16);
-    EXPECT_EQ(t.calculator.memory.radix, 16);
+    EXPECT_EQ(t.calculator.CurrentSettings().radix, 16);
+    EXPECT_EQ(t.calculator.State().entry.radix, 16);
+    EXPECT_EQ(t.calculator.State().memory.radix, 16);
     EXPECT_EQ(t.view.decimalRow, kTitleText);
     EXPECT_EQ(t.view.hexRow, kCreditText);
 }
@@ -67,10 +67,12 @@ TEST(CalculatorState, IndicatorFollowsAMemoryZeroedByASwitch) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "5[");
     ASSERT_EQ(t.view.Indicator(), "M");
-    t.calculator.memory = ParseNumber("0." + std::string(124, '0') + "1", 10);
-    ASSERT_EQ(t.calculator.memory.exponent, -125);
+    CalculatorState state = t.calculator.State();
+    state.memory = ParseNumber("0." + std::string(124, '0') + "1", 10);
+    t.calculator.Restore(t.calculator.CurrentSettings(), state);
+    ASSERT_EQ(t.calculator.State().memory.exponent, -125);
     RunKeys(t.calculator, "{HEX}");
-    EXPECT_EQ(t.calculator.memory.length, 0);
+    EXPECT_EQ(t.calculator.State().memory.length, 0);
     EXPECT_EQ(t.view.Indicator(), "-");
     EXPECT_FALSE(t.view.memoryRecallEnabled);
     RunKeys(t.calculator, "7\\");
@@ -85,42 +87,42 @@ TEST(CalculatorState, IndicatorFollowsAMemoryZeroedByASwitch) {
 TEST(CalculatorState, MemoryKeepsTheCalculation) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "2+3{Enter}[");
-    EXPECT_EQ(t.calculator.pendingOp, Operator::Add);
-    EXPECT_EQ(t.calculator.afterEquals, 1);
-    EXPECT_EQ(t.calculator.showAccumulator, 1);
-    EXPECT_EQ(t.calculator.entryState, EntryState::Nothing);
+    EXPECT_EQ(t.calculator.State().pendingOp, Operator::Add);
+    EXPECT_EQ(t.calculator.State().afterEquals, 1);
+    EXPECT_EQ(t.calculator.State().showAccumulator, 1);
+    EXPECT_EQ(t.calculator.State().entryState, EntryState::Nothing);
 }
 
 TEST(CalculatorState, BitViewFlag) {
     TestCalculator t(Word(0, 1, 10));
     RunKeys(t.calculator, "5{BITS}");
-    EXPECT_EQ(t.calculator.binaryShown, 1);
+    EXPECT_EQ(t.calculator.State().binaryShown, 1);
     RunKeys(t.calculator, "{RELEASE}");
-    EXPECT_EQ(t.calculator.binaryShown, 0);
+    EXPECT_EQ(t.calculator.State().binaryShown, 0);
     EXPECT_EQ(t.view.hexRow, "5.");
     const int writes = t.view.rowWrites;
     RunKeys(t.calculator, "{RELEASE}"); // nothing is shown: the release does nothing
     EXPECT_EQ(t.view.rowWrites, writes);
     RunKeys(t.calculator, "{BITS}6");
-    EXPECT_EQ(t.calculator.binaryShown, 0); // every command that runs clears it
+    EXPECT_EQ(t.calculator.State().binaryShown, 0); // every command that runs clears it
 }
 
 TEST(CalculatorState, TheGateChangesNothing) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "7[5/0{Enter}");
-    ASSERT_EQ(t.calculator.errorLatched, 1);
-    const Calculator before = t.calculator;
+    ASSERT_EQ(t.calculator.State().errorLatched, 1);
+    const CalculatorState before = t.calculator.State();
     const int writes = t.view.rowWrites;
     RunKeys(t.calculator, "1.+-*/{Enter}sr\\[]^{HEX}{DEC}{REFRESH}{CODE 12345}{BITS}{RELEASE}");
     EXPECT_EQ(t.view.rowWrites, writes);
-    EXPECT_EQ(t.calculator.entryState, before.entryState);
-    EXPECT_EQ(t.calculator.pendingOp, before.pendingOp);
-    EXPECT_EQ(t.calculator.radix, 10);
-    EXPECT_EQ(CompareNumbers(t.calculator.memory, before.memory), 0);
+    EXPECT_EQ(t.calculator.State().entryState, before.entryState);
+    EXPECT_EQ(t.calculator.State().pendingOp, before.pendingOp);
+    EXPECT_EQ(t.calculator.CurrentSettings().radix, 10);
+    EXPECT_EQ(CompareNumbers(t.calculator.State().memory, before.memory), 0);
     EXPECT_EQ(t.view.Indicator(), "M");
     RunKeys(t.calculator, "{Esc}");
-    EXPECT_EQ(t.calculator.errorLatched, 0);
-    EXPECT_EQ(t.calculator.pendingOp, Operator::None);
+    EXPECT_EQ(t.calculator.State().errorLatched, 0);
+    EXPECT_EQ(t.calculator.State().pendingOp, Operator::None);
 }
 
 // A run of commands acts as the commands one by one but redraws the rows once; a step that
@@ -132,34 +134,32 @@ TEST(CalculatorState, ARunOfCommandsRefreshesOnce) {
     t.calculator.ExecuteCommands(sum);
     EXPECT_EQ(t.view.rowWrites - writes, 2);
     EXPECT_EQ(t.view.decimalRow, "15.");
-    EXPECT_EQ(t.calculator.afterEquals, 1);
+    EXPECT_EQ(t.calculator.State().afterEquals, 1);
 
     const CommandCode failing[] = {5, Command::Divide, 0, Command::Equals, Command::AllClear};
     t.calculator.ExecuteCommands(failing);
     EXPECT_EQ(t.view.decimalRow, kErrorText);
-    EXPECT_EQ(t.calculator.errorLatched, 1);
+    EXPECT_EQ(t.calculator.State().errorLatched, 1);
 }
 
 // An out-of-range result stays in the accumulator unlatched; the state stays as it was.
 TEST(CalculatorState, OutOfRangeIsNotLatched) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "1000000000000000000000000000000000000000*{Enter}{Enter}");
-    EXPECT_EQ(t.calculator.errorLatched, 0);
-    EXPECT_EQ(t.calculator.accumulator.exponent, 117);
-    EXPECT_EQ(t.calculator.showAccumulator, 1);
-    EXPECT_EQ(t.calculator.afterEquals, 1); // from the first equals; the second did not set it
+    EXPECT_EQ(t.calculator.State().errorLatched, 0);
+    EXPECT_EQ(t.calculator.State().accumulator.exponent, 117);
+    EXPECT_EQ(t.calculator.State().showAccumulator, 1);
+    // From the first equals; the second did not set it.
+    EXPECT_EQ(t.calculator.State().afterEquals, 1);
 }
 
 TEST(CalculatorState, AcceptSettingsTakesTheValues) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "12");
-    t.calculator.AcceptSettings(5, 1, 0, 1);
-    const Settings s = t.calculator.CurrentSettings();
-    EXPECT_EQ(s.widthMode, 5);
-    EXPECT_EQ(s.signBit, 1);
-    EXPECT_EQ(s.syncDecimal, 0);
-    EXPECT_EQ(s.roundToMinusInf, 1);
-    EXPECT_EQ(t.calculator.entryState, EntryState::SetValue);
+    const Settings chosen = Word(5, 1, 10, 0, 1);
+    t.calculator.AcceptSettings(chosen);
+    EXPECT_EQ(t.calculator.CurrentSettings(), chosen);
+    EXPECT_EQ(t.calculator.State().entryState, EntryState::SetValue);
     EXPECT_EQ(t.view.hexRow, "C.0000");
 }
 

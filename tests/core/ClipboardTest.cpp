@@ -128,12 +128,12 @@ TEST(Paste, AcceptedTextsEnterTheNumberAsTyped) {
         EXPECT_EQ(pasted.view.hexRow, typed.view.hexRow);
         const Calculator& p = pasted.calculator;
         const Calculator& k = typed.calculator;
-        EXPECT_EQ(p.entryState, k.entryState);
-        EXPECT_EQ(p.pendingOp, k.pendingOp);
-        EXPECT_EQ(p.afterEquals, k.afterEquals);
-        EXPECT_EQ(p.showAccumulator, k.showAccumulator);
-        EXPECT_EQ(DescribeNumber(p.entry), DescribeNumber(k.entry));
-        EXPECT_EQ(DescribeNumber(p.accumulator), DescribeNumber(k.accumulator));
+        EXPECT_EQ(p.State().entryState, k.State().entryState);
+        EXPECT_EQ(p.State().pendingOp, k.State().pendingOp);
+        EXPECT_EQ(p.State().afterEquals, k.State().afterEquals);
+        EXPECT_EQ(p.State().showAccumulator, k.State().showAccumulator);
+        EXPECT_EQ(DescribeNumber(p.State().entry), DescribeNumber(k.State().entry));
+        EXPECT_EQ(DescribeNumber(p.State().accumulator), DescribeNumber(k.State().accumulator));
     }
 }
 
@@ -200,12 +200,12 @@ TEST(Paste, RefusedTextsChangeNothing) {
         TestCalculator t(row.settings);
         RunKeys(t.calculator, "5+3");
         const int writes = t.view.rowWrites;
-        const DigitNumber entry = t.calculator.entry;
+        const DigitNumber entry = t.calculator.State().entry;
         EXPECT_FALSE(PasteNumber(t.calculator, row.pasted));
         EXPECT_EQ(t.view.rowWrites, writes);
-        EXPECT_EQ(t.calculator.entryState, EntryState::IntegerDigits);
-        EXPECT_EQ(t.calculator.pendingOp, Operator::Add);
-        EXPECT_EQ(DescribeNumber(t.calculator.entry), DescribeNumber(entry));
+        EXPECT_EQ(t.calculator.State().entryState, EntryState::IntegerDigits);
+        EXPECT_EQ(t.calculator.State().pendingOp, Operator::Add);
+        EXPECT_EQ(DescribeNumber(t.calculator.State().entry), DescribeNumber(entry));
         RunKeys(t.calculator, "{Enter}");
         EXPECT_EQ(t.view.decimalRow, "8.");
     }
@@ -232,7 +232,7 @@ TEST(Paste, NothingWhileAnErrorIsLatched) {
     const int writes = t.view.rowWrites;
     EXPECT_FALSE(PasteNumber(t.calculator, "12"));
     EXPECT_EQ(t.view.rowWrites, writes);
-    EXPECT_EQ(t.calculator.errorLatched, 1);
+    EXPECT_EQ(t.calculator.State().errorLatched, 1);
     EXPECT_EQ(t.view.decimalRow, "Error");
     EXPECT_EQ(t.view.hexRow, "Error");
     RunKeys(t.calculator, "{AC}");

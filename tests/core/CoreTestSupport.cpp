@@ -15,6 +15,15 @@ void FakeView::SetRowText(Row row, const char* text) {
     longestRowText = std::max(longestRowText, std::strlen(text));
 }
 
+void PrintTo(const Settings& settings, std::ostream* out) {
+    *out << '{' << settings.widthMode << ' ' << settings.signBit << ' ' << settings.syncDecimal
+         << ' ' << settings.roundToMinusInf << ' ' << settings.radix << '}';
+}
+
+void PrintTo(EntryState state, std::ostream* out) { *out << static_cast<int32_t>(state); }
+
+void PrintTo(Operator op, std::ostream* out) { *out << static_cast<int32_t>(op); }
+
 void RunKeys(Calculator& calculator, const std::string& keys) {
     const ParsedScript parsed = ParseScript(keys);
     ASSERT_EQ(parsed.error, "") << "keys: " << keys;

@@ -4,6 +4,7 @@
 
 #include "Calculator.h"
 
+#include <iosfwd>
 #include <string>
 
 // Records the last state of every window operation the core performs.
@@ -36,6 +37,12 @@ constexpr Settings Word(int32_t widthMode, int32_t signBit, int32_t radix, int32
                         int32_t floor = 0) {
     return Settings{widthMode, signBit, sync, floor, radix};
 }
+
+// For the messages of EXPECT_EQ: "{widthMode signBit syncDecimal roundToMinusInf radix}", and
+// the 32-bit values of the named state fields.
+void PrintTo(const Settings& settings, std::ostream* out);
+void PrintTo(EntryState state, std::ostream* out);
+void PrintTo(Operator op, std::ostream* out);
 
 // Runs a key script as tavolin-keys reads it ("12+3{Enter}", "{HEX}ff{BITS}") on the
 // calculator; the script must parse.

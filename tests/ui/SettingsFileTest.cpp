@@ -23,14 +23,6 @@ std::vector<std::byte> Bytes(std::initializer_list<int32_t> fields, std::size_t 
     return bytes;
 }
 
-bool Same(const StoredSettings& a, const StoredSettings& b) {
-    return a.top == b.top && a.left == b.left && a.settings.widthMode == b.settings.widthMode &&
-           a.settings.signBit == b.settings.signBit &&
-           a.settings.syncDecimal == b.settings.syncDecimal &&
-           a.settings.roundToMinusInf == b.settings.roundToMinusInf &&
-           a.settings.radix == b.settings.radix;
-}
-
 QByteArray Describe(const StoredSettings& s) {
     return QByteArray::number(s.top) + ',' + QByteArray::number(s.left) + ',' +
            QByteArray::number(s.settings.widthMode) + ',' + QByteArray::number(s.settings.signBit) +
@@ -70,7 +62,7 @@ private slots:
         QFETCH(std::vector<std::byte>, bytes);
         QFETCH(StoredSettings, expected);
         const StoredSettings parsed = ParseSettingsFile(bytes);
-        QVERIFY2(Same(parsed, expected), Describe(parsed));
+        QVERIFY2(parsed == expected, Describe(parsed));
     }
 
     // The bytes of the file: seven little-endian words, nothing else.
@@ -95,7 +87,7 @@ private slots:
                 position(random),
                 {mode(random), flag(random), flag(random), flag(random), flag(random) ? 16 : 10}};
             const auto bytes = FormatSettingsFile(stored);
-            QVERIFY2(Same(ParseSettingsFile(bytes), stored), Describe(stored));
+            QVERIFY2(ParseSettingsFile(bytes) == stored, Describe(stored));
         }
     }
 
