@@ -66,6 +66,10 @@ enum class EntryState : int32_t {
 // to 23.
 enum class Operator : int32_t { None = -1, Add = 0, Subtract = 1, Multiply = 2, Divide = 3 };
 
+// What a command's own step leaves for ExecuteCommand to draw: the refresh, or "Error" on both
+// rows instead, latched or not.
+enum class StepOutcome { Refresh, Error, LatchedError };
+
 // The five settings, in the order of the settings file.
 struct Settings {
     int32_t widthMode = WordFormat::kFloatingMode; // what it means: Format()
@@ -139,19 +143,19 @@ public:
     void Restore(const Settings& settings, const CalculatorState& state);
 
 private:
-    // The command's own step of each family. A step that returns false has shown "Error"
-    // and ends the call without the refresh.
-    bool RunStep(CommandCode code);
+    // The command's own step of each family. The steps that can fail say so; none draws
+    // "Error" itself.
+    StepOutcome RunStep(CommandCode code);
     void EnterDigit(int32_t digit);
     void EnterPoint();
     void ClearEntry();
     void ClearAll();
-    bool ApplyOperator(Operator op);
-    bool ApplyEquals();
-    bool TakeSquareRoot();
+    StepOutcome ApplyOperator(Operator op);
+    StepOutcome ApplyEquals();
+    StepOutcome TakeSquareRoot();
     void ChangeSign();
     void RecallMemory();
-    bool AddToMemory(bool subtract);
+    StepOutcome AddToMemory(bool subtract);
     void ClearMemory();
     void SwitchToDecimal();
     void SwitchToHex();
@@ -170,7 +174,6 @@ private:
     // What the steps share (StepHelpers.cpp).
     void SetRow(Row row, const char* text);
     void ShowError();
-    void LatchError(); // sets errorLatched and shows "Error"
     void DropRepeat();
     const DigitNumber& ShownValue() const;
     DigitNumber EnteredValue() const;

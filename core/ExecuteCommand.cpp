@@ -23,8 +23,15 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
             }
         }
         m_state.binaryShown = 0;
-        if (!RunStep(code)) {
-            return; // the step has shown "Error": no refresh, and the rest is not run
+        const StepOutcome outcome = RunStep(code);
+        if (outcome != StepOutcome::Refresh) {
+            // The step failed: "Error" on both rows instead of the refresh, and the rest is
+            // not run. A division by zero and the root of a negative value latch it.
+            if (outcome == StepOutcome::LatchedError) {
+                m_state.errorLatched = 1;
+            }
+            ShowError();
+            return;
         }
         ran = true;
     }
@@ -33,29 +40,29 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
     }
 }
 
-// The command's own step. Returns false when it has shown "Error".
-bool Calculator::RunStep(CommandCode code) {
+// The command's own step, and what it leaves to draw.
+StepOutcome Calculator::RunStep(CommandCode code) {
     if (code >= 0 && code <= kLastDigit) {
         EnterDigit(code);
-        return true;
+        return StepOutcome::Refresh;
     }
     switch (code) {
-    case Command::Point: EnterPoint(); return true;
-    case Command::Clear: ClearEntry(); return true;
-    case Command::AllClear: ClearAll(); return true;
+    case Command::Point: EnterPoint(); return StepOutcome::Refresh;
+    case Command::Clear: ClearEntry(); return StepOutcome::Refresh;
+    case Command::AllClear: ClearAll(); return StepOutcome::Refresh;
     case Command::Add:
     case Command::Subtract:
     case Command::Multiply:
     case Command::Divide: return ApplyOperator(static_cast<Operator>(code - Command::Add));
     case Command::Equals: return ApplyEquals();
     case Command::SquareRoot: return TakeSquareRoot();
-    case Command::ChangeSign: ChangeSign(); return true;
-    case Command::MemoryRecall: RecallMemory(); return true;
+    case Command::ChangeSign: ChangeSign(); return StepOutcome::Refresh;
+    case Command::MemoryRecall: RecallMemory(); return StepOutcome::Refresh;
     case Command::MemoryAdd: return AddToMemory(false);
     case Command::MemorySubtract: return AddToMemory(true);
-    case Command::MemoryClear: ClearMemory(); return true;
-    case Command::DecimalInput: SwitchToDecimal(); return true;
-    case Command::HexInput: SwitchToHex(); return true;
-    default: return true; // 100 and every unknown code: the refresh alone
+    case Command::MemoryClear: ClearMemory(); return StepOutcome::Refresh;
+    case Command::DecimalInput: SwitchToDecimal(); return StepOutcome::Refresh;
+    case Command::HexInput: SwitchToHex(); return StepOutcome::Refresh;
+    default: return StepOutcome::Refresh; // 100 and every unknown code: the refresh alone
     }
 }

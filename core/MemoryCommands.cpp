@@ -16,7 +16,7 @@ void Calculator::RecallMemory() {
 // M+ and M- add the number on display: the accumulator when nothing was entered, else the
 // entry, which becomes a finished value. The value is normalised in both radices, so that a
 // typed zero such as "0.0" leaves no raw zero in the memory and never lights the indicator.
-bool Calculator::AddToMemory(bool subtract) {
+StepOutcome Calculator::AddToMemory(bool subtract) {
     if (m_state.entryState != EntryState::Nothing) {
         FitToInputWord(m_state.entry);
         NormalizeNumber(m_state.entry);
@@ -34,12 +34,11 @@ bool Calculator::AddToMemory(bool subtract) {
     // and a switch of input radix would turn it into zero. This also keeps MR, M+ repeated
     // from growing its exponent without bound.
     if (!IsDrawable(value) || !IsDrawable(sum)) {
-        ShowError(); // the memory keeps its value; nothing is latched
-        return false;
+        return StepOutcome::Error; // the memory keeps its value; nothing is latched
     }
     m_state.memory = sum;
     ShowMemoryIndicator();
-    return true;
+    return StepOutcome::Refresh;
 }
 
 void Calculator::ClearMemory() {

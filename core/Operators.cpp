@@ -19,7 +19,7 @@ bool Calculator::Compute(Operator op, const DigitNumber& right, DigitNumber& res
 
 // An operator applies the pending one to the number just entered and becomes pending itself.
 // Right after equals, a newly entered number starts a new calculation instead.
-bool Calculator::ApplyOperator(Operator op) {
+StepOutcome Calculator::ApplyOperator(Operator op) {
     if (m_state.entryState == EntryState::Nothing) {
         // Nothing entered: a second operator only replaces the pending one.
         m_state.operand = m_state.accumulator;
@@ -37,19 +37,16 @@ bool Calculator::ApplyOperator(Operator op) {
             } else {
                 DigitNumber result{};
                 if (!Compute(m_state.pendingOp, right, result)) {
-                    LatchError();
-                    return false;
+                    return StepOutcome::LatchedError;
                 }
                 if (!IsStorable(result)) {
-                    ShowError(); // the accumulator keeps its value
-                    return false;
+                    return StepOutcome::Error; // the accumulator keeps its value
                 }
                 m_state.accumulator = result;
             }
             // The result stays in the accumulator; nothing is latched.
             if (OutsideDisplayRange(m_state.accumulator)) {
-                ShowError();
-                return false;
+                return StepOutcome::Error;
             }
         }
         FitToInputWord(m_state.accumulator);
@@ -58,12 +55,12 @@ bool Calculator::ApplyOperator(Operator op) {
     m_state.pendingOp = op;
     m_state.entryState = EntryState::Nothing;
     m_state.showAccumulator = 1;
-    return true;
+    return StepOutcome::Refresh;
 }
 
 // Equals applies the pending operator with the entered number, or with the last operand
 // again when nothing was entered: pressing = again repeats the last operation.
-bool Calculator::ApplyEquals() {
+StepOutcome Calculator::ApplyEquals() {
     if (m_state.pendingOp == Operator::None) {
         // With nothing pending the entered number becomes the accumulator, but the entry
         // stays exactly as typed and typing goes on: 1, 0, 0, =, 5 shows "1005.".
@@ -78,23 +75,20 @@ bool Calculator::ApplyEquals() {
         }
         DigitNumber result{};
         if (!Compute(m_state.pendingOp, m_state.operand, result)) {
-            LatchError();
-            return false;
+            return StepOutcome::LatchedError;
         }
         m_state.showAccumulator = 1;
         m_state.entryState = EntryState::Nothing;
         if (!IsStorable(result)) {
-            ShowError(); // the accumulator keeps its value
-            return false;
+            return StepOutcome::Error; // the accumulator keeps its value
         }
         m_state.accumulator = result;
         FitToInputWord(m_state.accumulator);
     }
     // The result stays; nothing is latched. The exponent of a cancelled result counts too.
     if (OutsideDisplayRange(m_state.accumulator)) {
-        ShowError();
-        return false;
+        return StepOutcome::Error;
     }
     m_state.afterEquals = 1;
-    return true;
+    return StepOutcome::Refresh;
 }

@@ -10,11 +10,6 @@ void Calculator::ShowError() {
     SetRow(Row::Hex, kErrorText);
 }
 
-void Calculator::LatchError() {
-    m_state.errorLatched = 1;
-    ShowError();
-}
-
 // A value set right after equals (MR, a root, +/-) ends the calculation: a following equals
 // must not repeat the last operation.
 void Calculator::DropRepeat() {

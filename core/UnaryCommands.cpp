@@ -4,13 +4,12 @@
 
 // Acts on the entry when a number has been entered or set, otherwise on the accumulator
 // (after 9, +, C the root is that of 9, not of the "0." shown).
-bool Calculator::TakeSquareRoot() {
+StepOutcome Calculator::TakeSquareRoot() {
     const bool onAccumulator = m_state.entryState == EntryState::Nothing;
     const DigitNumber value = onAccumulator ? m_state.accumulator : EnteredValue();
     // The flag alone decides: a zero that carries it (0, +/-) gives "Error" too.
     if (value.negative == 1) {
-        LatchError();
-        return false;
+        return StepOutcome::LatchedError;
     }
     DigitNumber root{};
     SqrtNumber(value, root);
@@ -21,7 +20,7 @@ bool Calculator::TakeSquareRoot() {
         m_state.showAccumulator = 0;
     }
     DropRepeat();
-    return true;
+    return StepOutcome::Refresh;
 }
 
 // The sign flag is toggled on the digits as they stand; typing afterwards starts a new number.
