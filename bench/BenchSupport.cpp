@@ -78,7 +78,7 @@ double BudgetNanoseconds(const std::string& name) {
         return found->second;
     }
     // Every command, refresh included.
-    if (name.rfind("BM_ExecuteCommand_", 0) == 0 || name.rfind("BM_Label2MouseDown_", 0) == 0) {
+    if (name.rfind("BM_ExecuteCommand_", 0) == 0 || name.rfind("BM_ShowBitView_", 0) == 0) {
         return 1 * kMillisecond;
     }
     return 0;

@@ -103,13 +103,13 @@ void BM_ExecuteCommand_SwitchToHex(benchmark::State& state) {
 
 // The press on the hexadecimal row that shows the bits of a 40-digit decimal result in the
 // signed 4:4 word.
-void BM_Label2MouseDown_BitView(benchmark::State& state) {
+void BM_ShowBitView_Signed44Word(benchmark::State& state) {
     BenchCalculator b(Settings{5, 1, 0, 0, 10});
     TypeKeys(b.calculator, "1+");
     PutRegister(b.calculator, &CalculatorState::accumulator,
                 ParseNumber(Join({"-1234.", SeededDigits(33, 36, 10)}), 10));
     for (auto _ : state) {
-        b.calculator.Label2MouseDown();
+        b.calculator.ShowBitView();
         benchmark::DoNotOptimize(b.calculator.State().binaryShown);
     }
 }
@@ -124,4 +124,4 @@ BENCHMARK(BM_ExecuteCommand_DivideEquals40);
 BENCHMARK(BM_ExecuteCommand_SyncDecimalResult);
 BENCHMARK(BM_ExecuteCommand_SwitchToDecimal);
 BENCHMARK(BM_ExecuteCommand_SwitchToHex);
-BENCHMARK(BM_Label2MouseDown_BitView);
+BENCHMARK(BM_ShowBitView_Signed44Word);

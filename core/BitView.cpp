@@ -45,7 +45,7 @@ void GroupBits(const char* source, char* grouped, size_t groupedSize) {
     grouped[written] = '\0';
 }
 
-void Calculator::Label2MouseDown() {
+void Calculator::ShowBitView() {
     if (m_state.errorLatched == 1) {
         return; // the row keeps "Error"
     }
@@ -86,7 +86,7 @@ void Calculator::Label2MouseDown() {
     m_state.binaryShown = 1;
 }
 
-void Calculator::Label2MouseUp() {
+void Calculator::EndBitView() {
     if (m_state.binaryShown == 1) {
         ExecuteCommand(Command::Refresh); // redraws the rows and clears the flag
     }

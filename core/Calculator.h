@@ -124,9 +124,10 @@ public:
     // hexadecimal input the integer digits of the word.
     int32_t EntryIntegerDigits() const;
 
-    // The bit view of the hexadecimal row: mouse button down and up.
-    void Label2MouseDown();
-    void Label2MouseUp();
+    // The bit view of the hexadecimal row, while a mouse button or Ctrl+B is held on it: shows
+    // the word of the value on display in bits, and ends it with a refresh.
+    void ShowBitView();
+    void EndBitView();
 
     // The settings dialog closed with OK: takes the word format and the three options of
     // chosen, fits the registers to the new word width and redraws both rows. The input radix

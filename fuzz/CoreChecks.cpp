@@ -287,14 +287,14 @@ void CheckedCommand(Calculator& calculator, CheckingView& view, CommandCode code
 void CheckedBitsDown(Calculator& calculator, CheckingView& view) {
     view.SetAction("bit view press");
     view.BeginBitView(calculator.CurrentSettings().signBit);
-    calculator.Label2MouseDown();
+    calculator.ShowBitView();
     view.EndBitView();
     CheckCalculator(calculator, view);
 }
 
 void CheckedBitsUp(Calculator& calculator, CheckingView& view) {
     view.SetAction("bit view release");
-    calculator.Label2MouseUp();
+    calculator.EndBitView();
     CheckCalculator(calculator, view);
 }
 

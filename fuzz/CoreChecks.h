@@ -24,7 +24,7 @@ public:
     void SetMemoryRecallEnabled(bool) override {}
     void SetLetterButtonsEnabled(bool) override {}
 
-    // The signBit in force while Label2MouseDown runs (it decides whether a bit text may
+    // The signBit in force while ShowBitView runs (it decides whether a bit text may
     // carry a "-"), and whether that handler is running.
     void BeginBitView(int32_t signBit) {
         m_inBitView = true;

@@ -260,8 +260,8 @@ void RunItem(Calculator& calculator, const ScriptItem& item) {
         }
         break;
     case ScriptItem::Kind::Command: calculator.ExecuteCommand(item.code); break;
-    case ScriptItem::Kind::BitsDown: calculator.Label2MouseDown(); break;
-    case ScriptItem::Kind::BitsUp: calculator.Label2MouseUp(); break;
+    case ScriptItem::Kind::BitsDown: calculator.ShowBitView(); break;
+    case ScriptItem::Kind::BitsUp: calculator.EndBitView(); break;
     case ScriptItem::Kind::Settings: {
         // The dialog chooses four of the settings; the input radix stays as it is.
         Settings chosen = item.settings;

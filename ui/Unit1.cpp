@@ -468,9 +468,9 @@ void TForm1::Button31Click() {
     DisableAndEnable(m_button31);
 }
 
-void TForm1::Label2MouseDown() { m_calculator->Label2MouseDown(); }
+void TForm1::Label2MouseDown() { m_calculator->ShowBitView(); }
 
-void TForm1::Label2MouseUp() { m_calculator->Label2MouseUp(); }
+void TForm1::Label2MouseUp() { m_calculator->EndBitView(); }
 
 // Ctrl+C copies the row of the input radix, or the bits while the bit view is shown;
 // Ctrl+Shift+C copies the other row (the decimal one beside the bits).

@@ -143,8 +143,8 @@ TEST(Bounds, RandomSequences) {
                 t.calculator.ExecuteCommand(code);
             } else if (choice < 95) {
                 trace += " bits";
-                t.calculator.Label2MouseDown();
-                t.calculator.Label2MouseUp();
+                t.calculator.ShowBitView();
+                t.calculator.EndBitView();
             } else {
                 Settings chosen = t.calculator.CurrentSettings();
                 chosen.widthMode = static_cast<int32_t>(random() % 7);
