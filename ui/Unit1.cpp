@@ -11,7 +11,6 @@
 #include "Unit2.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
@@ -422,48 +421,14 @@ void TForm1::RadioButton1KeyPress(QRadioButton* sender, char key) {
     FormKeyPress(sender, key);
 }
 
+// Centre the dialog, load the settings and show it; after OK the calculator takes the chosen
+// settings, fits its registers and redraws; then the button gives the focus back.
 void TForm1::Button31Click() {
     if (m_settingsDialog != nullptr) {
-        TForm2& dialog = *m_settingsDialog;
-        const Settings current = m_calculator->CurrentSettings();
-
-        // Centred over this window by the outer sizes; a dialog not yet shown has no frame
-        // of its own, so it is taken to have this window's.
-        const QSize dialogFrame = dialog.frameGeometry().size() - dialog.size();
-        const QSize dialogOuter =
-            dialog.size() + (dialogFrame.isNull() ? frameGeometry().size() - size() : dialogFrame);
-        const QRect outer = frameGeometry();
-        dialog.move((outer.width() - dialogOuter.width()) / 2 + outer.left(),
-                    (outer.height() - dialogOuter.height()) / 2 + outer.top());
-
-        if (current.Format().IsValid()) {
-            dialog.FormatButton(current.widthMode)->setChecked(true);
-        }
-        dialog.OptionBox(0)->setChecked(current.signBit != 0);
-        dialog.OptionBox(1)->setChecked(current.syncDecimal != 0);
-        dialog.OptionBox(2)->setChecked(current.roundToMinusInf != 0);
-        if (current.Format().IsFloating()) {
-            for (int i = 0; i < 3; ++i)
-                dialog.OptionBox(i)->setEnabled(false);
-        } else {
-            dialog.OptionBox(0)->setEnabled(true);
-            dialog.OptionBox(1)->setEnabled(true);
-            dialog.OptionBox(2)->setEnabled(current.signBit != 0);
-        }
-
-        if (dialog.ShowModal()) {
-            Settings chosen = current;
-            for (int position = 0; position <= 6; ++position) {
-                if (dialog.FormatButton(position)->isChecked()) {
-                    chosen.widthMode = position;
-                    break;
-                }
-            }
-            chosen.signBit = dialog.OptionBox(0)->isChecked() ? 1 : 0;
-            chosen.syncDecimal = dialog.OptionBox(1)->isChecked() ? 1 : 0;
-            chosen.roundToMinusInf = dialog.OptionBox(2)->isChecked() ? 1 : 0;
-            m_calculator->AcceptSettings(chosen);
-        }
+        m_settingsDialog->CentreOver(*this);
+        if (const std::optional<Settings> chosen =
+                m_settingsDialog->Ask(m_calculator->CurrentSettings()))
+            m_calculator->AcceptSettings(*chosen);
     }
     DisableAndEnable(m_button31);
 }

@@ -1,4 +1,5 @@
-// The settings dialog: its layout, the enabling rules of its check boxes and its modal showing.
+// The settings dialog: its layout, the enabling rules of its check boxes, and asking for
+// settings: loading them, showing the dialog modally and giving back the chosen ones.
 #include "Unit2.h"
 
 #include "CaptionStyle.h"
@@ -157,20 +158,63 @@ TForm2::TForm2(QWidget* parent)
 
     FormCreate();
     connect(m_checkBoxes[0], &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
-    m_radioButtons[6]->setChecked(true);
+    m_radioButtons[WordFormat::kFloatingMode]->setChecked(true);
 }
 
 void TForm2::FormCreate() {
     for (int i = 0; i < 3; ++i) {
         m_checkBoxes[i] = findChild<QCheckBox*>(QString::fromLatin1(kCheckBoxes[i].name));
     }
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i <= WordFormat::kFloatingMode; ++i) {
         m_radioButtons[i] =
             findChild<QRadioButton*>(QString::fromLatin1(kFormatRadios[i].place.name));
     }
 }
 
 bool TForm2::ShowModal() { return exec() == QDialog::Accepted; }
+
+void TForm2::CentreOver(const QWidget& owner) {
+    const QSize frame = frameGeometry().size() - size();
+    const QSize outer =
+        size() + (frame.isNull() ? owner.frameGeometry().size() - owner.size() : frame);
+    const QRect ownerOuter = owner.frameGeometry();
+    move((ownerOuter.width() - outer.width()) / 2 + ownerOuter.left(),
+         (ownerOuter.height() - outer.height()) / 2 + ownerOuter.top());
+}
+
+std::optional<Settings> TForm2::Ask(const Settings& current) {
+    Load(current);
+    if (!ShowModal())
+        return std::nullopt;
+    return Chosen(current);
+}
+
+// Checking the controls may run their click handlers; the enabling rule comes after them and
+// decides the enabled states shown.
+void TForm2::Load(const Settings& current) {
+    if (current.Format().IsValid())
+        m_radioButtons[current.widthMode]->setChecked(true);
+    m_checkBoxes[0]->setChecked(current.signBit != 0);
+    m_checkBoxes[1]->setChecked(current.syncDecimal != 0);
+    m_checkBoxes[2]->setChecked(current.roundToMinusInf != 0);
+    EnableOptions(current.Format().IsFloating());
+}
+
+// The format of the first checked radio button (none checked: the current one), and the three
+// options as checked, whether their boxes are enabled or not.
+Settings TForm2::Chosen(const Settings& current) const {
+    Settings chosen = current;
+    for (int position = 0; position <= WordFormat::kFloatingMode; ++position) {
+        if (m_radioButtons[position]->isChecked()) {
+            chosen.widthMode = position;
+            break;
+        }
+    }
+    chosen.signBit = m_checkBoxes[0]->isChecked() ? 1 : 0;
+    chosen.syncDecimal = m_checkBoxes[1]->isChecked() ? 1 : 0;
+    chosen.roundToMinusInf = m_checkBoxes[2]->isChecked() ? 1 : 0;
+    return chosen;
+}
 
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -179,10 +223,8 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::FormActivate() { m_button1->setFocus(Qt::ActiveWindowFocusReason); }
 
-// The floating format has no word options; a word format offers them, the rounding only
-// together with the sign bit. A disabled box keeps its checked state.
-void TForm2::RadioButton1Click(QRadioButton*, int tag) {
-    if (tag == kFloatingTag) {
+void TForm2::EnableOptions(bool floating) {
+    if (floating) {
         for (QCheckBox* box : m_checkBoxes)
             box->setEnabled(false);
         return;
@@ -191,5 +233,7 @@ void TForm2::RadioButton1Click(QRadioButton*, int tag) {
     m_checkBoxes[1]->setEnabled(true);
     m_checkBoxes[2]->setEnabled(m_checkBoxes[0]->isChecked());
 }
+
+void TForm2::RadioButton1Click(QRadioButton*, int tag) { EnableOptions(tag == kFloatingTag); }
 
 void TForm2::CheckBox1Click() { m_checkBoxes[2]->setEnabled(m_checkBoxes[0]->isChecked()); }
