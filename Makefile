@@ -35,7 +35,7 @@ format-check: deps
 	./scripts/check-format
 
 format: deps
-	find engine core ui tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find engine core settings ui tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 test-main:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

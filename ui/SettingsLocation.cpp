@@ -1,5 +1,5 @@
 // The choice between the settings file beside the program and the one in the user's
-// configuration folder.
+// configuration folder, and the reading and writing of the file.
 #include "SettingsLocation.h"
 
 #include "SettingsFile.h"
@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -45,4 +46,28 @@ void MakeSettingsFolder(const QString& settingsPath) {
     const QString folder = QFileInfo(settingsPath).absolutePath();
     if (!folder.isEmpty() && folder == ConfigFolder())
         QDir().mkpath(folder);
+}
+
+StoredSettings LoadSettingsFile(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(kSettingsFileSize);
+    return ParseSettingsFile(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+}
+
+void SaveSettingsFile(const QString& path, const StoredSettings& stored) {
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return;
+    MakeSettingsFolder(path);
+    const auto bytes = FormatSettingsFile(stored);
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.commit();
 }

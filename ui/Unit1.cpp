@@ -6,15 +6,12 @@
 #include "Clipboard.h"
 #include "DisplayRow.h"
 #include "MemoryIndicator.h"
-#include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "Unit2.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -324,16 +320,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::FormCreate() {
-    StoredSettings stored;
-    // Only a regular file is read: opening a FIFO would wait for a writer before the window
-    // shows, and a folder or a device holds no settings.
-    if (QFileInfo(m_settingsPath).isFile()) {
-        QFile file(m_settingsPath);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.read(kSettingsFileSize);
-            stored = ParseSettingsFile(std::as_bytes(std::span(bytes.constData(), bytes.size())));
-        }
-    }
+    StoredSettings stored = LoadSettingsFile(m_settingsPath);
     if (!IsTitleBarOnScreen(stored.top, stored.left, width())) {
         stored.top = 0;
         stored.left = 0;
@@ -354,24 +341,7 @@ void TForm1::FormDestroy() {
     stored.top = y();
     stored.left = x();
     stored.settings = m_calculator->CurrentSettings();
-    const auto bytes = FormatSettingsFile(stored);
-
-    // Anything but a regular file in its place (a folder, a FIFO) is left alone, and an
-    // unwritable file is skipped, without a message. The configuration folder is made by the
-    // first save that goes there.
-    const QFileInfo existing(m_settingsPath);
-    if (existing.exists() && !existing.isFile())
-        return;
-    MakeSettingsFolder(m_settingsPath);
-    // The new file is written beside the old one and takes its place once complete, so the
-    // old file stays whole if the save fails. In a folder where no new file can be made, a
-    // writable file is written in place instead.
-    QSaveFile file(m_settingsPath);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    file.commit();
+    SaveSettingsFile(m_settingsPath, stored);
 }
 
 void TForm1::SetRowText(Row row, const char* text) {
