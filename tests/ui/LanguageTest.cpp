@@ -69,25 +69,25 @@ private slots:
         QCOMPARE(WantsEnglishCaptions(languages), english);
     }
 
+    // Every translated caption of both windows in the locale's language; the keypad's
+    // symbols the same in every language. One row per locale and control.
     void Captions_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<bool>("english");
-        QTest::newRow("no language (C)") << QLocale::c() << false;
-        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
-        QTest::newRow("English") << ui_test::English() << true;
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true;
-    }
-
-    // Every translated caption of both windows in the locale's language; the keypad's
-    // symbols, the title, the rows and "Error" the same in every language.
-    void Captions() {
-        QFETCH(QLocale, locale);
-        QFETCH(bool, english);
-        const CaptionLanguage language(locale);
-        QCOMPARE(language.IsEnglish(), english);
-        Windows windows(m_settings.Path());
-        QWidget* dialog = windows.form2.get();
-
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<QString>("caption");
+        struct Locale {
+            const char* name;
+            QLocale locale;
+            bool english;
+        };
+        const Locale locales[] = {
+            {"no language (C)", QLocale::c(), false},
+            {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), false},
+            {"English", ui_test::English(), true},
+            {"German", QLocale(QLocale::German, QLocale::Germany), true},
+        };
         struct Case {
             const char* name;
             bool inDialog;
@@ -120,20 +120,54 @@ private slots:
             {"RadioButton7", true, "40", "40"},
         };
         // clang-format on
-        for (const Case& row : cases) {
-            QWidget* parent = row.inDialog ? dialog : static_cast<QWidget*>(windows.form1.get());
-            QWidget* control = parent->findChild<QWidget*>(QString::fromLatin1(row.name));
-            QVERIFY2(control != nullptr, row.name);
-            QString caption;
-            if (const auto* button = qobject_cast<QAbstractButton*>(control))
-                caption = button->text();
-            else if (const auto* label = qobject_cast<QLabel*>(control))
-                caption = label->text();
-            else if (const auto* box = qobject_cast<QGroupBox*>(control))
-                caption = box->title();
-            QCOMPARE(caption, QString::fromUtf8(english ? row.english : row.japanese));
+        for (const Locale& locale : locales) {
+            for (const Case& row : cases) {
+                QTest::addRow("%s, %s", locale.name, row.name)
+                    << locale.locale << locale.english << QString::fromLatin1(row.name)
+                    << row.inDialog
+                    << QString::fromUtf8(locale.english ? row.english : row.japanese);
+            }
         }
-        QCOMPARE(dialog->windowTitle(),
+    }
+
+    void Captions() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, english);
+        QFETCH(QString, name);
+        QFETCH(bool, inDialog);
+        QFETCH(QString, caption);
+        const CaptionLanguage language(locale);
+        QCOMPARE(language.IsEnglish(), english);
+        Windows windows(m_settings.Path());
+        const QWidget* control = windows.Control(name, inDialog);
+        QVERIFY(control != nullptr);
+        QString shown;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            shown = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(control))
+            shown = label->text();
+        else if (const auto* box = qobject_cast<const QGroupBox*>(control))
+            shown = box->title();
+        QCOMPARE(shown, caption);
+    }
+
+    void TitlesAndRows_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("no language (C)") << QLocale::c() << false;
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
+        QTest::newRow("English") << ui_test::English() << true;
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true;
+    }
+
+    // The dialog's title follows the language; the main window's title, the rows and "Error"
+    // stay the same in every language.
+    void TitlesAndRows() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, english);
+        const CaptionLanguage language(locale);
+        Windows windows(m_settings.Path());
+        QCOMPARE(windows.form2->windowTitle(),
                  english ? QStringLiteral("Settings") : QStringLiteral("設定"));
         QCOMPARE(windows.form1->windowTitle(), QStringLiteral("Tavolin ver.1.00 rel.3"));
         QCOMPARE(windows.Row1(), QString::fromLatin1(kTitleText));
@@ -145,18 +179,13 @@ private slots:
     }
 
     // Tooltips and accessible names speak the captions' language: Japanese with no language
-    // set, English with the English captions, with no Japanese letter left over.
-    void TooltipsAndNamesFollow_data() {
+    // set, English with the English captions.
+    void TooltipsAndNames_data() {
         QTest::addColumn<bool>("english");
-        QTest::newRow("Japanese") << false;
-        QTest::newRow("English") << true;
-    }
-
-    void TooltipsAndNamesFollow() {
-        QFETCH(bool, english);
-        const CaptionLanguage language(english ? ui_test::English() : QLocale::c());
-        Windows windows(m_settings.Path());
-
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("accessibleName");
         struct Case {
             const char* name;
             bool inDialog;
@@ -176,21 +205,44 @@ private slots:
             {"Button2", true, "キャンセル: 設定を元のままにする", "キャンセル", "Cancel: keep the settings as they were", "Cancel"},
         };
         // clang-format on
-        for (const Case& row : cases) {
-            QWidget* parent = row.inDialog ? static_cast<QWidget*>(windows.form2.get())
-                                           : static_cast<QWidget*>(windows.form1.get());
-            QWidget* control = parent->findChild<QWidget*>(QString::fromLatin1(row.name));
-            QVERIFY2(control != nullptr, row.name);
-            QCOMPARE(control->toolTip(),
-                     QString::fromUtf8(english ? row.englishTip : row.japaneseTip));
-            QCOMPARE(control->accessibleName(),
-                     QString::fromUtf8(english ? row.englishName : row.japaneseName));
+        for (const bool english : {false, true}) {
+            for (const Case& row : cases) {
+                QTest::addRow("%s, %s", english ? "English" : "Japanese", row.name)
+                    << english << QString::fromLatin1(row.name) << row.inDialog
+                    << QString::fromUtf8(english ? row.englishTip : row.japaneseTip)
+                    << QString::fromUtf8(english ? row.englishName : row.japaneseName);
+            }
         }
+    }
 
-        // Every tooltip and name of both windows is in the language: in English none is left
-        // untranslated.
-        // (The dialog is a child of the main window: the main window's own controls are its
-        // direct children.)
+    void TooltipsAndNames() {
+        QFETCH(bool, english);
+        QFETCH(QString, name);
+        QFETCH(bool, inDialog);
+        QFETCH(QString, tip);
+        QFETCH(QString, accessibleName);
+        const CaptionLanguage language(english ? ui_test::English() : QLocale::c());
+        Windows windows(m_settings.Path());
+        const QWidget* control = windows.Control(name, inDialog);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->toolTip(), tip);
+        QCOMPARE(control->accessibleName(), accessibleName);
+    }
+
+    void NothingLeftUntranslated_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Japanese") << false;
+        QTest::newRow("English") << true;
+    }
+
+    // Every tooltip and name of both windows is in the language: in English none is left
+    // untranslated, in Japanese none is English only.
+    void NothingLeftUntranslated() {
+        QFETCH(bool, english);
+        const CaptionLanguage language(english ? ui_test::English() : QLocale::c());
+        Windows windows(m_settings.Path());
+        // The dialog is a child of the main window: the main window's own controls are its
+        // direct children.
         QList<QWidget*> controls =
             windows.form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         controls += windows.form2->findChildren<QWidget*>();
@@ -205,35 +257,40 @@ private slots:
         QCOMPARE(checked, 36 + 16); // the main window's controls, the dialog's
     }
 
+    void EnglishCaptionsFit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inDialog");
+        // clang-format off
+        QTest::newRow("RadioButton1") << QStringLiteral("RadioButton1") << false;
+        QTest::newRow("RadioButton2") << QStringLiteral("RadioButton2") << false;
+        QTest::newRow("Button31") << QStringLiteral("Button31") << false;
+        QTest::newRow("GroupBox1") << QStringLiteral("GroupBox1") << true;
+        QTest::newRow("Label1") << QStringLiteral("Label1") << true;
+        QTest::newRow("Label2") << QStringLiteral("Label2") << true;
+        QTest::newRow("Label3") << QStringLiteral("Label3") << true;
+        QTest::newRow("CheckBox1") << QStringLiteral("CheckBox1") << true;
+        QTest::newRow("CheckBox2") << QStringLiteral("CheckBox2") << true;
+        QTest::newRow("CheckBox3") << QStringLiteral("CheckBox3") << true;
+        QTest::newRow("Button1") << QStringLiteral("Button1") << true;
+        QTest::newRow("Button2") << QStringLiteral("Button2") << true;
+        // clang-format on
+    }
+
     // Each English caption fits its control at the design's size.
     void EnglishCaptionsFit() {
+        QFETCH(QString, name);
+        QFETCH(bool, inDialog);
         const CaptionLanguage language(ui_test::English());
         QVERIFY(language.IsEnglish());
         Windows windows(m_settings.Path());
-        struct Case {
-            const char* name;
-            bool inDialog;
-        };
-        // clang-format off
-        const Case translated[] = {
-            {"RadioButton1", false}, {"RadioButton2", false}, {"Button31", false},
-            {"GroupBox1", true}, {"Label1", true}, {"Label2", true}, {"Label3", true},
-            {"CheckBox1", true}, {"CheckBox2", true}, {"CheckBox3", true},
-            {"Button1", true}, {"Button2", true},
-        };
-        // clang-format on
-        for (const Case& row : translated) {
-            QWidget* parent = row.inDialog ? static_cast<QWidget*>(windows.form2.get())
-                                           : static_cast<QWidget*>(windows.form1.get());
-            const QWidget* control = parent->findChild<QWidget*>(QString::fromLatin1(row.name));
-            QVERIFY2(control != nullptr, row.name);
-            const int needed = CaptionWidth(*control);
-            QVERIFY2(needed > 0 && needed <= control->width(),
-                     qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
-                                    .arg(QString::fromLatin1(row.name))
-                                    .arg(needed)
-                                    .arg(control->width())));
-        }
+        const QWidget* control = windows.Control(name, inDialog);
+        QVERIFY(control != nullptr);
+        const int needed = CaptionWidth(*control);
+        QVERIFY2(needed > 0 && needed <= control->width(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
+                                .arg(name)
+                                .arg(needed)
+                                .arg(control->width())));
     }
 
 private:

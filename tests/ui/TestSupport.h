@@ -122,6 +122,13 @@ public:
     template <typename T> T* Find(const char* name) const {
         return form1->findChild<T*>(QString::fromLatin1(name));
     }
+    // A control by its name: one of the main window's own, or one of the dialog's (the
+    // dialog has a "Label3" too).
+    QWidget* Control(const QString& name, bool inDialog) const {
+        if (inDialog)
+            return form2->findChild<QWidget*>(name);
+        return form1->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    }
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     QRadioButton* Radio(const char* name) const { return Find<QRadioButton>(name); }
     QString Row1() const { return Find<QLabel>("Label1")->text(); }
