@@ -235,6 +235,31 @@ void FindPowerOfTwo(const DigitNumber& value, bool aboveOne, DigitNumber& power,
     power.exponent = ClampExponent(hexPlace);
 }
 
+// The sixteen digits from index top down as one word, the digit at top in its highest four
+// bits; digits below index 0 read as zeros.
+uint64_t DigitsDownFrom(const uint64_t* x, int32_t top) {
+    const int32_t bottom = top - (kDigitsPerWord - 1);
+    if (bottom < 0)
+        return x[0] << (4 * -bottom);
+    const int32_t w = bottom / kDigitsPerWord;
+    const int32_t shift = 4 * (bottom % kDigitsPerWord);
+    if (shift == 0)
+        return x[w];
+    return (x[w] >> shift) | (x[w + 1] << (64 - shift));
+}
+
+// The most multiples of the power, which leads at lead with powerTop its top word, that stay
+// below radix^(lead + 1): the top words decide unless the product of the two lies within the
+// count of the top, then the exact multiple does (formed in scratch).
+int32_t MultiplesBelowNextPlace(const uint64_t* unit, int32_t words, int32_t lead,
+                                uint64_t powerTop, uint64_t* scratch) {
+    const uint64_t most = UINT64_MAX / powerTop;
+    if (most * powerTop <= UINT64_MAX - most)
+        return static_cast<int32_t>(most);
+    MulSmallHex(scratch, unit, words, static_cast<uint32_t>(most));
+    return static_cast<int32_t>(most) - (DigitAt(scratch, lead + 1) != 0 ? 1 : 0);
+}
+
 // The state of the way of the powers between two runs of passes: the remainder (its magnitude
 // and sign flag: a pass whose trial multiple was cut short can subtract more than the
 // remainder holds, and from then on the steps add), the power, standing for radix^place.
@@ -299,9 +324,45 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
         // A trial multiple leads at lead or at lead + 1, so its cut lies at one of two places;
         // the power is cut there once per pass, where it has digits below (at the upper place
         // only a power of cap digits, at the lower only the long first power).
-        Copy(trial, unit, words);
         int32_t cutsFormed = 0; // bit 0: cutUnits[0] formed, bit 1: cutUnits[1]
         int32_t digit = 1;
+        Copy(trial, unit, words);
+        if (Target == 10 && lead - cap + 1 <= unitBottom) {
+            // Where the cap leaves the power whole in a trial multiple that leads at lead, the
+            // trials start further on (radix 2 has at most two: nothing to gain there). The
+            // remainder over the power, read from their top words, gives a count of multiples that
+            // are surely not above the remainder (that many times the power is not, and no trial
+            // multiple exceeds the exact one), and the trials go on from the next. While the trial
+            // multiples lead at lead they are the exact multiples; the first one that leads a place
+            // higher, the (most + 1)th, is exact too (cut only at 300 digits), and every later sum
+            // is cut a place higher: the jth is that one cut there, plus j - most - 1 times the
+            // power cut there.
+            const uint64_t powerTop = DigitsDownFrom(unit, lead);
+            int32_t below = Target;
+            if (TopDigit(remainder, words) <= lead + 1) {
+                const uint64_t count = DigitsDownFrom(remainder, lead + 1) / ((powerTop >> 4) + 1);
+                below = static_cast<int32_t>(std::min<uint64_t>(count, Target));
+            }
+            digit = below + 1;
+            if (below >= 1 && below < Target) {
+                const int32_t most = MultiplesBelowNextPlace(unit, words, lead, powerTop, trial);
+                if (digit <= most + 1) {
+                    MulSmallHex(trial, unit, words, static_cast<uint32_t>(digit));
+                    cutToCapacity(trial);
+                } else {
+                    const int32_t cut = lead - cap + 2;
+                    MulSmallHex(trial, unit, words, static_cast<uint32_t>(most + 1));
+                    cutToCapacity(trial);
+                    ClearBelow(trial, words, cut);
+                    Copy(cutUnits[1], unit, words);
+                    ClearBelow(cutUnits[1], words, cut);
+                    cutsFormed |= 2;
+                    MulSmallHex(multiple, cutUnits[1], words,
+                                static_cast<uint32_t>(digit - most - 1));
+                    kHexArithmetic.AddFrom(trial, multiple, words, 0);
+                }
+            }
+        }
         while (digit <= Target) {
             // Trial multiples end inside the window: the value's digits below it (before its
             // first subtraction drops them) cannot change the order.
