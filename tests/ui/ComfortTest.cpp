@@ -1,6 +1,7 @@
 // The window's comforts: copy and paste keys, the keyboard bit view, the tooltips, and the
 // accessible names and values a screen reader reads through Qt's accessibility interface. The
 // change events need an active accessibility bridge: AccessibilityEventsTest has them.
+#include "RunTests.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -530,7 +531,7 @@ private:
 
 int RunComfortTests(int argc, char** argv) {
     ComfortTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "ComfortTest.moc"

@@ -1,5 +1,6 @@
 // What the desktop sees of the program: its name, which names the configuration folder and
 // the windows' class, and its icon.
+#include "RunTests.h"
 #include "TestSupport.h"
 
 #include <QIcon>
@@ -35,7 +36,7 @@ private slots:
 
 int RunDesktopTests(int argc, char** argv) {
     DesktopTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "DesktopTest.moc"

@@ -1,6 +1,7 @@
 // The captions' language: the design's Japanese in a Japanese locale and with no language set,
 // English in any other; the symbols, the rows, "Error" and the title stay; the English fits
 // the controls; tooltips and accessible names follow the captions.
+#include "RunTests.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -299,7 +300,7 @@ private:
 
 int RunLanguageTests(int argc, char** argv) {
     LanguageTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "LanguageTest.moc"

@@ -1,5 +1,6 @@
 // The main window: clicks and typed keys reach the core and the rows, the focus rule, the
 // enabled states, the indicator, the bit view and the layout.
+#include "RunTests.h"
 #include "TestSupport.h"
 
 #include <QMouseEvent>
@@ -355,7 +356,7 @@ private:
 
 int RunMainWindowTests(int argc, char** argv) {
     MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "MainWindowTest.moc"

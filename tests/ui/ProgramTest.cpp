@@ -1,6 +1,7 @@
 // The real program in a folder of its own: SIGTERM, SIGINT and SIGHUP end it as closing the
 // window does, with the settings saved and status 0; its settings file is saved in a
 // read-only folder, and a FIFO in place of the file neither stops it nor is replaced.
+#include "RunTests.h"
 #include "ProgramRun.h"
 
 #include <QDir>
@@ -114,7 +115,7 @@ private slots:
 
 int RunProgramTests(int argc, char** argv) {
     ProgramTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "ProgramTest.moc"

@@ -1,5 +1,6 @@
 // The settings dialog: what it shows at opening, its enabling rules, OK fitting the
 // registers and redrawing, Cancel changing nothing, and its place over the main window.
+#include "RunTests.h"
 #include "TestSupport.h"
 
 #include <cstdlib>
@@ -303,7 +304,7 @@ private:
 
 int RunSettingsDialogTests(int argc, char** argv) {
     SettingsDialogTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "SettingsDialogTest.moc"

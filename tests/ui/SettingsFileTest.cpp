@@ -1,5 +1,6 @@
 // The settings file's bytes: the layout, the field-by-field fallbacks of a short or damaged
 // file, and the program path's ".Def" name.
+#include "RunTests.h"
 #include "SettingsFile.h"
 
 #include <QTest>
@@ -137,7 +138,7 @@ private slots:
 
 int RunSettingsFileTests(int argc, char** argv) {
     SettingsFileTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "SettingsFileTest.moc"

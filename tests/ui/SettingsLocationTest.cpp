@@ -1,6 +1,7 @@
 // Where the settings file lies: beside the program when the file or its folder can be written,
 // otherwise in the user's configuration folder, read at start from the place that the save
 // at exit writes.
+#include "RunTests.h"
 #include "SettingsLocation.h"
 #include "TestSupport.h"
 
@@ -187,7 +188,7 @@ private:
 
 int RunSettingsLocationTests(int argc, char** argv) {
     SettingsLocationTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "SettingsLocationTest.moc"

@@ -1,6 +1,7 @@
 // Start-up and exit: the first start without a file, the start in a stored input radix of
 // 16, the save at exit and the next start, damaged and unwritable files, and the message
 // for an exception that escapes an event handler.
+#include "RunTests.h"
 #include "Application.h"
 #include "TestSupport.h"
 
@@ -207,7 +208,7 @@ private:
 
 int RunStartupTests(int argc, char** argv) {
     StartupTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui_test::RunTests(test, argc, argv);
 }
 
 #include "StartupTest.moc"

@@ -1,6 +1,9 @@
 // Runs the window tests on the offscreen platform under the program's own application
 // object.
 #include "Application.h"
+#include "RunTests.h"
+
+#include <cstdio>
 
 int RunMainWindowTests(int argc, char** argv);
 int RunSettingsDialogTests(int argc, char** argv);
@@ -21,6 +24,10 @@ int main(int argc, char* argv[]) {
                      RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunProgramTests,
                      RunDesktopTests, RunLanguageTests}) {
         failures += run(argc, argv);
+    }
+    if (ui_test::classesRun == 0) {
+        std::fputs("ui_tests: no test function of that name\n", stderr);
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }
