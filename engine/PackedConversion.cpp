@@ -380,8 +380,9 @@ template <int32_t FixedWords = 0>
 [[gnu::always_inline]] inline bool DivideRunByTen(uint64_t* unit, int32_t anyWords, int32_t lead,
                                                   int32_t cap) {
     const int32_t words = FixedWords != 0 ? FixedWords : anyWords;
+    assert(TopDigit(unit, words) == lead);
     DivideHexByTen(unit, words);
-    const int32_t top = TopDigit(unit, words);
+    const int32_t top = DigitAt(unit, lead) != 0 ? lead : lead - 1;
     ClearBelow(unit, words, top - cap + 1);
     if (top >= lead)
         return false;
@@ -510,7 +511,8 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
     for (; pass < last; ++pass) {
         // Once the cut lies above every multiple of the power, the steps change nothing: the
         // remainder is above them all, so every digit from here on is the radix.
-        if (TopDigit(remainder, words) - cap + 1 > lead + 1) {
+        const int32_t remainderTop = TopDigit(remainder, words);
+        if (remainderTop - cap + 1 > lead + 1) {
             for (int32_t rest = pass; rest < MaxDigits; ++rest)
                 digits[rest] = Target;
             done = true;
@@ -536,7 +538,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             // power cut there.
             const uint64_t powerTop = DigitsDownFrom(unit, lead);
             int32_t below = Target;
-            if (TopDigit(remainder, words) <= lead + 1) {
+            if (remainderTop <= lead + 1) {
                 const uint64_t count = DigitsDownFrom(remainder, lead + 1) / ((powerTop >> 4) + 1);
                 below = static_cast<int32_t>(std::min<uint64_t>(count, Target));
             }
@@ -588,9 +590,10 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             // The exact multiple, subtracted with the cap of SubInPlace: both operands cut at
             // cap places below the higher leading digit. A remainder below it (a trial multiple
             // cut short) turns negative; a negative one adds the multiple to its magnitude.
+            // The multiple is below 11 x the power: it leads at lead or a place higher.
             MulSmallHex(multiple, unit, words, static_cast<uint32_t>(digit));
-            const int32_t cut =
-                std::max(TopDigit(remainder, words), TopDigit(multiple, words)) - cap + 1;
+            const int32_t multipleTop = DigitAt(multiple, lead + 1) != 0 ? lead + 1 : lead;
+            const int32_t cut = std::max(remainderTop, multipleTop) - cap + 1;
             ClearBelow(remainder, words, cut);
             if (negative != 0) {
                 kHexArithmetic.AddFrom(remainder, multiple, words, cut);
