@@ -525,7 +525,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
         // only a power of cap digits, at the lower only the long first power).
         int32_t cutsFormed = 0; // bit 0: cutUnits[0] formed, bit 1: cutUnits[1]
         int32_t digit = 1;
-        Copy(trial, unit, words);
+        bool settled = false; // the count is known without a trial multiple
         if (Target == 10 && lead - cap + 1 <= unitBottom) {
             // Where the cap leaves the power whole in a trial multiple that leads at lead, the
             // trials start further on (radix 2 has at most two: nothing to gain there). The
@@ -537,32 +537,49 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             // is cut a place higher: the jth is that one cut there, plus j - most - 1 times the
             // power cut there.
             const uint64_t powerTop = DigitsDownFrom(unit, lead);
+            const uint64_t powerUnits = powerTop >> 4; // from lead + 1 down, as the remainder's
             int32_t below = Target;
             if (remainderTop <= lead + 1) {
-                const uint64_t count = DigitsDownFrom(remainder, lead + 1) / ((powerTop >> 4) + 1);
-                below = static_cast<int32_t>(std::min<uint64_t>(count, Target));
+                const uint64_t remainderUnits = DigitsDownFrom(remainder, lead + 1);
+                below = static_cast<int32_t>(
+                    std::min<uint64_t>(remainderUnits / (powerUnits + 1), Target));
+                // The next trial multiple is below the exact one by less than 166 units of the
+                // cut at lead - cap + 1 (its sums drop at most a digit of each addend there): from
+                // 17 work digits on that is less than one unit of the top words' last digit, at
+                // lead - 14. A remainder below the exact multiple by two such units or more is
+                // then below the trial multiple too.
+                const uint64_t next = static_cast<uint64_t>(below + 1) * powerUnits;
+                settled = below < Target && cap >= 17 && next > remainderUnits &&
+                          next - remainderUnits >= 2;
             }
             digit = below + 1;
-            if (below >= 1 && below < Target) {
-                const int32_t most = MultiplesBelowNextPlace(unit, words, lead, powerTop, trial);
-                if (digit <= most + 1) {
-                    MulSmallHex(trial, unit, words, static_cast<uint32_t>(digit));
-                    cutToCapacity(trial);
+            if (!settled && below < Target) {
+                if (below == 0) {
+                    Copy(trial, unit, words);
                 } else {
-                    const int32_t cut = lead - cap + 2;
-                    MulSmallHex(trial, unit, words, static_cast<uint32_t>(most + 1));
-                    cutToCapacity(trial);
-                    ClearBelow(trial, words, cut);
-                    Copy(cutUnits[1], unit, words);
-                    ClearBelow(cutUnits[1], words, cut);
-                    cutsFormed |= 2;
-                    MulSmallHex(multiple, cutUnits[1], words,
-                                static_cast<uint32_t>(digit - most - 1));
-                    kHexArithmetic.AddFrom(trial, multiple, words, 0);
+                    const int32_t most =
+                        MultiplesBelowNextPlace(unit, words, lead, powerTop, trial);
+                    if (digit <= most + 1) {
+                        MulSmallHex(trial, unit, words, static_cast<uint32_t>(digit));
+                        cutToCapacity(trial);
+                    } else {
+                        const int32_t cut = lead - cap + 2;
+                        MulSmallHex(trial, unit, words, static_cast<uint32_t>(most + 1));
+                        cutToCapacity(trial);
+                        ClearBelow(trial, words, cut);
+                        Copy(cutUnits[1], unit, words);
+                        ClearBelow(cutUnits[1], words, cut);
+                        cutsFormed |= 2;
+                        MulSmallHex(multiple, cutUnits[1], words,
+                                    static_cast<uint32_t>(digit - most - 1));
+                        kHexArithmetic.AddFrom(trial, multiple, words, 0);
+                    }
                 }
             }
+        } else {
+            Copy(trial, unit, words);
         }
-        while (digit <= Target) {
+        while (!settled && digit <= Target) {
             // Trial multiples end inside the window: the value's digits below it (before its
             // first subtraction drops them) cannot change the order.
             if (Compare(remainder, trial, words) < 0)
