@@ -230,12 +230,12 @@ private:
 
 // Radix-16 runs only, as binary integers: x = y x k for 0 <= k <= 16; returns the carry.
 inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint32_t k) {
-    __extension__ typedef unsigned __int128 Wide;
     uint64_t carry = 0;
     for (int32_t w = 0; w < words; ++w) {
-        const Wide product = Wide{y[w]} * k + carry;
-        x[w] = static_cast<uint64_t>(product);
-        carry = static_cast<uint64_t>(product >> 64);
+        const uint64_t low = (y[w] & 0xFFFFFFFFULL) * k + carry;
+        const uint64_t high = (y[w] >> 32) * k + (low >> 32);
+        x[w] = (low & 0xFFFFFFFFULL) | (high << 32);
+        carry = high >> 32;
     }
     return carry;
 }
