@@ -155,23 +155,29 @@ template <int32_t Places> void ShiftDecimalUp(uint64_t* x, int32_t words) {
     x[0] = (x[0] % kStays) * kScale;
 }
 
-// x -= y x k for k below 1844, so that a word's product and its borrow fit in 64 bits; x is
-// not below y x k.
+// x -= y x k for k below 1844, so that a word's product fits in 64 bits; x is not below y x k.
+// The products and their splits at 10^16 do not depend on one another; only a borrow of 0, 1
+// or 2 passes from word to word.
 void SubtractDecimalMultiple(uint64_t* x, const uint64_t* y, int32_t words, uint64_t k) {
     assert(k < 1844);
-    uint64_t borrow = 0;
+    int64_t borrow = 0;
+    uint64_t carried = 0; // the part of the word below's product that belongs to this word
     for (int32_t w = 0; w < words; ++w) {
-        const uint64_t product = y[w] * k + borrow;
-        borrow = product / kWordBase;
-        const uint64_t low = product - borrow * kWordBase;
-        if (x[w] < low) {
-            x[w] += kWordBase - low;
+        const uint64_t product = y[w] * k;
+        const uint64_t high = product / kWordBase;
+        const uint64_t low = product - high * kWordBase;
+        // x[w] - low - carried - borrow lies above -2 x 10^16.
+        int64_t difference = static_cast<int64_t>(x[w]) - static_cast<int64_t>(low) -
+                             static_cast<int64_t>(carried) - borrow;
+        borrow = 0;
+        while (difference < 0) {
+            difference += static_cast<int64_t>(kWordBase);
             ++borrow;
-        } else {
-            x[w] -= low;
         }
+        x[w] = static_cast<uint64_t>(difference);
+        carried = high;
     }
-    assert(borrow == 0);
+    assert(borrow == 0 && carried == 0);
 }
 
 // The two words from word w down as one number (the lower one 0 below word 0).
