@@ -500,7 +500,10 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
     const DigitNumber& power = state.power;
     const DigitNumber& value = state.value;
     const int32_t words = FixedWords != 0 ? FixedWords : window.words;
-    const int32_t lead = window.lead;
+    // A narrow window of four words has its lead at a fixed place: known here, the reads at
+    // lead become constant shifts.
+    const int32_t lead = FixedWords != 0 ? FixedWords * kDigitsPerWord - 3 : window.lead;
+    assert(lead == window.lead);
 
     const int64_t valueTop = lead + static_cast<int64_t>(value.exponent) - power.exponent;
     if (valueTop > window.topIndex)
@@ -543,7 +546,8 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
         // only a power of cap digits, at the lower only the long first power).
         int32_t cutsFormed = 0; // bit 0: cutUnits[0] formed, bit 1: cutUnits[1]
         int32_t digit = 1;
-        bool settled = false; // the count is known without a trial multiple
+        bool settled = false;   // the count is known without a trial multiple
+        int32_t exactBelow = 0; // this many times the power is known not above the remainder
         if (Target == 10 && lead - cap + 1 <= unitBottom) {
             // Where the cap leaves the power whole in a trial multiple that leads at lead, the
             // trials start further on (radix 2 has at most two: nothing to gain there). The
@@ -571,6 +575,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
                           next - remainderUnits >= 2;
             }
             digit = below + 1;
+            exactBelow = below;
             if (!settled && below < Target) {
                 if (below == 0) {
                     Copy(trial, unit, words);
@@ -633,7 +638,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             if (negative != 0) {
                 kHexArithmetic.AddFrom(remainder, multiple, words, cut);
                 cutToCapacity(remainder);
-            } else if (Compare(remainder, multiple, words) >= 0) {
+            } else if (digit <= exactBelow || Compare(remainder, multiple, words) >= 0) {
                 kHexArithmetic.SubFrom(remainder, multiple, words, cut);
             } else {
                 ClearBelow(multiple, words, cut);
