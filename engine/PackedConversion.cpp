@@ -251,7 +251,7 @@ bool SubtractEntry(uint64_t* remainder, const uint64_t* entry, bool entryLonger,
             ? TopTwoWords(entry, w)
             : Wide{kPowersOfTen[static_cast<size_t>(leading % kDigitsPerWord)]} * kWordBase;
     const uint64_t high = static_cast<uint64_t>(top >> 64);
-    const int32_t shift = high == 0 ? 0 : 64 - std::countl_zero(high);
+    const int32_t shift = 64 - std::countl_zero(high); // 0 for a top below 2^64
     const uint64_t topUnits = static_cast<uint64_t>(top >> shift);
     const uint64_t boundUnits = static_cast<uint64_t>(bound >> shift) + 1;
     const uint64_t entryUnits = static_cast<uint64_t>(TopTwoWords(cutEntry, w) >> shift) + 1;

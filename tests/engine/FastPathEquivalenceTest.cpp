@@ -507,7 +507,8 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalAtLongEntries) {
 // Remainders that equal a trial multiple of a power of 10 cut by the cap, or lie one unit of
 // its last place off it: the digit then rests on the cut sums, and the exact multiple that is
 // subtracted may exceed the remainder. The same remainders also turn up at the second pass,
-// after the power one place up is subtracted once.
+// after the power one place up is subtracted once. At 300 work digits the trial multiples are
+// also cut at the 300 digits of a record (fewer powers there: the plain steps are slow).
 TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples) {
     const auto check = [](const DigitNumber& source) {
         DigitNumber expected = Stale(16);
@@ -515,34 +516,40 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples) {
         EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
         EXPECT_SAME_FIELDS(actual, expected);
     };
-    DigitNumber power = Num("1", 16);
-    int rows = 0;
-    for (int m = 1; m <= 8; ++m) {
-        const DigitNumber above = power;
-        ReferenceScaleToRadix(power, 10);
-        DigitNumber trial = power;
-        for (int k = 2; k <= 10; ++k) {
-            // Only a sum that starts a place above the power reaches past the cap.
-            const bool capped = trial.exponent > power.exponent && power.length == 50;
-            ReferenceAddInPlace(trial, power);
-            for (int32_t offset = -1; offset <= 1 && capped; ++offset) {
-                SCOPED_TRACE(::testing::Message() << "10^-" << m << " x " << k << " + " << offset);
-                ++rows;
-                DigitNumber source = trial;
-                if (offset != 0) {
-                    ReferenceAddDigitAt(source, source.exponent - source.length + 1, offset);
-                    ReferenceNormalizeNumber(source);
-                }
-                check(source);
-                if (offset == 0 && m > 1) {
-                    DigitNumber later{};
-                    ReferenceAddNumbersFull(above, source, later);
-                    check(later);
+    for (const int32_t workDigits : {50, 300}) {
+        precisionContext.workDigits = workDigits;
+        const int lastPower = workDigits == 50 ? 8 : (kSlowRounds > 1 ? 3 : 2);
+        DigitNumber power = Num("1", 16);
+        int rows = 0;
+        for (int m = 1; m <= lastPower; ++m) {
+            const DigitNumber above = power;
+            ReferenceScaleToRadix(power, 10);
+            DigitNumber trial = power;
+            for (int k = 2; k <= 10; ++k) {
+                // Only a sum that starts a place above the power reaches past the cap.
+                const bool capped = trial.exponent > power.exponent && power.length == workDigits;
+                ReferenceAddInPlace(trial, power);
+                for (int32_t offset = -1; offset <= 1 && capped; ++offset) {
+                    SCOPED_TRACE(::testing::Message() << workDigits << " work digits, 10^-" << m
+                                                      << " x " << k << " + " << offset);
+                    ++rows;
+                    DigitNumber source = trial;
+                    if (offset != 0) {
+                        ReferenceAddDigitAt(source, source.exponent - source.length + 1, offset);
+                        ReferenceNormalizeNumber(source);
+                    }
+                    check(source);
+                    if (offset == 0 && m > 1) {
+                        DigitNumber later{};
+                        ReferenceAddNumbersFull(above, source, later);
+                        check(later);
+                    }
                 }
             }
         }
+        EXPECT_GT(rows, workDigits == 50 ? 30 : 5);
     }
-    EXPECT_GT(rows, 30);
+    precisionContext.workDigits = 50;
 }
 
 // Hexadecimal values at and next to the powers of 10 that the starting power of the generic
@@ -597,6 +604,26 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen) {
         EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
         EXPECT_SAME_FIELDS(actual, expected);
     }
+}
+
+// At 299 and 300 work digits the trial multiples and the remainder reach the 300 digits of a
+// record, and normalisation cuts them there as well as the cap does.
+TEST_F(FastPathEquivalence, ConvertHexadecimalAtFullCapacity) {
+    RandomRecords random(1313);
+    for (const int32_t workDigits : {299, 300}) {
+        precisionContext.workDigits = workDigits;
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(::testing::Message() << workDigits << " work digits, round " << round);
+            const DigitNumber source = random.Normalized(16, round % 2 == 0 ? 40 : 300,
+                                                         random.Below(3) - 1, 0, random.AnyMix());
+            DigitNumber expected = Stale(10);
+            DigitNumber actual = expected;
+            EXPECT_EQ(ConvertRadix(source, 10, actual),
+                      ReferenceConvertRadix(source, 10, expected));
+            EXPECT_SAME_FIELDS(actual, expected);
+        }
+    }
+    precisionContext.workDigits = 50;
 }
 
 // Exact powers of 2 and their neighbours to radix 2: above 1 the starting power is the one
