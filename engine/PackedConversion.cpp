@@ -393,19 +393,18 @@ void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& 
 
 // The power divided by 10 and cut after cap digits, the quotient that ScaleToRadix (through
 // DivNumbers) forms for a power of at most cap digits; returns whether its leading digit went
-// down one place, in which case the run is moved up that place.
+// down one place, in which case the run is moved up that place. The power leads at lead, and the
+// quotient leads a place lower when the power's leading digit is below A: then 16 x the power is
+// divided instead, whose quotient differs from 16 x the quotient only at index 0, below the cut.
 template <int32_t FixedWords = 0>
 [[gnu::always_inline]] inline bool DivideRunByTen(uint64_t* unit, int32_t anyWords, int32_t lead,
                                                   int32_t cap) {
     const int32_t words = FixedWords != 0 ? FixedWords : anyWords;
-    assert(TopDigit(unit, words) == lead);
-    DivideHexByTen(unit, words);
-    const int32_t top = DigitAt(unit, lead) != 0 ? lead : lead - 1;
-    ClearBelow(unit, words, top - cap + 1);
-    if (top >= lead)
-        return false;
-    ShiftUp(unit, words, 1);
-    return true;
+    assert(TopDigit(unit, words) == lead && lead - cap + 1 >= 1);
+    const bool movesUp = DigitAt(unit, lead) < 10;
+    DivideHexByTen(unit, words, movesUp);
+    ClearBelow(unit, words, lead - cap + 1);
+    return movesUp;
 }
 
 // Downward, each power is the one before divided by 10 and cut after cap digits.

@@ -240,14 +240,19 @@ inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint3
     return carry;
 }
 
-// Radix-16 runs only, as binary integers: x = floor(x / 10). A word w below the remainder r
-// of the words above it stands for r 2^64 + w, and 2^64 = 10 x 1844674407370955161 + 6.
-inline void DivideHexByTen(uint64_t* x, int32_t words) {
+// Radix-16 runs only, as binary integers: x = floor(x / 10), or with timesSixteen
+// floor(16 x / 10), the run moved up one place as it is read (its top digit must be 0). A word
+// w below the remainder r of the words above it stands for r 2^64 + w, and
+// 2^64 = 10 x 1844674407370955161 + 6.
+inline void DivideHexByTen(uint64_t* x, int32_t words, bool timesSixteen = false) {
     constexpr uint64_t kTenthOfWord = 1844674407370955161ULL;
+    const int bits = timesSixteen ? 4 : 0;
     uint64_t remainder = 0;
     for (int32_t w = words - 1; w >= 0; --w) {
-        const uint64_t low = x[w] + 6 * remainder;
-        const uint64_t wrapped = low < x[w] ? 1 : 0; // the sum passed 2^64: one more 2^64
+        const uint64_t word =
+            timesSixteen ? (x[w] << bits) | (w >= 1 ? x[w - 1] >> (64 - bits) : 0) : x[w];
+        const uint64_t low = word + 6 * remainder;
+        const uint64_t wrapped = low < word ? 1 : 0; // the sum passed 2^64: one more 2^64
         const uint64_t rest = low + 6 * wrapped;
         x[w] = (remainder + wrapped) * kTenthOfWord + rest / 10;
         remainder = rest % 10;
