@@ -1,5 +1,5 @@
-// Division: signed long division, one quotient digit at a time (PackedDivision.cpp), and
-// exact halving or division by 16 through a multiplication.
+// Division: signed long division (its loop in LongDivision.cpp), and exact halving or
+// division by 16 through a multiplication.
 #include "DigitNumber.h"
 #include "NumberInternal.h"
 #include "PackedKernels.h"
@@ -55,11 +55,7 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
     const int32_t radix = a->radix;
     int32_t digits[MaxDigits];
     packed_kernels::QuotientDigits formed{0, 0, false};
-    // Where no partial subtraction can reach below the cap, the digit loop forms the exact
-    // quotient cut after cap digits, and words of several digits form it in fewer steps.
-    if (cap >= 1 && a->length <= cap && b->length < cap && (radix == 10 || radix == 16))
-        formed = packed_kernels::DivideExactly(*a, *b, cap, digits);
-    else if (cap >= 1)
+    if (cap >= 1)
         formed = packed_kernels::DivideDigits(*a, *b, cap, digits);
     else
         formed.lower = CompareDigitRuns(*a, *b) < 0 ? 1 : 0;

@@ -27,12 +27,6 @@ struct QuotientDigits {
 QuotientDigits DivideDigits(const DigitNumber& dividend, const DigitNumber& divisor, int32_t cap,
                             int32_t* digits);
 
-// The same digits for radix 10 or 16 where no partial subtraction reaches below the cap (a
-// dividend of at most cap digits, a divisor of fewer): the exact quotient cut after cap
-// digits, formed by long division in words of several digits.
-QuotientDigits DivideExactly(const DigitNumber& dividend, const DigitNumber& divisor, int32_t cap,
-                             int32_t* digits);
-
 // The digits of the table way of ConvertRadix (decimal to hexadecimal) for a normalised
 // nonzero decimal value, from entry i of the power table, the first entry strictly below it:
 // returns their count, from the first digit (at 16^(100 - i)) down; a digit may exceed 15

@@ -1,8 +1,8 @@
 // The engine's operations against the plain digit steps kept in reference/, the oracle: on
 // seeded random operands, the edge lengths and extreme exponents, every field of every result
 // record must be the same, digit for digit. The engine forms the results in its packed loops
-// (and, for the division of short operands, in words); the rows below also reach their rare
-// branches: remainders that turn negative, windows widened, tiny caps, 300-digit divisors.
+// and its division loop on binary limbs; the rows below also reach their rare branches:
+// remainders that turn negative, windows widened, tiny caps, 300-digit divisors.
 #include "ReferenceEngine.h"
 #include "TestNumbers.h"
 
@@ -325,6 +325,35 @@ TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix) {
                   ReferenceDivNumbers(dividend, divisor, expected));
         EXPECT_SAME_FIELDS(actual, expected);
     }
+}
+
+// Every radix from 2 to 16 at the edge lengths, each operand as long or as short as the other
+// or the cap: remainders that lead two places above the divisor after a digit equal to the
+// radix (tiny caps), dividends whose digits run far below the divisor's last digit, divisors
+// of 300 digits whose multiples lose a place to the capacity, and divisors of one limb to
+// many.
+TEST_F(FastPathEquivalence, DivNumbersInEveryRadixAtTheEdgeLengths) {
+    RandomRecords random(525);
+    static constexpr std::array<int32_t, 7> kLengths = {1, 2, 49, 50, 51, 299, 300};
+    for (int round = 0; round < 300 * kSlowRounds; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t radix = 2 + random.Below(15);
+        precisionContext.workDigits = random.Chance(30) ? 1 + random.Below(4) : random.WorkDigits();
+        const int32_t dividendLength =
+            random.Chance(60) ? random.OneOf(kLengths) : 1 + random.Below(MaxDigits);
+        const int32_t divisorLength =
+            random.Chance(60) ? random.OneOf(kLengths) : 1 + random.Below(MaxDigits);
+        const DigitNumber dividend = random.Normalized(radix, dividendLength, random.Exponent(60),
+                                                       random.Below(2), random.AnyMix());
+        const DigitNumber divisor = random.Normalized(radix, divisorLength, random.Exponent(60),
+                                                      random.Below(2), random.AnyMix());
+        DigitNumber expected = Stale(radix);
+        DigitNumber actual = expected;
+        EXPECT_EQ(DivNumbers(dividend, divisor, actual),
+                  ReferenceDivNumbers(dividend, divisor, expected));
+        EXPECT_SAME_FIELDS(actual, expected);
+    }
+    precisionContext.workDigits = 50;
 }
 
 // Raw operands, which no caller passes, are divided by their normalised values; a cap of 0
