@@ -2,6 +2,7 @@
 // below its leading digit as the record steps define it, with the remainder and the divisor's
 // multiples held as binary integers in 64-bit limbs.
 #include "NumberInternal.h"
+#include "PackedDigits.h"
 #include "PackedKernels.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #endif
 
 using namespace number_internal;
+using namespace packed_digits;
 
 namespace {
 
@@ -31,77 +33,53 @@ constexpr int32_t kMaxLimbs = (4 * MaxDigits + kWordHeadroomBits + 63) / 64;
 // The multiples 0 x to 16 x the divisor.
 constexpr int32_t kMaxMultiples = 17;
 
-// Limbs hold an integer least significant limb first. Every helper works on runs of n limbs.
-
-inline void ClearLimbs(uint64_t* x, int32_t n) {
-    for (int32_t w = 0; w < n; ++w)
-        x[w] = 0;
-}
-
-inline void CopyLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
-    for (int32_t w = 0; w < n; ++w)
-        x[w] = y[w];
-}
-
-inline bool LimbsAreZero(const uint64_t* x, int32_t n) {
-    uint64_t any = 0;
-    for (int32_t w = 0; w < n; ++w)
-        any |= x[w];
-    return any == 0;
-}
+// Limbs hold an integer least significant limb first. Every helper works on runs of n limbs;
+// those of PackedDigits.h (Clear, Copy, IsZero, Compare) serve for them as well.
 
 inline bool LimbsLess(const uint64_t* x, const uint64_t* y, int32_t n) {
-    for (int32_t w = n - 1; w >= 0; --w) {
-        if (x[w] != y[w])
-            return x[w] < y[w];
-    }
-    return false;
+    return Compare(x, y, n) < 0;
 }
 
-// x += y; returns the carry out of the top.
-inline uint64_t AddLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
+// x += y (Subtract false) or x -= y (Subtract true); returns the carry or borrow out of the
+// top.
+template <bool Subtract> inline uint64_t CombineLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
 #if defined(__x86_64__)
     unsigned char carry = 0;
     for (int32_t w = 0; w < n; ++w) {
-        unsigned long long sum;
-        carry = _addcarry_u64(carry, x[w], y[w], &sum);
-        x[w] = sum;
+        unsigned long long result;
+        if constexpr (Subtract)
+            carry = _subborrow_u64(carry, x[w], y[w], &result);
+        else
+            carry = _addcarry_u64(carry, x[w], y[w], &result);
+        x[w] = result;
     }
     return carry;
 #else
     uint64_t carry = 0;
     for (int32_t w = 0; w < n; ++w) {
-        uint64_t sum;
-        const bool out = __builtin_add_overflow(x[w], y[w], &sum);
-        const bool outAgain = __builtin_add_overflow(sum, carry, &sum);
-        x[w] = sum;
+        uint64_t result;
+        bool out;
+        bool outAgain;
+        if constexpr (Subtract) {
+            out = __builtin_sub_overflow(x[w], y[w], &result);
+            outAgain = __builtin_sub_overflow(result, carry, &result);
+        } else {
+            out = __builtin_add_overflow(x[w], y[w], &result);
+            outAgain = __builtin_add_overflow(result, carry, &result);
+        }
+        x[w] = result;
         carry = static_cast<uint64_t>(out || outAgain);
     }
     return carry;
 #endif
 }
 
-// x -= y; returns the borrow out of the top.
+inline uint64_t AddLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
+    return CombineLimbs<false>(x, y, n);
+}
+
 inline uint64_t SubLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
-#if defined(__x86_64__)
-    unsigned char borrow = 0;
-    for (int32_t w = 0; w < n; ++w) {
-        unsigned long long difference;
-        borrow = _subborrow_u64(borrow, x[w], y[w], &difference);
-        x[w] = difference;
-    }
-    return borrow;
-#else
-    uint64_t borrow = 0;
-    for (int32_t w = 0; w < n; ++w) {
-        uint64_t difference;
-        const bool out = __builtin_sub_overflow(x[w], y[w], &difference);
-        const bool outAgain = __builtin_sub_overflow(difference, borrow, &difference);
-        x[w] = difference;
-        borrow = static_cast<uint64_t>(out || outAgain);
-    }
-    return borrow;
-#endif
+    return CombineLimbs<true>(x, y, n);
 }
 
 // x = x * factor + addend; returns what passes the top limb.
@@ -194,7 +172,7 @@ void LimbsFromDigits(const int32_t* digits, int32_t count, int32_t zeros, int32_
                      int32_t shift, uint64_t* x, int32_t n) {
     const uint64_t radix = static_cast<uint64_t>(Radix != 0 ? Radix : runtimeRadix);
     const Chunking chunking = Radix != 0 ? ChunkingOf(Radix) : ChunkingOf(radix);
-    ClearLimbs(x, n);
+    Clear(x, n);
     const int32_t total = count + zeros;
     if constexpr (Radix == 16) {
         // Hexadecimal digits are four bits each, in place: sixteen to a limb, read from the
@@ -286,7 +264,7 @@ template <int32_t Radix>
 void LimbsFromPower(int32_t exponent, int32_t runtimeRadix, int32_t shift, uint64_t* x, int32_t n) {
     const uint64_t radix = static_cast<uint64_t>(Radix != 0 ? Radix : runtimeRadix);
     const Chunking chunking = Radix != 0 ? ChunkingOf(Radix) : ChunkingOf(radix);
-    ClearLimbs(x, n);
+    Clear(x, n);
     if constexpr (Radix == 16) {
         const int32_t bit = 4 * exponent + shift;
         x[bit / 64] = uint64_t{1} << (bit % 64);
@@ -329,8 +307,8 @@ void FormCutMultiples(const Frame& frame, Multiples& multiples, const DigitNumbe
     const int32_t lowCount = std::min(places, divisor.length);
     LimbsFromDigits<Radix>(divisor.digits + divisor.length - lowCount, lowCount, 0, radix,
                            frame.shift, low, n);
-    ClearLimbs(lost, n);
-    ClearLimbs(runs[0], n);
+    Clear(lost, n);
+    Clear(runs[0], n);
     for (int32_t i = 1; i <= radix; ++i) {
         // lost = runs[i] mod radix^places, formed from the one before: the divisor's last
         // places added, the places lost to the capacity taken off.
@@ -341,7 +319,7 @@ void FormCutMultiples(const Frame& frame, Multiples& multiples, const DigitNumbe
             SubLimbs(lost, modulus, n);
         if (multiples.capacityCuts)
             SubShiftedSmall(lost, n, static_cast<uint64_t>(multiples.lostSum[i]), frame.shift);
-        CopyLimbs(runs[i], multiples.runs[i], n);
+        Copy(runs[i], multiples.runs[i], n);
         SubLimbs(runs[i], lost, n);
     }
 }
@@ -355,18 +333,18 @@ void FormMultiples(const Frame& frame, const DigitNumber& divisor, const uint64_
     const int32_t radix = Radix != 0 ? Radix : frame.radix;
     assert(frame.IsCapped());
     LimbsFromPower<Radix>(frame.divisorLength, radix, frame.shift, multiples.placeOne, n);
-    CopyLimbs(multiples.placeTwo, multiples.placeOne, n);
+    Copy(multiples.placeTwo, multiples.placeOne, n);
     MulAddLimbs(multiples.placeTwo, n, static_cast<uint64_t>(radix), 0);
 
     uint64_t(*runs)[kMaxLimbs] = multiples.runs;
-    ClearLimbs(runs[0], n);
-    CopyLimbs(runs[1], divisorLimbs, n);
+    Clear(runs[0], n);
+    Copy(runs[1], divisorLimbs, n);
     multiples.capacityCuts = divisor.length == MaxDigits;
     multiples.lostAdded[1] = multiples.lostSum[1] = 0;
     const int32_t lastDigit = divisor.digits[divisor.length - 1];
     int32_t lastPlace = lastDigit; // runs[i - 1] mod radix, followed under the capacity's cuts
     for (int32_t i = 2; i <= radix; ++i) {
-        CopyLimbs(runs[i], runs[i - 1], n);
+        Copy(runs[i], runs[i - 1], n);
         AddLimbs(runs[i], runs[1], n);
         if (!multiples.capacityCuts)
             continue;
@@ -443,7 +421,7 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
         LimbsFromDigits<Radix>(dividend.digits + cap, whole - cap, places - whole, radix, shift,
                                firstCutOff, n);
     else
-        ClearLimbs(firstCutOff, n);
+        Clear(firstCutOff, n);
 
     // D2: the multiples and their cuts, where the cut can reach them.
     Multiples multiples;
@@ -470,7 +448,7 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
 
     // The loop's own copy, which nothing outside it reads, so that it can stay in registers.
     uint64_t r[FixedLimbs != 0 ? FixedLimbs : kMaxLimbs];
-    CopyLimbs(r, remainder, n);
+    Copy(r, remainder, n);
     int32_t placed = 0;
     int32_t width = 1;
     // Only a multiple that lost digits to the cap leaves a digit equal to the radix.
@@ -533,7 +511,7 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
         placed += width;
 
         // D5: test the remainder: an exact quotient ends here, without trailing zeros.
-        if (placed == count || (placed > tailLength && LimbsAreZero(r, n)))
+        if (placed == count || (placed > tailLength && IsZero(r, n)))
             break;
 
         // D7: the next place (or word of places), and the next digits of the tail. Where the
