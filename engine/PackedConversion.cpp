@@ -320,13 +320,15 @@ int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const
 
 // ---- The way of the powers (hexadecimal to decimal or to radix 2) ----
 
-// x = 10 y for a radix-16 run, a binary integer: each word's product in one 128-bit
-// multiplication. The upward search for a starting power multiplies runs of up to 20 words
-// more than a thousand times; there this takes a third less time than MulSmallHex.
-inline void MultiplyHexRunByTen(uint64_t* x, const uint64_t* y, int32_t words) {
+// x = y x k for a radix-16 run, a binary integer, and k below 2^32: each word's product in one
+// 128-bit multiplication. The upward search for a starting power (runs of up to 20 words,
+// multiplied by 10 more than a thousand times) and the exact multiples of the way to radix 10
+// take fewer instructions and less time with it than with MulSmallHex (products of 32-bit
+// halves); the way to radix 2 ran slower with it, as measured, and keeps MulSmallHex.
+inline void MultiplyHexRun(uint64_t* x, const uint64_t* y, int32_t words, uint64_t k) {
     uint64_t carry = 0;
     for (int32_t w = 0; w < words; ++w) {
-        const Wide product = static_cast<Wide>(y[w]) * 10 + carry;
+        const Wide product = static_cast<Wide>(y[w]) * k + carry;
         x[w] = static_cast<uint64_t>(product);
         carry = static_cast<uint64_t>(product >> 64);
     }
@@ -371,7 +373,7 @@ void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& 
         const int32_t next = 1 - current;
         const int32_t words = std::min(kWideWords, tops[current] / kDigitsPerWord + 2);
         Clear(runs[next], kWideWords);
-        MultiplyHexRunByTen(runs[next], runs[current], words);
+        MultiplyHexRun(runs[next], runs[current], words, 10);
         int32_t top = TopDigit(runs[next], kWideWords);
         int64_t exponent = exponents[current] + (top - tops[current]);
         ClearBelow(runs[next], kWideWords, top - (MaxDigits - 1));
@@ -630,7 +632,10 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             // cap places below the higher leading digit. A remainder below it (a trial multiple
             // cut short) turns negative; a negative one adds the multiple to its magnitude.
             // The multiple is below 11 x the power: it leads at lead or a place higher.
-            MulSmallHex(multiple, unit, words, static_cast<uint32_t>(digit));
+            if constexpr (Target == 10)
+                MultiplyHexRun(multiple, unit, words, static_cast<uint64_t>(digit));
+            else
+                MulSmallHex(multiple, unit, words, static_cast<uint32_t>(digit));
             const int32_t multipleTop = DigitAt(multiple, lead + 1) != 0 ? lead + 1 : lead;
             const int32_t cut = std::max(remainderTop, multipleTop) - cap + 1;
             ClearBelow(remainder, words, cut);
