@@ -17,24 +17,48 @@ inline int64_t FloorDiv(int64_t value, int64_t divisor) {
     return quotient;
 }
 
-// The carry pass below for one radix. A word within one radix of the digit range, the usual
-// case after a sum or a difference, moves at most one unit and needs no division; any other
-// word is divided, by a constant where the radix is fixed at compile time.
-template <typename FloorDivider>
-inline int64_t CarryPassWith(int32_t* digits, int32_t length, int64_t radix,
-                             FloorDivider floorDiv) {
-    int64_t carry = 0;
-    for (int32_t i = length - 1; i >= 1; --i) {
-        const int64_t value = digits[i] + carry;
-        int64_t quotient;
-        if (value >= -radix && value < 2 * radix)
-            quotient = static_cast<int64_t>(value >= radix) - static_cast<int64_t>(value < 0);
-        else
-            quotient = floorDiv(value);
-        digits[i] = static_cast<int32_t>(value - quotient * radix);
-        carry = quotient;
+// The carry pass below for one radix, known when compiling (Radix) or given at run time
+// (Radix 0). A radix known when compiling takes the words four at a time: the four words
+// read as one number in radix^4 (each word may lie anywhere in the 32-bit range), plus the
+// carry from below, split into its quotient by radix^4, the carry sent on, and four digits.
+// The carries then wait for one multiplication a group instead of one step a word. The
+// division is rounded toward minus infinity by dividing value + radix^4 x 2^40, which no
+// group reaches below 0 (a group lies within 2^31 x radix^4 of 0), and the carry is held
+// with that 2^40 added.
+template <int64_t Radix>
+inline int64_t CarryPassWith(int32_t* digits, int32_t length, int64_t radix) {
+    constexpr uint64_t kCarryBias = uint64_t{1} << 40;
+    uint64_t carry = kCarryBias; // the carry plus 2^40
+    int32_t i = length - 1;
+    if constexpr (Radix != 0) {
+        constexpr int64_t kSquare = Radix * Radix;
+        constexpr uint64_t kGroupBase = static_cast<uint64_t>(kSquare * kSquare);
+        constexpr uint64_t kBias = kGroupBase * kCarryBias - kCarryBias;
+        for (; i >= 4; i -= 4) {
+            const int64_t high = static_cast<int64_t>(digits[i - 3]) * Radix + digits[i - 2];
+            const int64_t low = static_cast<int64_t>(digits[i - 1]) * Radix + digits[i];
+            const uint64_t value = static_cast<uint64_t>(high * kSquare + low) + carry + kBias;
+            carry = value / kGroupBase;
+            const auto rest = static_cast<uint32_t>(value - carry * kGroupBase);
+            const uint32_t restHigh = rest / static_cast<uint32_t>(kSquare);
+            const uint32_t restLow = rest - restHigh * static_cast<uint32_t>(kSquare);
+            digits[i - 3] = static_cast<int32_t>(restHigh / Radix);
+            digits[i - 2] = static_cast<int32_t>(restHigh % Radix);
+            digits[i - 1] = static_cast<int32_t>(restLow / Radix);
+            digits[i] = static_cast<int32_t>(restLow % Radix);
+        }
     }
-    return digits[0] + carry;
+    // The words of a radix given at run time, and those below the leading one that do not
+    // fill a group, one at a time.
+    const uint64_t base = static_cast<uint64_t>(Radix != 0 ? Radix : radix);
+    const uint64_t bias = base * kCarryBias - kCarryBias;
+    for (; i >= 1; --i) {
+        const uint64_t value =
+            static_cast<uint64_t>(static_cast<int64_t>(digits[i])) + carry + bias;
+        carry = value / base;
+        digits[i] = static_cast<int32_t>(value - carry * base);
+    }
+    return digits[0] + (static_cast<int64_t>(carry) - static_cast<int64_t>(kCarryBias));
 }
 
 // Passes carries and borrows from digits[length - 1] up to digits[1], leaving each of them
@@ -42,13 +66,10 @@ inline int64_t CarryPassWith(int32_t* digits, int32_t length, int64_t radix,
 // (negative, zero or radix and more). digits[0] itself is not written.
 inline int64_t CarryPass(int32_t* digits, int32_t length, int32_t radix) {
     switch (radix) {
-    case 10:
-        return CarryPassWith(digits, length, 10, [](int64_t value) { return FloorDiv(value, 10); });
-    case 16:
-        return CarryPassWith(digits, length, 16, [](int64_t value) { return FloorDiv(value, 16); });
-    default:
-        return CarryPassWith(digits, length, radix,
-                             [radix](int64_t value) { return FloorDiv(value, radix); });
+    case 2: return CarryPassWith<2>(digits, length, 2);
+    case 10: return CarryPassWith<10>(digits, length, 10);
+    case 16: return CarryPassWith<16>(digits, length, 16);
+    default: return CarryPassWith<0>(digits, length, radix);
     }
 }
 

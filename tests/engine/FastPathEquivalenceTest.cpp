@@ -187,6 +187,40 @@ TEST_F(FastPathEquivalence, NormalizeNumber) {
     }
 }
 
+// The carry pass takes four words at a time in radix 2, 10 and 16 and one at a time in any
+// other radix: every length from 1 to 9 and at the edges, every word at an end of the 32-bit
+// range (all alike, alternating, or mixed with digits), so that the carries are the largest
+// a group can send.
+TEST_F(FastPathEquivalence, NormalizeNumberWithWordsAtTheEndsOfTheirRange) {
+    RandomRecords random(111);
+    constexpr std::array<int32_t, 15> kLengths = {1, 2,  3,  4,  5,   6,   7,  8,
+                                                  9, 49, 50, 51, 298, 299, 300};
+    for (const int32_t radix : {2, 3, 10, 16}) {
+        for (const int32_t length : kLengths) {
+            for (int pattern = 0; pattern < 4; ++pattern) {
+                SCOPED_TRACE(::testing::Message() << "radix " << radix << " length " << length
+                                                  << " pattern " << pattern);
+                DigitNumber raw{};
+                ClearNumber(raw, radix);
+                for (int32_t i = 0; i < length; ++i) {
+                    const bool high = pattern == 0 || (pattern == 2 && i % 2 == 0) ||
+                                      (pattern == 3 && random.Chance(50));
+                    raw.digits[i] = high ? INT32_MAX : INT32_MIN;
+                    if (pattern == 3 && random.Chance(50))
+                        raw.digits[i] = random.Below(radix);
+                }
+                raw.length = length;
+                raw.exponent = random.Exponent(400);
+                DigitNumber expected = raw;
+                DigitNumber actual = raw;
+                ReferenceNormalizeNumber(expected);
+                NormalizeNumber(actual);
+                EXPECT_SAME_FIELDS(actual, expected);
+            }
+        }
+    }
+}
+
 TEST_F(FastPathEquivalence, MulBySmall) {
     RandomRecords random(202);
     for (int round = 0; round < 3000; ++round) {
