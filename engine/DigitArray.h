@@ -2,6 +2,8 @@
 // complements, shifts and aligned sums. They know nothing of signs, exponents or caps.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -17,59 +19,87 @@ inline int64_t FloorDiv(int64_t value, int64_t divisor) {
     return quotient;
 }
 
-// The carry pass below for one radix, known when compiling (Radix) or given at run time
-// (Radix 0). A radix known when compiling takes the words four at a time: the four words
-// read as one number in radix^4 (each word may lie anywhere in the 32-bit range), plus the
-// carry from below, split into its quotient by radix^4, the carry sent on, and four digits.
-// The carries then wait for one multiplication a group instead of one step a word. The
-// division is rounded toward minus infinity by dividing value + radix^4 x 2^40, which no
-// group reaches below 0 (a group lies within 2^31 x radix^4 of 0), and the carry is held
-// with that 2^40 added.
-template <int64_t Radix>
-inline int64_t CarryPassWith(int32_t* digits, int32_t length, int64_t radix) {
-    constexpr uint64_t kCarryBias = uint64_t{1} << 40;
-    uint64_t carry = kCarryBias; // the carry plus 2^40
+// The two digits of every number below radix^2, the higher first: a group's digits are
+// written two words at a time.
+struct DigitPair {
+    int32_t digits[2];
+};
+template <int64_t Radix> constexpr std::array<DigitPair, Radix * Radix> MakeDigitPairs() {
+    std::array<DigitPair, Radix * Radix> pairs{};
+    for (int64_t n = 0; n < Radix * Radix; ++n)
+        pairs[static_cast<size_t>(n)] = {
+            {static_cast<int32_t>(n / Radix), static_cast<int32_t>(n % Radix)}};
+    return pairs;
+}
+template <int64_t Radix> inline constexpr auto kDigitPairs = MakeDigitPairs<Radix>();
+
+// The words source[i] x k for i from length - 1 down to 1, with the carry pass run on them as
+// they are formed, written to target[i] (which may be source[i]); returns the leading word,
+// source[0] x k plus the carry it collects. The radix is known when compiling (Radix) or
+// given at run time (Radix 0).
+//
+// With Group 4 (a radix known when compiling) the words go four at a time: four products read
+// as one number in radix^4, plus the carry from below, split into its quotient by radix^4
+// (the carry sent on) and four digits, so that the carries wait for one multiplication a
+// group instead of one a word. That needs every |source[i] x k| below 2^43: the division is
+// rounded toward minus infinity by dividing the value plus radix^4 x 2^44, which no group then
+// reaches below 0, and the carry is held with 2^44 added. The words that do not fill a group,
+// and every word with Group 1, go one at a time through a plain division (any 32-bit word
+// and factor).
+template <int64_t Radix, int32_t Group>
+inline int64_t ScaleAndCarry(const int32_t* source, int32_t* target, int32_t length, int64_t k,
+                             int64_t radix) {
+    static_assert(Group == 1 || (Group == 4 && Radix != 0));
+    int64_t carry = 0;
     int32_t i = length - 1;
-    if constexpr (Radix != 0) {
+    if constexpr (Group == 4) {
+        constexpr uint64_t kCarryBias = uint64_t{1} << 44;
         constexpr int64_t kSquare = Radix * Radix;
         constexpr uint64_t kGroupBase = static_cast<uint64_t>(kSquare * kSquare);
         constexpr uint64_t kBias = kGroupBase * kCarryBias - kCarryBias;
+        uint64_t held = kCarryBias; // the carry plus 2^44
         for (; i >= 4; i -= 4) {
-            const int64_t high = static_cast<int64_t>(digits[i - 3]) * Radix + digits[i - 2];
-            const int64_t low = static_cast<int64_t>(digits[i - 1]) * Radix + digits[i];
-            const uint64_t value = static_cast<uint64_t>(high * kSquare + low) + carry + kBias;
-            carry = value / kGroupBase;
-            const auto rest = static_cast<uint32_t>(value - carry * kGroupBase);
+            const int64_t high = static_cast<int64_t>(source[i - 3]) * Radix + source[i - 2];
+            const int64_t low = static_cast<int64_t>(source[i - 1]) * Radix + source[i];
+            const uint64_t value = static_cast<uint64_t>((high * kSquare + low) * k) + held + kBias;
+            held = value / kGroupBase;
+            const auto rest = static_cast<uint32_t>(value - held * kGroupBase);
             const uint32_t restHigh = rest / static_cast<uint32_t>(kSquare);
             const uint32_t restLow = rest - restHigh * static_cast<uint32_t>(kSquare);
-            digits[i - 3] = static_cast<int32_t>(restHigh / Radix);
-            digits[i - 2] = static_cast<int32_t>(restHigh % Radix);
-            digits[i - 1] = static_cast<int32_t>(restLow / Radix);
-            digits[i] = static_cast<int32_t>(restLow % Radix);
+            std::memcpy(target + i - 3, kDigitPairs<Radix>[restHigh].digits, sizeof(DigitPair));
+            std::memcpy(target + i - 1, kDigitPairs<Radix>[restLow].digits, sizeof(DigitPair));
         }
+        carry = static_cast<int64_t>(held) - static_cast<int64_t>(kCarryBias);
     }
-    // The words of a radix given at run time, and those below the leading one that do not
-    // fill a group, one at a time.
-    const uint64_t base = static_cast<uint64_t>(Radix != 0 ? Radix : radix);
-    const uint64_t bias = base * kCarryBias - kCarryBias;
+    const int64_t base = Radix != 0 ? Radix : radix;
     for (; i >= 1; --i) {
-        const uint64_t value =
-            static_cast<uint64_t>(static_cast<int64_t>(digits[i])) + carry + bias;
-        carry = value / base;
-        digits[i] = static_cast<int32_t>(value - carry * base);
+        const int64_t value = source[i] * k + carry;
+        carry = FloorDiv(value, base);
+        target[i] = static_cast<int32_t>(value - carry * base);
     }
-    return digits[0] + (static_cast<int64_t>(carry) - static_cast<int64_t>(kCarryBias));
+    return source[0] * k + carry;
+}
+
+// Whether every |words[i] x k| lies below 2^43, as ScaleAndCarry's groups need: from the
+// highest bit of any word's magnitude (or its complement, for a negative word) and of k.
+inline bool ProductsFitGroups(const int32_t* words, int32_t length, int64_t k) {
+    uint32_t bits = 0;
+    for (int32_t i = 0; i < length; ++i)
+        bits |= static_cast<uint32_t>(words[i] ^ (words[i] >> 31));
+    const uint64_t factor = static_cast<uint64_t>(k < 0 ? -(k + 1) : k);
+    return std::bit_width(bits) + std::bit_width(factor) <= 42;
 }
 
 // Passes carries and borrows from digits[length - 1] up to digits[1], leaving each of them
 // in 0 to radix - 1; returns the value that digits[0] would hold after collecting them
 // (negative, zero or radix and more). digits[0] itself is not written.
 inline int64_t CarryPass(int32_t* digits, int32_t length, int32_t radix) {
+    // Words of 32 bits times 1 always fit the groups.
     switch (radix) {
-    case 2: return CarryPassWith<2>(digits, length, 2);
-    case 10: return CarryPassWith<10>(digits, length, 10);
-    case 16: return CarryPassWith<16>(digits, length, 16);
-    default: return CarryPassWith<0>(digits, length, radix);
+    case 2: return ScaleAndCarry<2, 4>(digits, digits, length, 1, 2);
+    case 10: return ScaleAndCarry<10, 4>(digits, digits, length, 1, 10);
+    case 16: return ScaleAndCarry<16, 4>(digits, digits, length, 1, 16);
+    default: return ScaleAndCarry<0, 1>(digits, digits, length, 1, radix);
     }
 }
 

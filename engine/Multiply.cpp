@@ -100,38 +100,6 @@ void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
     NormalizeNumber(out);
 }
 
-namespace {
-
-// Division by the radix rounded toward minus infinity, by a constant where the radix is known
-// when compiling (Radix), otherwise by the radix given.
-template <int64_t Radix> struct FloorDivider {
-    int64_t radix = Radix;
-    int64_t operator()(int64_t value) const { return FloorDiv(value, Radix != 0 ? Radix : radix); }
-    int64_t Unsigned(uint64_t value) const {
-        return static_cast<int64_t>(value / static_cast<uint64_t>(Radix != 0 ? Radix : radix));
-    }
-};
-
-// The products src.digits[i] x k for i from length - 1 down to 1, with the carry pass of
-// normalisation run on them as they are formed; returns the leading word for
-// FinishNormalization. Products and carries are formed in 64 bits.
-template <typename FloorDivider>
-int64_t ScaleDigits(const int32_t* source, int32_t* target, int32_t length, int64_t k,
-                    int64_t radix, FloorDivider floorDiv) {
-    int64_t carry = 0;
-    for (int32_t i = length - 1; i >= 1; --i) {
-        const int64_t value = source[i] * k + carry;
-        // Digits and factors of 0 or more, the usual case, divide without the sign's fix-up.
-        const int64_t quotient =
-            value >= 0 ? floorDiv.Unsigned(static_cast<uint64_t>(value)) : floorDiv(value);
-        target[i] = static_cast<int32_t>(value - quotient * radix);
-        carry = quotient;
-    }
-    return source[0] * k + carry;
-}
-
-} // namespace
-
 // dst = src x k, normalised, in src's radix. k = 0 leaves a zero with src's sign flag and the
 // exponent src.exponent - src.length; a negative k turns the sign over. The products and
 // their carries are formed in 64 bits, so any 32-bit k is safe.
@@ -148,15 +116,27 @@ void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst) {
     if (length == 0)
         return;
 
-    // The carry pass of normalisation, run on the products as they are formed; the two
-    // radices of the calculator divide by a constant.
+    // The carry pass of normalisation, run on the products as they are formed: four words at
+    // a time in the radices known when compiling, where the products are small enough (every
+    // normalised source with any 32-bit k), otherwise one at a time.
+    const int32_t* source = src.digits;
+    int32_t* target = dst.digits;
+    const bool groups = ProductsFitGroups(source + 1, length - 1, k);
     int64_t top;
     switch (radix) {
-    case 10: top = ScaleDigits(src.digits, dst.digits, length, k, 10, FloorDivider<10>{}); break;
-    case 16: top = ScaleDigits(src.digits, dst.digits, length, k, 16, FloorDivider<16>{}); break;
-    default:
-        top = ScaleDigits(src.digits, dst.digits, length, k, radix, FloorDivider<0>{radix});
+    case 2:
+        top = groups ? ScaleAndCarry<2, 4>(source, target, length, k, 2)
+                     : ScaleAndCarry<2, 1>(source, target, length, k, 2);
         break;
+    case 10:
+        top = groups ? ScaleAndCarry<10, 4>(source, target, length, k, 10)
+                     : ScaleAndCarry<10, 1>(source, target, length, k, 10);
+        break;
+    case 16:
+        top = groups ? ScaleAndCarry<16, 4>(source, target, length, k, 16)
+                     : ScaleAndCarry<16, 1>(source, target, length, k, 16);
+        break;
+    default: top = ScaleAndCarry<0, 1>(source, target, length, k, radix); break;
     }
     FinishNormalization(dst, top);
 }

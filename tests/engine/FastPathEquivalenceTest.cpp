@@ -239,6 +239,38 @@ TEST_F(FastPathEquivalence, MulBySmall) {
     }
 }
 
+// MulBySmall takes four words a time in radix 2, 10 and 16 while every product stays below
+// 2^43, and one at a time otherwise: raw sources (words anywhere in the 32-bit range, or
+// just past a digit's range) with small and extreme factors on both sides of that bound, at
+// every length from 1 to 9 and at the edges, now and then into the source itself.
+TEST_F(FastPathEquivalence, MulBySmallOfRawSources) {
+    RandomRecords random(212);
+    constexpr std::array<int32_t, 14> kLengths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 299, 300};
+    constexpr std::array<int32_t, 10> kFactors = {0,  1,    5,    8,         625,
+                                                  -3, 4095, 4096, INT32_MAX, INT32_MIN + 1};
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t radix = random.OneOf(std::array<int32_t, 4>{10, 16, 2, 3});
+        const int32_t length = random.OneOf(kLengths);
+        const int32_t spread = random.OneOf(std::array<int32_t, 4>{20, 2047, 2049, 100000});
+        DigitNumber source = random.Raw(radix, length, spread);
+        if (random.Chance(20))
+            source.digits[random.Below(length)] =
+                random.Chance(50) ? INT32_MAX - random.Below(100) : INT32_MIN + random.Below(100);
+        const int32_t k = random.OneOf(kFactors);
+        DigitNumber expected{};
+        ReferenceMulBySmall(source, k, expected);
+        DigitNumber actual = source;
+        if (random.Chance(70)) {
+            actual = Stale(radix);
+            MulBySmall(source, k, actual);
+        } else {
+            MulBySmall(actual, k, actual);
+        }
+        EXPECT_SAME_FIELDS(actual, expected);
+    }
+}
+
 TEST_F(FastPathEquivalence, SumsAndDifferences) {
     RandomRecords random(303);
     for (int round = 0; round < 3000; ++round) {
