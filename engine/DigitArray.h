@@ -33,6 +33,37 @@ template <int64_t Radix> constexpr std::array<DigitPair, Radix * Radix> MakeDigi
 }
 template <int64_t Radix> inline constexpr auto kDigitPairs = MakeDigitPairs<Radix>();
 
+constexpr uint64_t kGroupCarryBias = uint64_t{1} << 44;
+
+// The last one to three words below the leading one (source[1] to source[Places]) as one
+// shorter group of ScaleAndCarry's; returns the carry sent on, held with 2^44 added.
+template <int64_t Radix, int32_t Places>
+inline uint64_t ScaleAndCarryShortGroup(const int32_t* source, int32_t* target, int64_t k,
+                                        uint64_t held) {
+    constexpr int64_t kBase = Places == 1   ? Radix
+                              : Places == 2 ? Radix * Radix
+                                            : Radix * Radix * Radix;
+    int64_t words = source[1];
+    for (int32_t j = 2; j <= Places; ++j)
+        words = words * Radix + source[j];
+    const uint64_t value = static_cast<uint64_t>(words * k) + held +
+                           (static_cast<uint64_t>(kBase) * kGroupCarryBias - kGroupCarryBias);
+    held = value / static_cast<uint64_t>(kBase);
+    const auto rest = static_cast<uint32_t>(value - held * static_cast<uint64_t>(kBase));
+    if constexpr (Places == 1) {
+        target[1] = static_cast<int32_t>(rest);
+    } else if constexpr (Places == 2) {
+        std::memcpy(target + 1, kDigitPairs<Radix>[rest].digits, sizeof(DigitPair));
+    } else {
+        const uint32_t first = rest / static_cast<uint32_t>(Radix * Radix);
+        target[1] = static_cast<int32_t>(first);
+        std::memcpy(target + 2,
+                    kDigitPairs<Radix>[rest - first * static_cast<uint32_t>(Radix * Radix)].digits,
+                    sizeof(DigitPair));
+    }
+    return held;
+}
+
 // The words source[i] x k for i from length - 1 down to 1, with the carry pass run on them as
 // they are formed, written to target[i] (which may be source[i]); returns the leading word,
 // source[0] x k plus the carry it collects. The radix is known when compiling (Radix) or
@@ -43,9 +74,9 @@ template <int64_t Radix> inline constexpr auto kDigitPairs = MakeDigitPairs<Radi
 // (the carry sent on) and four digits, so that the carries wait for one multiplication a
 // group instead of one a word. That needs every |source[i] x k| below 2^43: the division is
 // rounded toward minus infinity by dividing the value plus radix^4 x 2^44, which no group then
-// reaches below 0, and the carry is held with 2^44 added. The words that do not fill a group,
-// and every word with Group 1, go one at a time through a plain division (any 32-bit word
-// and factor).
+// reaches below 0, and the carry is held with 2^44 added. The one to three words that do not
+// fill a group make a shorter one. With Group 1 every word goes on its own through a plain
+// division (any 32-bit word and factor).
 template <int64_t Radix, int32_t Group>
 inline int64_t ScaleAndCarry(const int32_t* source, int32_t* target, int32_t length, int64_t k,
                              int64_t radix) {
@@ -53,7 +84,7 @@ inline int64_t ScaleAndCarry(const int32_t* source, int32_t* target, int32_t len
     int64_t carry = 0;
     int32_t i = length - 1;
     if constexpr (Group == 4) {
-        constexpr uint64_t kCarryBias = uint64_t{1} << 44;
+        constexpr uint64_t kCarryBias = kGroupCarryBias;
         constexpr int64_t kSquare = Radix * Radix;
         constexpr uint64_t kGroupBase = static_cast<uint64_t>(kSquare * kSquare);
         constexpr uint64_t kBias = kGroupBase * kCarryBias - kCarryBias;
@@ -69,6 +100,13 @@ inline int64_t ScaleAndCarry(const int32_t* source, int32_t* target, int32_t len
             std::memcpy(target + i - 3, kDigitPairs<Radix>[restHigh].digits, sizeof(DigitPair));
             std::memcpy(target + i - 1, kDigitPairs<Radix>[restLow].digits, sizeof(DigitPair));
         }
+        switch (i) {
+        case 3: held = ScaleAndCarryShortGroup<Radix, 3>(source, target, k, held); break;
+        case 2: held = ScaleAndCarryShortGroup<Radix, 2>(source, target, k, held); break;
+        case 1: held = ScaleAndCarryShortGroup<Radix, 1>(source, target, k, held); break;
+        default: break;
+        }
+        i = 0;
         carry = static_cast<int64_t>(held) - static_cast<int64_t>(kCarryBias);
     }
     const int64_t base = Radix != 0 ? Radix : radix;
