@@ -6,12 +6,18 @@
 #include "Calculator.h"
 #include "WordWidth.h"
 
+namespace {
+
+// Whether typing fills a machine word: in hexadecimal input with a word format. Otherwise 40
+// digits are typed, integer and fraction digits together.
+bool TypesIntoWord(const Settings& settings) {
+    return settings.radix == 16 && settings.Format().HasWord();
+}
+
+} // namespace
+
 int32_t Calculator::EntryIntegerDigits() const {
-    const WordFormat format = Format();
-    if (m_settings.radix != 16 || !format.HasWord()) {
-        return WordFormat::kFloatingDigits;
-    }
-    return format.IntDigits();
+    return TypesIntoWord(m_settings) ? Format().IntDigits() : WordFormat::kFloatingDigits;
 }
 
 // Tested on the length before the new digit is stored, in entry states 2 and 3. In hexadecimal
@@ -20,16 +26,15 @@ bool Calculator::HasRoomForDigit() const {
     if (m_state.entryState == EntryState::IntegerDigits) {
         return m_state.entry.length < EntryIntegerDigits();
     }
-    const WordFormat format = Format();
-    if (m_settings.radix != 16 || !format.HasWord()) {
-        return m_state.entry.length <
-               WordFormat::kFloatingDigits; // integer and fraction digits together
+    if (!TypesIntoWord(m_settings)) {
+        return m_state.entry.length < WordFormat::kFloatingDigits;
     }
-    if (format.FracDigits() == 0) {
+    const int32_t fracDigits = Format().FracDigits();
+    if (fracDigits == 0) {
         return false; // the integer words take no fraction digits
     }
     // The fraction digits typed so far.
-    return m_state.entry.length - m_state.entry.exponent - 1 < format.FracDigits();
+    return m_state.entry.length - m_state.entry.exponent - 1 < fracDigits;
 }
 
 void Calculator::EnterDigit(int32_t digit) {

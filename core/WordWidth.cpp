@@ -144,8 +144,9 @@ void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, in
         return;
     }
     const int32_t scale = bits ? 4 : 1;
-    SetPrecision(50, 2, (format.IntDigits() + format.FracDigits()) * scale,
-                 format.IntDigits() * scale, 1, 0);
+    SetPrecision(kRestingPrecision.workDigits, 2,
+                 (format.IntDigits() + format.FracDigits()) * scale, format.IntDigits() * scale, 1,
+                 0);
     FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0);
     SetRestingPrecision();
 }

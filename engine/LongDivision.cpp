@@ -18,8 +18,6 @@ using namespace packed_digits;
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
 // Free bits kept above the divisor in its limbs. Where the cut can reach the multiples, a
 // remainder stays below radix^3 x divisor (see D7): 13 bits leave the top bit of every
 // remainder clear, and the divisor's top limb holds at least 51 bits. Elsewhere a remainder
@@ -82,17 +80,6 @@ inline uint64_t SubLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
     return CombineLimbs<true>(x, y, n);
 }
 
-// x = x * factor + addend; returns what passes the top limb.
-inline uint64_t MulAddLimbs(uint64_t* x, int32_t n, uint64_t factor, uint64_t addend) {
-    uint64_t carry = addend;
-    for (int32_t w = 0; w < n; ++w) {
-        const Wide product = static_cast<Wide>(x[w]) * factor + carry;
-        x[w] = static_cast<uint64_t>(product);
-        carry = static_cast<uint64_t>(product >> 64);
-    }
-    return carry;
-}
-
 // x -= y * factor; returns the borrow out of the top.
 inline uint64_t MulSubLimbs(uint64_t* x, const uint64_t* y, int32_t n, uint64_t factor) {
     uint64_t carry = 0;
@@ -112,7 +99,7 @@ template <int32_t Radix> inline void MulLimbsByRadix(uint64_t* x, int32_t n, int
             x[w] = (x[w] << 4) | (x[w - 1] >> 60);
         x[0] <<= 4;
     } else {
-        MulAddLimbs(x, n, static_cast<uint64_t>(radix), 0);
+        MulWords(x, x, n, static_cast<uint64_t>(radix));
     }
 }
 
@@ -200,7 +187,7 @@ void LimbsFromDigits(const int32_t* digits, int32_t count, int32_t zeros, int32_
             chunk = chunk * radix + static_cast<uint64_t>(digits[index]);
         for (; index < end; ++index)
             chunk *= radix;
-        const uint64_t passed = MulAddLimbs(x, n, power, chunk);
+        const uint64_t passed = MulWords(x, x, n, power, chunk);
         assert(passed == 0);
         (void)passed;
         take = chunking.digits;
@@ -272,11 +259,11 @@ void LimbsFromPower(int32_t exponent, int32_t runtimeRadix, int32_t shift, uint6
     }
     x[0] = 1;
     for (; exponent >= chunking.digits; exponent -= chunking.digits)
-        MulAddLimbs(x, n, chunking.power, 0);
+        MulWords(x, x, n, chunking.power);
     uint64_t power = 1;
     for (int32_t i = 0; i < exponent; ++i)
         power *= radix;
-    MulAddLimbs(x, n, power, 0);
+    MulWords(x, x, n, power);
     ShiftLimbsUp(x, n, shift);
 }
 
@@ -334,7 +321,7 @@ void FormMultiples(const Frame& frame, const DigitNumber& divisor, const uint64_
     assert(frame.IsCapped());
     LimbsFromPower<Radix>(frame.divisorLength, radix, frame.shift, multiples.placeOne, n);
     Copy(multiples.placeTwo, multiples.placeOne, n);
-    MulAddLimbs(multiples.placeTwo, n, static_cast<uint64_t>(radix), 0);
+    MulWords(multiples.placeTwo, multiples.placeTwo, n, static_cast<uint64_t>(radix));
 
     uint64_t(*runs)[kMaxLimbs] = multiples.runs;
     Clear(runs[0], n);
@@ -536,7 +523,7 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
                 for (int32_t i = 0; i < width; ++i)
                     power *= largest;
             }
-            const uint64_t passed = MulAddLimbs(r, n, power, 0);
+            const uint64_t passed = MulWords(r, r, n, power);
             assert(passed == 0);
             (void)passed;
             if (placed <= tailLength) {

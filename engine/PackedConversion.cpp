@@ -66,8 +66,6 @@ constexpr std::array<uint64_t, kDigitsPerWord + 1> kPowersOfTen = [] {
     return powers;
 }();
 
-__extension__ typedef unsigned __int128 Wide;
-
 // floor(x / 10^m) for x below 2^54 (every word) by one multiplication: with l the bits of 10^m
 // and multiplier floor(2^(54 + l) / 10^m) + 1, the product over 2^(54 + l) exceeds x / 10^m by
 // less than x / 2^(54 + l) < 1 / 10^m, which never reaches the next whole number.
@@ -320,20 +318,6 @@ int32_t ConvertByTableIn(const DigitNumber& value, int32_t i, int32_t cap, const
 
 // ---- The way of the powers (hexadecimal to decimal or to radix 2) ----
 
-// x = y x k for a radix-16 run, a binary integer, and k below 2^32: each word's product in one
-// 128-bit multiplication. The upward search for a starting power (runs of up to 20 words,
-// multiplied by 10 more than a thousand times) and the exact multiples of the way to radix 10
-// take fewer instructions and less time with it than with MulSmallHex (products of 32-bit
-// halves); the way to radix 2 ran slower with it, as measured, and keeps MulSmallHex.
-inline void MultiplyHexRun(uint64_t* x, const uint64_t* y, int32_t words, uint64_t k) {
-    uint64_t carry = 0;
-    for (int32_t w = 0; w < words; ++w) {
-        const Wide product = static_cast<Wide>(y[w]) * k + carry;
-        x[w] = static_cast<uint64_t>(product);
-        carry = static_cast<uint64_t>(product >> 64);
-    }
-}
-
 constexpr RunArithmetic<16> kHexArithmetic;
 
 // The order of value against a packed run whose leading digit, at index top, stands for
@@ -373,7 +357,7 @@ void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& 
         const int32_t next = 1 - current;
         const int32_t words = std::min(kWideWords, tops[current] / kDigitsPerWord + 2);
         Clear(runs[next], kWideWords);
-        MultiplyHexRun(runs[next], runs[current], words, 10);
+        MulWords(runs[next], runs[current], words, 10);
         int32_t top = TopDigit(runs[next], kWideWords);
         int64_t exponent = exponents[current] + (top - tops[current]);
         ClearBelow(runs[next], kWideWords, top - (MaxDigits - 1));
@@ -633,7 +617,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             // cut short) turns negative; a negative one adds the multiple to its magnitude.
             // The multiple is below 11 x the power: it leads at lead or a place higher.
             if constexpr (Target == 10)
-                MultiplyHexRun(multiple, unit, words, static_cast<uint64_t>(digit));
+                MulWords(multiple, unit, words, static_cast<uint64_t>(digit));
             else
                 MulSmallHex(multiple, unit, words, static_cast<uint32_t>(digit));
             const int32_t multipleTop = DigitAt(multiple, lead + 1) != 0 ? lead + 1 : lead;

@@ -228,7 +228,24 @@ private:
     uint64_t m_bias;
 };
 
-// Radix-16 runs only, as binary integers: x = y x k for 0 <= k <= 16; returns the carry.
+// A word times a word and a word more: 128 bits.
+__extension__ typedef unsigned __int128 Wide;
+
+// Radix-16 runs, or any binary integer in 64-bit words: x = y x k + addend, each word's product
+// in one 128-bit multiplication; x may be y. Returns what passes the top word.
+inline uint64_t MulWords(uint64_t* x, const uint64_t* y, int32_t words, uint64_t k,
+                         uint64_t addend = 0) {
+    uint64_t carry = addend;
+    for (int32_t w = 0; w < words; ++w) {
+        const Wide product = static_cast<Wide>(y[w]) * k + carry;
+        x[w] = static_cast<uint64_t>(product);
+        carry = static_cast<uint64_t>(product >> 64);
+    }
+    return carry;
+}
+
+// Radix-16 runs only, as binary integers: x = y x k for 0 <= k <= 16; returns the carry. The
+// products of 32-bit halves run faster than MulWords in the conversion to radix 2, as measured.
 inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint32_t k) {
     uint64_t carry = 0;
     for (int32_t w = 0; w < words; ++w) {

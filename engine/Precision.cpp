@@ -21,11 +21,7 @@ void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, in
     precisionContext.roundMode = roundMode;
 }
 
-void SetRestingPrecision() {
-    SetPrecision(kRestingPrecision.workDigits, kRestingPrecision.fixedMode,
-                 kRestingPrecision.totalDigits, kRestingPrecision.intDigits,
-                 kRestingPrecision.signMode, kRestingPrecision.roundMode);
-}
+void SetRestingPrecision() { precisionContext = kRestingPrecision; }
 
 // Keeps totalDigits significant digits, rounding half up on the first dropped digit alone
 // (a dropped tail 4999... goes down, 5000... up) on the magnitude, so halves go away from
