@@ -100,6 +100,18 @@ void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
     NormalizeNumber(out);
 }
 
+namespace {
+
+// ScaleAndCarry in groups of four words where the products fit them, otherwise a word at a time.
+template <int64_t Radix>
+int64_t ScaleAndCarryAsFits(const int32_t* source, int32_t* target, int32_t length, int64_t k,
+                            bool groups) {
+    return groups ? ScaleAndCarry<Radix, 4>(source, target, length, k, Radix)
+                  : ScaleAndCarry<Radix, 1>(source, target, length, k, Radix);
+}
+
+} // namespace
+
 // dst = src x k, normalised, in src's radix. k = 0 leaves a zero with src's sign flag and the
 // exponent src.exponent - src.length; a negative k turns the sign over. The products and
 // their carries are formed in 64 bits, so any 32-bit k is safe.
@@ -124,18 +136,9 @@ void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst) {
     const bool groups = ProductsFitGroups(source + 1, length - 1, k);
     int64_t top;
     switch (radix) {
-    case 2:
-        top = groups ? ScaleAndCarry<2, 4>(source, target, length, k, 2)
-                     : ScaleAndCarry<2, 1>(source, target, length, k, 2);
-        break;
-    case 10:
-        top = groups ? ScaleAndCarry<10, 4>(source, target, length, k, 10)
-                     : ScaleAndCarry<10, 1>(source, target, length, k, 10);
-        break;
-    case 16:
-        top = groups ? ScaleAndCarry<16, 4>(source, target, length, k, 16)
-                     : ScaleAndCarry<16, 1>(source, target, length, k, 16);
-        break;
+    case 2: top = ScaleAndCarryAsFits<2>(source, target, length, k, groups); break;
+    case 10: top = ScaleAndCarryAsFits<10>(source, target, length, k, groups); break;
+    case 16: top = ScaleAndCarryAsFits<16>(source, target, length, k, groups); break;
     default: top = ScaleAndCarry<0, 1>(source, target, length, k, radix); break;
     }
     FinishNormalization(dst, top);
