@@ -19,8 +19,16 @@ constexpr CommandCode Add = 20;
 constexpr CommandCode Subtract = 21;
 constexpr CommandCode Multiply = 22;
 constexpr CommandCode Divide = 23;
+// The programmer's operators on the word; like the four above, code = 20 + the pending operator.
+constexpr CommandCode And = 24;
+constexpr CommandCode Or = 25;
+constexpr CommandCode Xor = 26;
+constexpr CommandCode ShiftLeft = 27;
+constexpr CommandCode ShiftRight = 28;
+constexpr CommandCode Mod = 29;
 constexpr CommandCode SquareRoot = 30;
 constexpr CommandCode ChangeSign = 31;
+constexpr CommandCode Not = 32; // inverts every bit of the word
 constexpr CommandCode MemoryRecall = 50;
 constexpr CommandCode MemoryAdd = 51;
 constexpr CommandCode MemorySubtract = 52;
@@ -62,9 +70,25 @@ enum class EntryState : int32_t {
     SetValue = 4,       // a finished value set by a command (MR, a root, +/-, M+, ...)
 };
 
-// The pending operator (the state field pendingOp); Add to Divide follow the command codes 20
-// to 23.
-enum class Operator : int32_t { None = -1, Add = 0, Subtract = 1, Multiply = 2, Divide = 3 };
+// The pending operator (the state field pendingOp); each follows its command code minus 20.
+// And to Mod act on the word of their operands and exist only while a word is chosen.
+enum class Operator : int32_t {
+    None = -1,
+    Add = 0,
+    Subtract = 1,
+    Multiply = 2,
+    Divide = 3,
+    And = 4,
+    Or = 5,
+    Xor = 6,
+    ShiftLeft = 7,
+    ShiftRight = 8,
+    Mod = 9,
+};
+
+// Whether an operator acts on the words of its operands (AND to Mod) rather than on their
+// values (+ - x /).
+constexpr bool IsWordOperator(Operator op) { return op >= Operator::And; }
 
 // What a command's own step leaves for ExecuteCommand to draw: the refresh, or "Error" on both
 // rows instead, latched or not.
@@ -154,6 +178,7 @@ private:
     StepOutcome ApplyOperator(Operator op);
     StepOutcome ApplyEquals();
     StepOutcome TakeSquareRoot();
+    void InvertWord();
     void ChangeSign();
     void RecallMemory();
     StepOutcome AddToMemory(bool subtract);
@@ -164,6 +189,9 @@ private:
     // Helpers of single steps.
     bool HasRoomForDigit() const;
     bool Compute(Operator op, const DigitNumber& right, DigitNumber& result) const;
+    bool ComputeOnWords(Operator op, const DigitNumber& right, DigitNumber& result) const;
+    DigitNumber WordOf(const DigitNumber& value) const;
+    void ToInputRadix(DigitNumber& word) const;
 
     // The display refresh and its three sources.
     void Refresh();
@@ -178,6 +206,10 @@ private:
     void DropRepeat();
     const DigitNumber& ShownValue() const;
     DigitNumber EnteredValue() const;
+    // The value that a unary command acts on (the accumulator when nothing was entered, else
+    // the entry as arithmetic reads it), and what it leaves: the result as a finished entry.
+    DigitNumber UnaryOperand() const;
+    void SetUnaryResult(const DigitNumber& result);
     // The word width of the current settings, and the word of the input radix: FitWidth in
     // hexadecimal input, nothing in decimal input.
     WordFormat Format() const { return m_settings.Format(); }

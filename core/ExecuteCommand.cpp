@@ -54,6 +54,23 @@ StepOutcome Calculator::RunStep(CommandCode code) {
     case Command::Subtract:
     case Command::Multiply:
     case Command::Divide: return ApplyOperator(static_cast<Operator>(code - Command::Add));
+    // The word's operators exist only while a word is chosen; otherwise they only refresh, as
+    // the letter keys do in decimal input.
+    case Command::And:
+    case Command::Or:
+    case Command::Xor:
+    case Command::ShiftLeft:
+    case Command::ShiftRight:
+    case Command::Mod:
+        if (!Format().HasWord()) {
+            return StepOutcome::Refresh;
+        }
+        return ApplyOperator(static_cast<Operator>(code - Command::Add));
+    case Command::Not:
+        if (Format().HasWord()) {
+            InvertWord();
+        }
+        return StepOutcome::Refresh;
     case Command::Equals: return ApplyEquals();
     case Command::SquareRoot: return TakeSquareRoot();
     case Command::ChangeSign: ChangeSign(); return StepOutcome::Refresh;

@@ -23,6 +23,14 @@ std::optional<CommandCode> MapKey(char key) {
     case ']': return Command::MemorySubtract;
     case '\\': return Command::MemoryRecall;
     case '^': return Command::MemoryClear;
+    case '&': return Command::And;
+    case '|': return Command::Or;
+    case 'x':
+    case 'X': return Command::Xor;
+    case '<': return Command::ShiftLeft;
+    case '>': return Command::ShiftRight;
+    case '%': return Command::Mod;
+    case '~': return Command::Not;
     default: break;
     }
     if (c >= 'a' && c <= 'f') {

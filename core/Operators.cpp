@@ -1,9 +1,13 @@
-// The four operators with immediate execution, and equals with its repeat.
+// The operators with immediate execution, and equals with its repeat.
 #include "Calculator.h"
 #include "CoreInternal.h"
 
-// result = accumulator op right. Returns false for a division by zero (result untouched).
+// result = accumulator op right. Returns false for a division by zero, or Mod by zero
+// (result untouched).
 bool Calculator::Compute(Operator op, const DigitNumber& right, DigitNumber& result) const {
+    if (IsWordOperator(op)) {
+        return ComputeOnWords(op, right, result);
+    }
     switch (op) {
     case Operator::Add: AddNumbers(m_state.accumulator, right, result); return true;
     case Operator::Subtract: SubNumbers(m_state.accumulator, right, result); return true;

@@ -62,6 +62,10 @@ void Calculator::AcceptSettings(const Settings& chosen) {
     assert(chosen.Format().IsValid());
     assert(chosen.radix == m_settings.radix);
     m_settings = chosen;
+    // Without a word, a pending AND to Mod has nothing to act on: it is dropped.
+    if (!Format().HasWord() && IsWordOperator(m_state.pendingOp)) {
+        m_state.pendingOp = Operator::None;
+    }
     if (m_state.entryState != EntryState::Nothing) {
         FitToInputWord(m_state.entry);
         m_state.entryState = EntryState::SetValue; // the entry is now a finished value

@@ -1,12 +1,27 @@
-// Square root and change of sign: the commands that act on the number on display.
+// Square root and change of sign: the commands that act on the number on display, and what
+// every such command shares.
 #include "Calculator.h"
 #include "CoreInternal.h"
 
-// Acts on the entry when a number has been entered or set, otherwise on the accumulator
-// (after 9, +, C the root is that of 9, not of the "0." shown).
+// The value of a unary command: the entry when a number has been entered or set, otherwise
+// the accumulator (after 9, +, C the root is that of 9, not of the "0." shown).
+DigitNumber Calculator::UnaryOperand() const {
+    return m_state.entryState == EntryState::Nothing ? m_state.accumulator : EnteredValue();
+}
+
+// The result becomes a finished entry, rounded to 40 significant digits; taken from the
+// accumulator it is now what the rows show, and right after equals it ends the repeat.
+void Calculator::SetUnaryResult(const DigitNumber& result) {
+    RoundIntoRegister(result, m_state.entry);
+    if (m_state.entryState == EntryState::Nothing) {
+        m_state.showAccumulator = 0;
+    }
+    m_state.entryState = EntryState::SetValue;
+    DropRepeat();
+}
+
 StepOutcome Calculator::TakeSquareRoot() {
-    const bool onAccumulator = m_state.entryState == EntryState::Nothing;
-    const DigitNumber value = onAccumulator ? m_state.accumulator : EnteredValue();
+    const DigitNumber value = UnaryOperand();
     // The flag alone decides: a zero that carries it (0, +/-) gives "Error" too.
     if (value.negative == 1) {
         return StepOutcome::LatchedError;
@@ -14,12 +29,7 @@ StepOutcome Calculator::TakeSquareRoot() {
     DigitNumber root{};
     SqrtNumber(value, root);
     FitToInputWord(root);
-    RoundIntoRegister(root, m_state.entry); // the stored root has at most 40 significant digits
-    m_state.entryState = EntryState::SetValue;
-    if (onAccumulator) {
-        m_state.showAccumulator = 0;
-    }
-    DropRepeat();
+    SetUnaryResult(root);
     return StepOutcome::Refresh;
 }
 

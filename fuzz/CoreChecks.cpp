@@ -250,10 +250,13 @@ void CheckCalculator(const Calculator& c, const CheckingView& view) {
         fail("a setting outside its range");
     }
     if (!InRange(static_cast<int32_t>(c.State().entryState), 0, 4) ||
-        !InRange(static_cast<int32_t>(c.State().pendingOp), -1, 3) ||
+        !InRange(static_cast<int32_t>(c.State().pendingOp), -1, 9) ||
         !InRange(c.State().afterEquals, 0, 1) || !InRange(c.State().showAccumulator, 0, 1) ||
         !InRange(c.State().errorLatched, 0, 1) || !InRange(c.State().binaryShown, 0, 1)) {
         fail("a state field outside its range");
+    }
+    if (IsWordOperator(c.State().pendingOp) && !c.CurrentSettings().Format().HasWord()) {
+        fail("a word operator pending without a word");
     }
 
     const PrecisionContext& p = precisionContext;

@@ -487,6 +487,7 @@ struct Expected {
     bool unsure = false;       // nothing can be said (a fitted value whose sign flag is open)
     mpq_class value;           // the result, before any fitting
     bool onAccumulator = true; // the result goes to the accumulator (else the entry)
+    bool onWord = false;       // a word operator's: the hexadecimal row shows its pattern
 };
 
 // The right operand of an operator or equals: the number entered, normalised and, in
@@ -540,9 +541,162 @@ Expected Combine(int32_t op, const mpq_class& left, const mpq_class& right, int 
     return e;
 }
 
+// The programmer's operators, modelled on GMP integers: a word's bit pattern is its value in
+// units of the word's last place, modulo 2^bits.
+int BitsOf(const Word& word) { return 4 * (word.intDigits + word.fracDigits); }
+
+mpz_class TwoTo(int bits) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 2, static_cast<unsigned long>(bits));
+    return power;
+}
+
+// The word's value counted in units of its last place: a whole number.
+mpz_class UnitsOf(const mpq_class& wordValue, const Word& word) {
+    const mpq_class units = wordValue / Power(16, -word.fracDigits);
+    return units.get_num() / units.get_den();
+}
+
+mpz_class PatternOf(const mpq_class& wordValue, const Word& word) {
+    mpz_class pattern;
+    mpz_fdiv_r(pattern.get_mpz_t(), UnitsOf(wordValue, word).get_mpz_t(),
+               TwoTo(BitsOf(word)).get_mpz_t());
+    return pattern;
+}
+
+// A pattern read back as the word's value: with signBit, a top bit set reads as negative.
+mpq_class ValueOfPattern(const mpz_class& pattern, const Word& word, const Settings& settings) {
+    return Fit(mpq_class(pattern) * Power(16, -word.fracDigits), word, settings);
+}
+
+// The word that an operator reads for a register: in hexadecimal its value fitted; a decimal
+// value converted first, or nothing where the conversion's last places leave the word open.
+std::optional<mpq_class> WordOperand(const DigitNumber& number, const Word& word,
+                                     const Settings& settings) {
+    const mpq_class x = ValueOf(number);
+    if (number.radix == 16) {
+        return Fit(x, word, settings);
+    }
+    const HexRange range = ToHexRange(x);
+    if (range.high - range.low >= Power(16, -word.fracDigits)) {
+        return std::nullopt;
+    }
+    const mpq_class low = Fit(range.low, word, settings);
+    if (low != Fit(range.high, word, settings)) {
+        return std::nullopt;
+    }
+    return low;
+}
+
+// The pattern moved by the integer part of count, the other way for a negative count.
+mpz_class Shifted(const mpz_class& pattern, const mpq_class& count, bool toLeft, const Word& word,
+                  const Settings& settings) {
+    const int bits = BitsOf(word);
+    mpz_class n;
+    mpz_tdiv_q(n.get_mpz_t(), count.get_num_mpz_t(), count.get_den_mpz_t());
+    if (n < 0) {
+        toLeft = !toLeft;
+        n = -n;
+    }
+    const mpz_class modulus = TwoTo(bits);
+    // The signed reading of the pattern, floor-divided, for an arithmetic shift.
+    mpz_class value = pattern;
+    if (!toLeft && settings.signBit == 1 && pattern * 2 >= modulus) {
+        value -= modulus;
+    }
+    if (n >= bits) {
+        return !toLeft && value < 0 ? mpz_class(modulus - 1) : mpz_class(0);
+    }
+    const auto places = static_cast<mp_bitcnt_t>(n.get_ui());
+    mpz_class moved;
+    if (toLeft) {
+        mpz_mul_2exp(moved.get_mpz_t(), value.get_mpz_t(), places);
+    } else {
+        mpz_fdiv_q_2exp(moved.get_mpz_t(), value.get_mpz_t(), places);
+    }
+    mpz_class result;
+    mpz_fdiv_r(result.get_mpz_t(), moved.get_mpz_t(), modulus.get_mpz_t());
+    return result;
+}
+
+// left op right for the word operators And (4) to Mod (9), from the words of the operands.
+Expected CombineWords(int32_t op, const DigitNumber& left, const DigitNumber& right,
+                      const Word& word, const Settings& settings) {
+    Expected e;
+    const std::optional<mpq_class> a = WordOperand(left, word, settings);
+    const std::optional<mpq_class> b = WordOperand(right, word, settings);
+    if (!a || !b) {
+        // Whether Mod divides by a zero word is open with its divisor.
+        e.unsure = op == 9 && !b;
+        if (op == 9 && b && *b == 0) {
+            e.unsure = false;
+            e.latches = true;
+        }
+        return e;
+    }
+    const mpz_class p = PatternOf(*a, word);
+    const mpz_class q = PatternOf(*b, word);
+    mpz_class pattern;
+    switch (op) {
+    case 4: pattern = p & q; break;
+    case 5: pattern = p | q; break;
+    case 6: pattern = p ^ q; break;
+    case 7:
+    case 8: pattern = Shifted(p, *b, op == 7, word, settings); break;
+    default: {
+        if (*b == 0) {
+            e.latches = true;
+            return e;
+        }
+        const mpq_class ratio = *a / *b;
+        mpz_class quotient;
+        if (settings.signBit == 1 && settings.roundToMinusInf == 1) {
+            mpz_fdiv_q(quotient.get_mpz_t(), ratio.get_num_mpz_t(), ratio.get_den_mpz_t());
+        } else {
+            mpz_tdiv_q(quotient.get_mpz_t(), ratio.get_num_mpz_t(), ratio.get_den_mpz_t());
+        }
+        e.known = true;
+        e.onWord = true;
+        e.value = *a - *b * mpq_class(quotient);
+        return e;
+    }
+    }
+    e.known = true;
+    e.onWord = true;
+    e.value = ValueOfPattern(pattern, word, settings);
+    return e;
+}
+
+// NOT of the value that the square root would take.
+Expected InvertedWord(const DigitNumber& taken, const Word& word, const Settings& settings) {
+    Expected e;
+    e.onAccumulator = false;
+    if (const std::optional<mpq_class> x = WordOperand(taken, word, settings)) {
+        e.known = true;
+        e.onWord = true;
+        e.value = ValueOfPattern(PatternOf(*x, word) ^ (TwoTo(BitsOf(word)) - 1), word, settings);
+    }
+    return e;
+}
+
+// left op right for any pending operator.
+Expected Apply(Operator op, const DigitNumber& left, const DigitNumber& right,
+               const Settings& settings) {
+    const auto code = static_cast<int32_t>(op);
+    if (IsWordOperator(op)) {
+        return CombineWords(code, left, right, *WordOf(settings.widthMode), settings);
+    }
+    return Combine(code, ValueOf(left), Operand(right, settings), settings.radix);
+}
+
 Expected ExpectedResult(const CoreState& b, CommandCode code) {
     const Settings& s = b.settings;
     Expected e;
+    if (code == Command::Not) {
+        const DigitNumber& taken =
+            b.state.entryState == EntryState::Nothing ? b.state.accumulator : b.state.entry;
+        return InvertedWord(taken, *WordOf(s.widthMode), s);
+    }
     if (code == Command::SquareRoot) {
         e.onAccumulator = false;
         const DigitNumber& taken =
@@ -574,8 +728,7 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
             e.value = right;
             return e;
         }
-        return Combine(static_cast<int32_t>(b.state.pendingOp), ValueOf(b.state.accumulator), right,
-                       s.radix);
+        return Apply(b.state.pendingOp, b.state.accumulator, b.state.entry, s);
     }
     if (b.state.pendingOp == Operator::None) {
         if (entered) {
@@ -584,9 +737,14 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
         }
         return e;
     }
-    const mpq_class right = Operand(entered ? b.state.entry : b.state.operand, s);
-    return Combine(static_cast<int32_t>(b.state.pendingOp), ValueOf(b.state.accumulator), right,
-                   s.radix);
+    return Apply(b.state.pendingOp, b.state.accumulator, entered ? b.state.entry : b.state.operand,
+                 s);
+}
+
+// The state as a command that only refreshes leaves it.
+CalculatorState WithoutBitView(CalculatorState state) {
+    state.binaryShown = 0;
+    return state;
 }
 
 void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator& c,
@@ -617,6 +775,15 @@ void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator
     }
     if (error) {
         return;
+    }
+    if (e.onWord) {
+        // The hexadecimal row, read as written (the word's fixed notation, or a signed value),
+        // gives the result's bit pattern.
+        const mpz_class shown = PatternOf(*ReadRow(view.RowText(Row::Hex), 16), *word);
+        if (shown != PatternOf(result, *word)) {
+            fail("the hexadecimal row is not the pattern " +
+                 mpz_class(PatternOf(result, *word)).get_str(16));
+        }
     }
     const DigitNumber& target = e.onAccumulator ? c.State().accumulator : c.State().entry;
     if (s.radix == 10 && word && s.syncDecimal == 1) {
@@ -715,6 +882,19 @@ void CheckCommandValues(const CoreState& before, CommandCode code, const Calcula
     case Command::Divide:
     case Command::Equals:
     case Command::SquareRoot: CheckArithmetic(before, code, c, view); break;
+    case Command::And:
+    case Command::Or:
+    case Command::Xor:
+    case Command::ShiftLeft:
+    case Command::ShiftRight:
+    case Command::Mod:
+    case Command::Not:
+        if (WordOf(before.settings.widthMode)) {
+            CheckArithmetic(before, code, c, view);
+        } else if (!(c.State() == WithoutBitView(before.state))) {
+            FailCheck("a word operator changed the calculator without a word: " + Describe(view));
+        }
+        break;
     case Command::DecimalInput:
     case Command::HexInput: CheckRadixSwitch(before, c, view); break;
     default: break;

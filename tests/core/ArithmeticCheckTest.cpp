@@ -196,4 +196,100 @@ TEST(ArithmeticCheck, RandomSumsIn32BitWordWithSync) {
     }
 }
 
+// AND, OR, XOR, the shifts and Mod in every integer word, typed in hexadecimal with random
+// signs (+/-). Each operand is its word: the typed value wrapped into the word; its pattern is
+// that word modulo 2^bits. With the sign bit the hexadecimal row shows the result's pattern and
+// the decimal row its two's complement reading; without it both show the value with its sign.
+TEST(ArithmeticCheck, RandomWordOperatorsAgainstGmp) {
+    std::mt19937 random(2424);
+    const char kOperators[] = {'&', '|', 'x', '<', '>', '%'};
+    for (int iteration = 0; iteration < 600; ++iteration) {
+        const int widthMode = static_cast<int>(random() % 5);
+        const int digits = 2 << widthMode;
+        const int bits = 4 * digits;
+        const int signBit = static_cast<int>(random() % 2);
+        const int floor = static_cast<int>(random() % 2);
+        const char op = kOperators[random() % 6];
+        const bool shift = op == '<' || op == '>';
+        const std::string a = RandomDigits(random, 16, digits);
+        // A shift count around the word's width, sometimes beyond it.
+        const std::string b =
+            shift ? mpz_class(static_cast<unsigned long>(random() % (bits + 3))).get_str(16)
+                  : RandomDigits(random, 16, digits);
+        const bool negativeA = random() % 3 == 0;
+        const bool negativeB = random() % 4 == 0;
+        const std::string keys =
+            Lower(a) + (negativeA ? "r" : "") + op + Lower(b) + (negativeB ? "r" : "") + "{Enter}";
+        SCOPED_TRACE(keys + " in the word of " + std::to_string(digits) + " digits, sign bit " +
+                     std::to_string(signBit) + ", floor " + std::to_string(floor));
+
+        const mpz_class modulus = mpz_class(1) << bits;
+        // The word of a typed value, and its pattern.
+        auto wordOf = [&](const mpz_class& v) {
+            if (signBit == 0) {
+                return v; // the magnitude fits; the sign is kept
+            }
+            mpz_class r;
+            mpz_fdiv_r(r.get_mpz_t(), v.get_mpz_t(), modulus.get_mpz_t());
+            return r >= modulus / 2 ? mpz_class(r - modulus) : r;
+        };
+        auto patternOf = [&](const mpz_class& v) {
+            mpz_class r;
+            mpz_fdiv_r(r.get_mpz_t(), v.get_mpz_t(), modulus.get_mpz_t());
+            return r;
+        };
+        const mpz_class x = wordOf(mpz_class(a, 16) * (negativeA ? -1 : 1));
+        const mpz_class y = wordOf(mpz_class(b, 16) * (negativeB ? -1 : 1));
+        const mpz_class px = patternOf(x);
+        const mpz_class py = patternOf(y);
+
+        bool error = false;
+        mpz_class result;
+        switch (op) {
+        case '&': result = px & py; break;
+        case '|': result = px | py; break;
+        case 'x': result = px ^ py; break;
+        case '%':
+            if (y == 0) {
+                error = true;
+            } else if (signBit == 1 && floor == 1) {
+                mpz_fdiv_r(result.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+            } else {
+                mpz_tdiv_r(result.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+            }
+            break;
+        default: {
+            const bool toLeft = (op == '<') != (y < 0);
+            const mpz_class n = abs(y);
+            // An arithmetic right shift divides the signed word by 2^n, rounding down.
+            const mpz_class value = !toLeft && signBit == 1 ? wordOf(px) : px;
+            if (n >= bits) {
+                result = !toLeft && value < 0 ? -1 : 0;
+            } else if (toLeft) {
+                result = patternOf(px << static_cast<mp_bitcnt_t>(n.get_ui()));
+            } else {
+                mpz_fdiv_q_2exp(result.get_mpz_t(), value.get_mpz_t(),
+                                static_cast<mp_bitcnt_t>(n.get_ui()));
+            }
+            break;
+        }
+        }
+        TestCalculator t(Word(widthMode, signBit, 16, 0, floor));
+        RunKeys(t.calculator, keys);
+        if (error) {
+            EXPECT_EQ(t.view.hexRow, kErrorText);
+            continue;
+        }
+        // A pattern with its top bit set reads as negative with the sign bit.
+        const mpz_class shown = op == '%' ? result : wordOf(result);
+        std::string hex = (signBit == 1 ? patternOf(shown) : mpz_class(abs(shown))).get_str(16);
+        for (char& c : hex) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        const std::string sign = signBit == 0 && shown < 0 ? "-" : "";
+        EXPECT_EQ(t.view.hexRow, sign + hex + ".");
+        EXPECT_EQ(t.view.decimalRow, shown.get_str(10) + ".");
+    }
+}
+
 } // namespace

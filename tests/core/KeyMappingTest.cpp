@@ -37,6 +37,14 @@ const KeyCase kMapped[] = {
     {"^", '^', Command::MemoryClear},
     {"Esc is C", 27, Command::Clear},
     {"Enter", 13, Command::Equals},
+    {"ampersand is AND", '&', Command::And},
+    {"bar is OR", '|', Command::Or},
+    {"x is XOR", 'x', Command::Xor},
+    {"X is XOR", 'X', Command::Xor},
+    {"less-than shifts left", '<', Command::ShiftLeft},
+    {"greater-than shifts right", '>', Command::ShiftRight},
+    {"percent is Mod", '%', Command::Mod},
+    {"tilde is NOT", '~', Command::Not},
 };
 
 TEST(KeyMapping, MappedKeys) {

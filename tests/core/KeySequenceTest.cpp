@@ -359,6 +359,106 @@ TEST(KeySequence, ATinyValueIsNeverDrawn) {
     EXPECT_EQ(t.view.decimalRow, "5.");
 }
 
+// The programmer's operators on the word: AND, OR, XOR, the shifts and Mod, and NOT. Each acts
+// on the word of its operands as the hexadecimal row shows it: its bit pattern, or for Mod its
+// value.
+constexpr Settings kU8 = Word(0, 0, 10);
+constexpr Settings kU8Hex = Word(0, 0, 16);
+constexpr Settings kS8 = Word(0, 1, 10);
+constexpr Settings kS8Hex = Word(0, 1, 16);
+constexpr Settings kS8HexFloor = Word(0, 1, 16, 0, 1);
+constexpr Settings kU16 = Word(1, 0, 10);
+constexpr Settings kS16 = Word(1, 1, 10);
+constexpr Settings kS16Floor = Word(1, 1, 10, 0, 1);
+constexpr Settings kS32 = Word(2, 1, 10);
+constexpr Settings kU32Hex = Word(2, 0, 16);
+constexpr Settings kU64 = Word(3, 0, 10);
+constexpr Settings kS64 = Word(3, 1, 10);
+constexpr Settings kU128 = Word(4, 0, 10);
+constexpr Settings kS128 = Word(4, 1, 10);
+constexpr Settings kS128Hex = Word(4, 1, 16);
+constexpr Settings kFixedHex = Word(5, 0, 16);
+constexpr Settings kSignedFixedHex = Word(5, 1, 16);
+constexpr Settings kSignedFixed = Word(5, 1, 10);
+// clang-format off
+const KeyRow kWordOperatorRows[] = {
+    {"AND", kU8Hex, "f0&3c{Enter}", "48.", "30.", "-"},
+    {"XOR", kU8Hex, "5x3{Enter}", "6.", "6.", "-"},
+    {"XOR with the capital key", kU8Hex, "5X3{Enter}", "6.", "6.", "-"},
+    {"OR replaces AND typed before it", kU8Hex, "6&|3{Enter}", "7.", "7.", "-"},
+    {"NOT of zero", kU8Hex, "0~", "255.", "FF.", "-"},
+    {"NOT of zero, signed", kS8, "0~", "-1.", "FF.", "-"},
+    {"NOT of a result", kS16, "53&83{Enter}~", "-18.", "FFEE.", "-"},
+    {"a decimal value beyond the word", kU8, "300&255{Enter}", "44.", "2C.", "-"},
+    {"an unsigned word keeps -1: its pattern is FF", kU8, "1r&240{Enter}", "240.", "F0.", "-"},
+    {"NOT of a value cut toward zero", kS8, "7.5r~", "6.", "6.", "-"},
+    {"NOT of a value cut toward negative infinity", Word(0, 1, 10, 0, 1), "7.5r~", "7.", "7.", "-"},
+    {"NOT of the typed right operand", kU8Hex, "3+5~{Enter}", "253.", "FD.", "-"},
+    {"NOT reads a typed entry as its word", Word(1, 1, 16), "fff4~", "11.", "B.", "-"},
+    {"shift left", kS32, "5<1{Enter}", "10.", "A.", "-"},
+    {"arithmetic shift right", kS8Hex, "80>1{Enter}", "-64.", "C0.", "-"},
+    {"logical shift right", kU8Hex, "80>1{Enter}", "64.", "40.", "-"},
+    {"arithmetic shift right rounds down", kS8Hex, "f9>1{Enter}", "-4.", "FC.", "-"},
+    {"shift left by the width", kU8Hex, "1<8{Enter}", "0.", "0.", "-"},
+    {"arithmetic shift right beyond the width", kS8Hex, "80>9{Enter}", "-1.", "FF.", "-"},
+    {"a negative count shifts the other way", kU16, "8<1r{Enter}", "4.", "4.", "-"},
+    {"a negative count to the left", kU8Hex, "1>1r{Enter}", "2.", "2.", "-"},
+    {"a fractional count is cut", kU16, "1<2.9{Enter}", "4.", "4.", "-"},
+    {"a fractional count in the 4:4 word", kSignedFixedHex, "1<1.8{Enter}", "2.", "2.0000", "-"},
+    {"shift left by 16 in 16 bits", kS16, "1<16{Enter}", "0.", "0.", "-"},
+    {"logical shift right by 16 in 16 bits", kU16, "1r>16{Enter}", "0.", "0.", "-"},
+    {"arithmetic shift right by 16 in 16 bits", kS16, "1r>16{Enter}", "-1.", "FFFF.", "-"},
+    {"a count far beyond the width", kU16, "1<100{Enter}", "0.", "0.", "-"},
+    {"a count far beyond the width, the other way", kU16, "1>100r{Enter}", "0.", "0.", "-"},
+    {"logical shift of an unsigned -1", kU16, "1r>1{Enter}", "32767.", "7FFF.", "-"},
+    {"the bits cross the point", kFixedHex, "1.8>1{Enter}", "0.75", "0.C", "-"},
+    {"NOT of zero in the signed 4:4 word", kSignedFixedHex, "0~", "-1.52587890625e-5", "FFFF.FFFF", "-"},
+    {"NOT of 1.5 in the signed 4:4 word", kSignedFixed, "1.5~", "-1.5000152587890625", "FFFE.7FFF", "-"},
+    {"Mod of a negative fraction", kSignedFixedHex, "1.8r%1{Enter}", "-0.5", "FFFF.8000", "-"},
+    {"Mod cut toward zero", kS8Hex, "f9%2{Enter}", "-1.", "FF.", "-"},
+    {"Mod toward negative infinity", kS8HexFloor, "f9%2{Enter}", "1.", "1.", "-"},
+    {"Mod of a negative decimal", kS16, "7r%2{Enter}", "-1.", "FFFF.", "-"},
+    {"Mod of a negative decimal toward negative infinity", kS16Floor, "7r%2{Enter}", "1.", "1.", "-"},
+    {"Mod by a negative value", kS16, "7%2r{Enter}", "1.", "1.", "-"},
+    {"Mod by a negative value toward negative infinity", kS16Floor, "7%2r{Enter}", "-1.", "FFFF.", "-"},
+    {"Mod in an unsigned word keeps the sign", kU16, "7r%2{Enter}", "-1.", "-1.", "-"},
+    {"Mod by zero latches", kU8Hex, "5%0{Enter}1", "Error", "Error", "-"},
+    {"Mod by a value whose word is zero", kU8, "5%256{Enter}", "Error", "Error", "-"},
+    {"Mod by a fraction below the 4:4 word's unit", Word(5, 0, 10), "5%0.00001{Enter}", "Error", "Error", "-"},
+    {"Mod at an operator", kU8Hex, "5%0+", "Error", "Error", "-"},
+    {"floating: the keys only refresh", kDecimal, "6&2{Enter}", "62.", "3E.", "-"},
+    {"floating: every key only refreshes", kDecimal, "6&|x<>%~2{Enter}", "62.", "3E.", "-"},
+    {"a sum, then a shift", kU16, "1+2<3{Enter}", "24.", "18.", "-"},
+    {"AND, then a sum", kU8Hex, "6&3+1{Enter}", "3.", "3.", "-"},
+    {"equals repeats a shift", kU16, "1<1{Enter}{Enter}{Enter}", "8.", "8.", "-"},
+    {"equals takes the accumulator as the count", kU16, "3<{Enter}", "24.", "18.", "-"},
+    {"the top bit of 128 bits", kS128Hex, "1<7f{Enter}", "-170141183460469231731687303715884105728.", "80000000000000000000000000000000.", "-"},
+    {"the top bit of 128 unsigned bits", kU128, "1<127{Enter}", "170141183460469231731687303715884105728.", "80000000000000000000000000000000.", "-"},
+    {"NOT of zero in 128 bits", kS128, "0~", "-1.", "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.", "-"},
+    {"NOT of zero in 128 unsigned bits", kU128, "0~", "340282366920938463463374607431768211455.", "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.", "-"},
+    {"64 bits: arithmetic shift of -1", kS64, "1r>4{Enter}", "-1.", "FFFFFFFFFFFFFFFF.", "-"},
+    {"64 bits: logical shift of -1", kU64, "1r>60{Enter}", "15.", "F.", "-"},
+    {"32 bits: AND", kU32Hex, "ffffffff&f0f0f0f0{Enter}", "4042322160.", "F0F0F0F0.", "-"},
+    {"the pending operator dropped by the floating format", kU8Hex, "5&{SETTINGS 6 0 0 0}3{Enter}", "3.", "3.", "-"},
+    {"the pending operator kept by another word", kU8Hex, "5&{SETTINGS 1 0 0 0}3{Enter}", "1.", "1.", "-"},
+};
+
+// Each operator right after equals takes the result as its left operand; NOT ends the repeat.
+const KeyRow kWordOperatorAfterEqualsRows[] = {
+    {"AND", kU8, "2+3{Enter}&6{Enter}", "4.", "4.", "-"},
+    {"OR", kU8, "2+3{Enter}|8{Enter}", "13.", "D.", "-"},
+    {"XOR", kU8, "2+3{Enter}x1{Enter}", "4.", "4.", "-"},
+    {"shift left", kU8, "2+3{Enter}<1{Enter}", "10.", "A.", "-"},
+    {"shift right", kU8, "2+3{Enter}>1{Enter}", "2.", "2.", "-"},
+    {"Mod", kU8, "2+3{Enter}%3{Enter}", "2.", "2.", "-"},
+    {"NOT", kU8, "2+3{Enter}~", "250.", "FA.", "-"},
+    {"NOT drops the repeat", kU8, "2+3{Enter}~{Enter}", "250.", "FA.", "-"},
+};
+// clang-format on
+
+TEST(KeySequence, WordOperators) { RUN_TABLE(kWordOperatorRows); }
+TEST(KeySequence, WordOperatorsAfterEquals) { RUN_TABLE(kWordOperatorAfterEqualsRows); }
+
 // AC in hexadecimal input leaves a zero of radix 10 in the accumulator (kept, K6); as the left
 // operand of the next operation it must still give the right result.
 const KeyRow kRadix10ZeroRows[] = {

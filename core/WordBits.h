@@ -1,0 +1,50 @@
+// The programmer's operations on a machine word: the word's value counted in units of its last
+// place, the bit pattern of that count, and AND, OR, XOR, NOT, the shifts and Mod on them.
+#pragma once
+
+#include "Calculator.h"
+#include "DigitNumber.h"
+#include "WordWidth.h"
+
+#include <cstdint>
+
+// Wide enough for the longest word, 32 hexadecimal digits.
+__extension__ typedef unsigned __int128 WordBits;
+
+// A word's value counted in units of its last place (16^-fracDigits): a whole number, given by
+// its magnitude and sign. An unsigned word may hold a negative value (-FF in two digits), so
+// the magnitude goes up to 16^(intDigits + fracDigits) - 1 either way.
+struct WordUnits {
+    WordBits magnitude = 0;
+    bool negative = false;
+
+    bool operator==(const WordUnits&) const = default;
+};
+
+// The units of a radix-16 number that fits the word of format (as FitWidth leaves it): 1.8 in
+// the 4:4 word is 0x18000 units.
+WordUnits ReadWordUnits(const DigitNumber& word, WordFormat format);
+
+// The normalised radix-16 number of the given units of format's word: units / 16^fracDigits.
+// It is not fitted: a pattern with its top bit set is brought to the signed reading by
+// FitWidth afterwards.
+void WriteWordUnits(const WordUnits& units, WordFormat format, DigitNumber& out);
+
+// The word's bit pattern: the units modulo 2^bits, so a negative value gives its two's
+// complement (-1 in two digits is FF), also in an unsigned word.
+WordBits PatternOf(const WordUnits& units, WordFormat format);
+
+// left op right for the word operators AND to Mod, as units of the word:
+//  - AND, OR, XOR combine the two patterns;
+//  - a shift moves left's pattern by the integer part (toward zero) of right, the other way
+//    when right is negative; bits moved out are lost; a right shift repeats the top bit when
+//    signBit is 1 (the signed word floor-divided by 2^n) and brings in zeros when it is 0;
+//  - Mod is left - right * q on the values, q = left / right cut to an integer toward zero,
+//    or toward minus infinity when signBit and roundToMinusInf are both 1. right must not be
+//    zero.
+// The result of AND to the shifts is a pattern (never negative); Mod's keeps its sign.
+WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& right,
+                       WordFormat format, int32_t signBit, int32_t roundToMinusInf);
+
+// NOT: every bit of the pattern inverted.
+WordUnits InvertWordUnits(const WordUnits& units, WordFormat format);
