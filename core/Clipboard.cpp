@@ -35,6 +35,71 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The radix of a whole number written with a prefix: "0o" octal in either input radix, "0b"
+// binary in decimal input only (in hexadecimal input "0b11" is the hexadecimal B11).
+std::optional<int32_t> WholeNumberBase(std::string_view text, int32_t radix) {
+    if (text.size() < 2 || text[0] != '0') {
+        return std::nullopt;
+    }
+    if (text[1] == 'o' || text[1] == 'O') {
+        return 8;
+    }
+    if (radix == 10 && (text[1] == 'b' || text[1] == 'B')) {
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// The commands that type a whole number written in base 2 or 8 (the prefix taken off): C, its
+// digits converted exactly to the input radix, +/- for a negative one. Single separators may
+// stand between digits; a point, any other character, or more integer digits in the input radix
+// than typing takes refuse it. The conversion stops there, so a long text costs little.
+std::optional<std::vector<CommandCode>> WholeNumberCommands(std::string_view text, int32_t base,
+                                                            int32_t radix,
+                                                            int32_t integerDigitLimit,
+                                                            bool negative) {
+    std::vector<int32_t> digits; // in the input radix, the least significant first
+    bool lastWasDigit = false;
+    bool anyDigit = false;
+    for (const char c : text) {
+        if (IsGroupSeparator(c) && lastWasDigit) {
+            lastWasDigit = false;
+            continue;
+        }
+        const int32_t digit = c >= '0' && c <= '9' ? c - '0' : -1;
+        if (digit < 0 || digit >= base) {
+            return std::nullopt;
+        }
+        // digits = digits * base + digit.
+        int32_t carry = digit;
+        for (int32_t& d : digits) {
+            const int32_t value = d * base + carry;
+            d = value % radix;
+            carry = value / radix;
+        }
+        for (; carry > 0; carry /= radix) {
+            digits.push_back(carry % radix);
+        }
+        if (static_cast<int32_t>(digits.size()) > integerDigitLimit) {
+            return std::nullopt;
+        }
+        lastWasDigit = true;
+        anyDigit = true;
+    }
+    if (!anyDigit || !lastWasDigit) {
+        return std::nullopt;
+    }
+    std::vector<CommandCode> commands{Command::Clear};
+    if (digits.empty()) {
+        commands.push_back(0);
+    }
+    commands.insert(commands.end(), digits.rbegin(), digits.rend());
+    if (negative) {
+        commands.push_back(Command::ChangeSign);
+    }
+    return commands;
+}
+
 // The commands that type the number of a pasted text in the given input radix, or nothing
 // when the text is not a number that this radix can take, or has more integer digits (leading
 // zeros aside) than typing takes. Fraction digits beyond the limit stay: typing drops them.
@@ -44,6 +109,10 @@ std::optional<std::vector<CommandCode>> PasteCommands(std::string_view text, int
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         text.remove_prefix(1);
+    }
+    if (const std::optional<int32_t> base = WholeNumberBase(text, radix)) {
+        text.remove_prefix(2);
+        return WholeNumberCommands(text, *base, radix, integerDigitLimit, negative);
     }
     if (radix == 16) {
         const bool prefixed =

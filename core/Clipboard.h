@@ -26,7 +26,9 @@ constexpr size_t kLongestPaste = 4096;
 //
 // Accepted: surrounding white space; one leading "-" or "+"; digits of the input radix
 // (A to F in either case); at most one "."; one group separator (" ", "_" or "'") between
-// two digits; in input radix 16 a "0x" prefix or an "h" suffix. A text that is not such a
-// number, a text longer than kLongestPaste, and any text while an error is latched run no
-// command at all and return false.
+// two digits; in input radix 16 a "0x" prefix or an "h" suffix. A whole number may also be
+// written in octal after "0o", and in decimal input in binary after "0b" ("0b1010_0101" is
+// 165): it is converted exactly to the input radix and typed, with no point allowed. A text
+// that is not such a number, a text longer than kLongestPaste, and any text while an error is
+// latched run no command at all and return false.
 bool PasteNumber(Calculator& calculator, std::string_view text);

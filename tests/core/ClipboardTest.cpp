@@ -61,7 +61,7 @@ struct PasteRow {
     const char* id;
     Settings settings;
     const char* before; // keys before the paste
-    const char* pasted;
+    std::string pasted;
     const char* typed; // the keys that type the same number
     const char* after; // keys after the paste
     const char* decimalRow;
@@ -110,6 +110,21 @@ const PasteRow kAccepted[] = {
     {"an integer word takes no fraction digit", Word(2, 0, 16), "", "1A.8", "{Esc}1a.8", "", "26.",
      "1A."},
     {"decimal input in a word", Word(0, 1, 10), "", "-2", "{Esc}2r", "", "-2.", "FE."},
+    // Whole numbers in binary and octal, converted exactly to the input radix.
+    {"binary with a separator", kDecimal, "", "0b1010_0101", "{Esc}165", "", "165.", "A5."},
+    {"octal", kDecimal, "", "0o17", "{Esc}15", "", "15.", "F."},
+    {"octal in hexadecimal input", kHex, "", "0o17", "{Esc}f", "", "15.", "F."},
+    {"negative binary", kDecimal, "", "-0b101", "{Esc}5r", "", "-5.", "-5."},
+    {"capital prefixes", kDecimal, "", "0B11", "{Esc}3", "", "3.", "3."},
+    {"octal zero", kDecimal, "", "0o000", "{Esc}0", "", "0.", "0."},
+    {"octal that fills the 2-digit word", Word(0, 0, 16), "", "0o377", "{Esc}ff", "", "255.",
+     "FF."},
+    {"0b is hexadecimal digits in hexadecimal input", kHex, "", "0b11", "{Esc}b11", "", "2833.",
+     "B11."},
+    {"a leading zero stays decimal", kDecimal, "", "017", "{Esc}17", "", "17.", "11."},
+    {"binary of forty decimal digits", kDecimal, "", "0b" + std::string(132, '1') /* 2^132 - 1 */,
+     "{Esc}5444517870735015415413993718908291383295", "",
+     "5444517870735015415413993718908291383295.", "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF."},
 };
 
 TEST(Paste, AcceptedTextsEnterTheNumberAsTyped) {
@@ -178,6 +193,14 @@ const RefusedRow kRefused[] = {
     {"a separator after the prefix", kHex, "0x_FF"},
     {"a separator before the suffix", kHex, "FF_h"},
     {"a copied scientific hexadecimal text", kHex, "A.7C5Ae-5"},
+    {"octal beyond the 2-digit word", Word(0, 0, 16), "0o777"},
+    {"the binary prefix alone", kDecimal, "0b"},
+    {"a separator after the binary prefix", kDecimal, "0b_1"},
+    {"an 8 in octal", kDecimal, "0o8"},
+    {"a point in binary", kDecimal, "0b1.1"},
+    {"a separator last in octal", kDecimal, "0o17_"},
+    {"binary of forty-one decimal digits", kDecimal, "0b1" + std::string(133, '0')},
+    {"a long run of binary digits", kDecimal, "0b" + std::string(4000, '1')},
     // More integer digits than typing takes: pasting the first ones would give a value
     // many times smaller.
     {"44 integer digits", kDecimal, "12345678901234567890123456789012345678901234"},

@@ -48,6 +48,21 @@ TEST(Driver, Scripts) {
         {"an empty paste", {"7{PASTE }"}, "", Block("7.", "7.", "-")},
         {"no paste while an error is latched", {"1/0{Enter}{PASTE 5}"}, "",
          Block("Error", "Error", "-")},
+        {"AND on the word", {"--width-mode", "0", "--hex", "f0&3c{Enter}"}, "",
+         Block("48.", "30.", "-")},
+        {"NOT in the signed 4:4 word", {"--width-mode", "5", "--sign-bit", "--hex", "0~"}, "",
+         Block("-1.52587890625e-5", "FFFF.FFFF", "-")},
+        {"the programmer keys without a word", {"6&|x<>%~2{Enter}"}, "", Block("62.", "3E.", "-")},
+        {"binary paste", {"{PASTE 0b1010_0101}"}, "", Block("165.", "A5.", "-")},
+        {"octal paste", {"{PASTE 0o17}"}, "", Block("15.", "F.", "-")},
+        {"octal paste in hexadecimal input", {"--hex", "{PASTE 0o17}"}, "", Block("15.", "F.", "-")},
+        {"negative binary paste", {"{PASTE -0b101}"}, "", Block("-5.", "-5.", "-")},
+        {"octal paste into the 2-digit word", {"--width-mode", "0", "--hex", "{PASTE 0o377}"}, "",
+         Block("255.", "FF.", "-")},
+        {"octal paste beyond the 2-digit word", {"--width-mode", "0", "--hex", "7{PASTE 0o777}"},
+         "", Block("7.", "7.", "-")},
+        {"refused binary and octal pastes", {"7{PASTE 0b}{PASTE 0b_1}{PASTE 0o8}{PASTE 0b1.1}"}, "",
+         Block("7.", "7.", "-")},
     };
     // clang-format on
     for (const DriverRow& row : rows) {
