@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ContextMenu</name>
+    <message>
+        <source>AND (論理積)</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>AND: ビットごとの論理積 (キー &amp;)</source>
+        <translation>AND: bitwise and (key &amp;)</translation>
+    </message>
+    <message>
+        <source>OR (論理和)</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>OR: ビットごとの論理和 (キー |)</source>
+        <translation>OR: bitwise or (key |)</translation>
+    </message>
+    <message>
+        <source>XOR (排他的論理和)</source>
+        <translation>XOR</translation>
+    </message>
+    <message>
+        <source>XOR: ビットごとの排他的論理和 (キー X)</source>
+        <translation>XOR: bitwise exclusive or (key X)</translation>
+    </message>
+    <message>
+        <source>NOT (ビット反転)</source>
+        <translation>NOT</translation>
+    </message>
+    <message>
+        <source>NOT: すべてのビットを反転 (キー ~)</source>
+        <translation>NOT: every bit inverted (key ~)</translation>
+    </message>
+    <message>
+        <source>左シフト</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>左シフト: 右の数だけビットを左へ (キー &lt;)</source>
+        <translation>Shift left: the bits moved left by the right operand (key &lt;)</translation>
+    </message>
+    <message>
+        <source>右シフト</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>右シフト: 右の数だけビットを右へ (キー &gt;)</source>
+        <translation>Shift right: the bits moved right by the right operand (key &gt;)</translation>
+    </message>
+    <message>
+        <source>Mod (剰余)</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Mod: 割り算の余り (キー %)</source>
+        <translation>Mod: the remainder of the division (key %)</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>入力の基数の行をコピー (Ctrl+C)</source>
+        <translation>Copy the row of the input radix (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>もう一方の行をコピー</source>
+        <translation>Copy the other row</translation>
+    </message>
+    <message>
+        <source>もう一方の行をコピー (Ctrl+Shift+C)</source>
+        <translation>Copy the other row (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>数を貼り付け (Ctrl+V)</source>
+        <translation>Paste a number (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Tavolin について</source>
+        <translation>About Tavolin</translation>
+    </message>
+    <message>
+        <source>版、ライセンス、説明書の場所</source>
+        <translation>Version, licence and where the manual is</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tavolin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;10進と16進を同時に表示するプログラマー向けの電卓。&lt;/p&gt;&lt;p&gt;(C) 2026 Tavolin authors&lt;br&gt;MIT ライセンス&lt;/p&gt;&lt;p&gt;説明書: &lt;tt&gt;man&amp;nbsp;tavolin&lt;/tt&gt;、&lt;tt&gt;man&amp;nbsp;tavolin-keys&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tavolin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A programmer&apos;s calculator that shows every value in decimal and hexadecimal at once.&lt;/p&gt;&lt;p&gt;(C) 2026 Tavolin authors&lt;br&gt;MIT License&lt;/p&gt;&lt;p&gt;Manuals: &lt;tt&gt;man&amp;nbsp;tavolin&lt;/tt&gt; and &lt;tt&gt;man&amp;nbsp;tavolin-keys&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>設定</source>

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "CaptionStyle.h"
+#include "ContextMenu.h"
 #include "Clipboard.h"
 #include "DisplayRow.h"
 #include "MemoryIndicator.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -170,7 +172,7 @@ QByteArray TypedCharacters(const QKeyEvent& event) {
 
 // The keys that type no character and reach no command of the key mapping: the clipboard and
 // the keyboard bit view.
-enum class ComfortKey { None, Copy, CopyOtherRow, Paste, Bits };
+enum class ComfortKey { None, Copy, CopyOtherRow, Paste, Bits, Menu };
 
 ComfortKey ComfortKeyOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -187,6 +189,9 @@ ComfortKey ComfortKeyOf(const QKeyEvent& event) {
     }
     if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_Insert)
         return ComfortKey::Paste;
+    // The Menu key comes as a context-menu event of its own; Shift+F10 does not.
+    if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_F10)
+        return ComfortKey::Menu;
     return ComfortKey::None;
 }
 
@@ -433,6 +438,31 @@ void TForm1::PasteFromClipboard() {
     }
 }
 
+void TForm1::ShowContextMenu(const QPoint& globalPosition) {
+    if (m_contextMenu == nullptr) {
+        m_contextMenu = new ContextMenu(this, {[this](bool otherRow) { CopyRow(otherRow); },
+                                               [this] { PasteFromClipboard(); },
+                                               [this](CommandCode code) {
+                                                   setFocus(Qt::OtherFocusReason);
+                                                   m_calculator->ExecuteCommand(code);
+                                               },
+                                               [this] { ShowAboutBox(this); }});
+    }
+    m_contextMenu->Open(globalPosition, m_calculator->CurrentSettings().Format().HasWord());
+}
+
+// Opened from the keyboard, the menu stands below the left end of the hexadecimal row.
+QPoint TForm1::KeyboardMenuPosition() const {
+    return mapToGlobal(QPoint(m_label2->x(), m_label2->geometry().bottom() + 1));
+}
+
+// A right click anywhere but on the hexadecimal row (whose mouse buttons show the bits), or
+// the Menu key.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    ShowContextMenu(event->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPosition()
+                                                                   : event->globalPos());
+}
+
 bool TForm1::ComfortKeyPress(const QKeyEvent& event) {
     // While Ctrl+B holds the bits, the keyboard's repeats of B are no typed digits, also
     // after Ctrl was let go first.
@@ -443,6 +473,7 @@ bool TForm1::ComfortKeyPress(const QKeyEvent& event) {
     case ComfortKey::Copy: CopyRow(false); break;
     case ComfortKey::CopyOtherRow: CopyRow(true); break;
     case ComfortKey::Paste: PasteFromClipboard(); break;
+    case ComfortKey::Menu: ShowContextMenu(KeyboardMenuPosition()); break;
     case ComfortKey::Bits:
         // Held like the mouse button on the hexadecimal row; a repeat does not show it again.
         if (!event.isAutoRepeat()) {
@@ -497,6 +528,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: Label2MouseDown(); return true;
         case QEvent::MouseButtonRelease: Label2MouseUp(); return true;
+        // Any mouse button held there shows the bits: a right click opens no menu.
+        case QEvent::ContextMenu: return true;
         default: return false;
         }
     }

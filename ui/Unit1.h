@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class ContextMenu;
 class DisplayRow;
 class QLabel;
 class QPushButton;
@@ -56,6 +57,10 @@ public:
     void CopyRow(bool otherRow);
     void PasteFromClipboard();
 
+    // The context menu (a right click, the Menu key or Shift+F10): the clipboard, the
+    // operators on the word and the About box. Made at its first opening.
+    void ShowContextMenu(const QPoint& globalPosition);
+
 signals:
     // A pasted text that is not a number of the input radix; the window beeps.
     void PasteRefused();
@@ -64,6 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -76,12 +82,14 @@ private:
     // The clipboard keys and Ctrl+B; each returns whether the event was one of them.
     bool ComfortKeyPress(const QKeyEvent& event);
     bool ComfortKeyRelease(const QKeyEvent& event);
+    QPoint KeyboardMenuPosition() const;
     static int RowIndex(Row row) { return row == Row::Decimal ? 0 : 1; }
 
     // Worked out at creation and used again by the save at exit.
     QString m_settingsPath;
     std::unique_ptr<Calculator> m_calculator;
     TForm2* m_settingsDialog = nullptr;
+    ContextMenu* m_contextMenu = nullptr;
 
     // The row texts as the core last set them; a copy reads them, never the labels.
     std::string m_rowTexts[2];

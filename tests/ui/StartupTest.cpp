@@ -200,6 +200,11 @@ private slots:
         QCoreApplication::sendEvent(&thrower, &event);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, application->RethrowPending());
         application->RethrowPending(); // nothing left to throw
+        // The caught exception asked the message loop to end, and with no loop running that
+        // request would end every modal loop of the later tests at once. A loop run to its
+        // end clears it, as the program's own loop does.
+        QTimer::singleShot(0, application, &QCoreApplication::quit);
+        QCoreApplication::exec();
     }
 
 private:

@@ -11,6 +11,7 @@ int RunSettingsFileTests(int argc, char** argv);
 int RunSettingsLocationTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
+int RunContextMenuTests(int argc, char** argv);
 int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
@@ -21,8 +22,8 @@ int main(int argc, char* argv[]) {
     TavolinApplication application(argc, argv);
     int failures = 0;
     for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunMainWindowTests,
-                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunProgramTests,
-                     RunDesktopTests, RunLanguageTests}) {
+                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunContextMenuTests,
+                     RunProgramTests, RunDesktopTests, RunLanguageTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {

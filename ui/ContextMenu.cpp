@@ -1,0 +1,126 @@
+// The context menu's items and the About box.
+#include "ContextMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+struct WordItem {
+    const char* name; // the action's object name
+    const char* caption;
+    const char* hint; // what it does in plain words, with its key
+    CommandCode code;
+    int key; // the key that sends the same command, shown beside the caption
+};
+
+// The operators on the word, in the menu's order. The captions and hints are the Japanese
+// texts; desktop/tavolin_en.ts holds their English.
+constexpr WordItem kWordItems[] = {
+    {"MenuAnd", QT_TRANSLATE_NOOP("ContextMenu", "AND (論理積)"),
+     QT_TRANSLATE_NOOP("ContextMenu", "AND: ビットごとの論理積 (キー &)"), Command::And,
+     Qt::Key_Ampersand},
+    {"MenuOr", QT_TRANSLATE_NOOP("ContextMenu", "OR (論理和)"),
+     QT_TRANSLATE_NOOP("ContextMenu", "OR: ビットごとの論理和 (キー |)"), Command::Or, Qt::Key_Bar},
+    {"MenuXor", QT_TRANSLATE_NOOP("ContextMenu", "XOR (排他的論理和)"),
+     QT_TRANSLATE_NOOP("ContextMenu", "XOR: ビットごとの排他的論理和 (キー X)"), Command::Xor,
+     Qt::Key_X},
+    {"MenuNot", QT_TRANSLATE_NOOP("ContextMenu", "NOT (ビット反転)"),
+     QT_TRANSLATE_NOOP("ContextMenu", "NOT: すべてのビットを反転 (キー ~)"), Command::Not,
+     Qt::Key_AsciiTilde},
+    {"MenuShiftLeft", QT_TRANSLATE_NOOP("ContextMenu", "左シフト"),
+     QT_TRANSLATE_NOOP("ContextMenu", "左シフト: 右の数だけビットを左へ (キー <)"),
+     Command::ShiftLeft, Qt::Key_Less},
+    {"MenuShiftRight", QT_TRANSLATE_NOOP("ContextMenu", "右シフト"),
+     QT_TRANSLATE_NOOP("ContextMenu", "右シフト: 右の数だけビットを右へ (キー >)"),
+     Command::ShiftRight, Qt::Key_Greater},
+    {"MenuMod", QT_TRANSLATE_NOOP("ContextMenu", "Mod (剰余)"),
+     QT_TRANSLATE_NOOP("ContextMenu", "Mod: 割り算の余り (キー %)"), Command::Mod, Qt::Key_Percent},
+};
+
+// Draws the key beside a caption as written: there a lone "&" is the AND key, not the mark of
+// a mnemonic that the menu would hide.
+class MenuKeyStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const qsizetype tab = item != nullptr ? item->text.indexOf(u'\t') : -1;
+        if (element != CE_MenuItem || tab < 0) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem escaped(*item);
+        escaped.text =
+            item->text.left(tab + 1) + item->text.mid(tab + 1).replace(u'&', QStringLiteral("&&"));
+        QProxyStyle::drawControl(element, &escaped, painter, widget);
+    }
+};
+
+// An item with its key shown beside the caption. The shortcut acts only while the menu itself
+// has the keyboard: the window reads the same keys as typed characters.
+QAction* AddItem(QMenu& menu, const char* name, const QString& caption, const QString& hint,
+                 const QKeySequence& key) {
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
+}
+
+} // namespace
+
+ContextMenu::ContextMenu(QWidget* parent, Handlers handlers) : QMenu(parent) {
+    setObjectName(QStringLiteral("ContextMenu"));
+    auto* style = new MenuKeyStyle;
+    style->setParent(this);
+    setStyle(style);
+    setToolTipsVisible(true);
+    QAction* copy = AddItem(*this, "MenuCopy", tr("コピー"), tr("入力の基数の行をコピー (Ctrl+C)"),
+                            QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(copy, &QAction::triggered, this, [handlers] { handlers.copy(false); });
+    QAction* copyOther = AddItem(*this, "MenuCopyOther", tr("もう一方の行をコピー"),
+                                 tr("もう一方の行をコピー (Ctrl+Shift+C)"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copyOther, &QAction::triggered, this, [handlers] { handlers.copy(true); });
+    QAction* paste = AddItem(*this, "MenuPaste", tr("貼り付け"), tr("数を貼り付け (Ctrl+V)"),
+                             QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(paste, &QAction::triggered, this, handlers.paste);
+    addSeparator();
+    for (const auto& item : kWordItems) {
+        QAction* action =
+            AddItem(*this, item.name, tr(item.caption), tr(item.hint), QKeySequence(item.key));
+        connect(action, &QAction::triggered, this,
+                [send = handlers.send, code = item.code] { send(code); });
+        m_wordActions.push_back(action);
+    }
+    addSeparator();
+    QAction* about = AddItem(*this, "MenuAbout", tr("Tavolin について"),
+                             tr("版、ライセンス、説明書の場所"), QKeySequence());
+    connect(about, &QAction::triggered, this, handlers.about);
+}
+
+void ContextMenu::Open(const QPoint& globalPosition, bool hasWord) {
+    for (QAction* action : m_wordActions)
+        action->setEnabled(hasWord);
+    popup(globalPosition);
+}
+
+void ShowAboutBox(QWidget* parent) {
+    const QString text =
+        QCoreApplication::translate(
+            "ContextMenu",
+            "<p><b>Tavolin %1</b></p>"
+            "<p>10進と16進を同時に表示するプログラマー向けの電卓。</p>"
+            "<p>(C) 2026 Tavolin authors<br>MIT ライセンス</p>"
+            "<p>説明書: <tt>man&nbsp;tavolin</tt>、<tt>man&nbsp;tavolin-keys</tt></p>")
+            .arg(QStringLiteral(TAVOLIN_VERSION));
+    QMessageBox::about(parent, QCoreApplication::translate("ContextMenu", "Tavolin について"),
+                       text);
+}
