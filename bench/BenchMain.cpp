@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -40,12 +41,20 @@ public:
                     "its goal\n");
         std::printf("%-50s %12s %12s %8s %12s %9s\n", "benchmark", "median", "budget", "", "MPFR",
                     "ratio");
+        // The operators on the word may cost a tenth of the slowest command of the others.
+        double slowestCommand = 0;
+        for (const std::string& name : m_order) {
+            if (name.rfind("BM_ExecuteCommand_", 0) == 0 || name.rfind("BM_ShowBitView_", 0) == 0) {
+                slowestCommand = std::max(slowestCommand, Median(name));
+            }
+        }
         for (const std::string& name : m_order) {
             if (name.rfind("BM_Mpfr_", 0) == 0) {
                 continue;
             }
             const double median = Median(name);
-            const double budget = BudgetNanoseconds(name);
+            const double budget = name.rfind("BM_WordCommand_", 0) == 0 ? slowestCommand / 10
+                                                                        : BudgetNanoseconds(name);
             std::printf("%-50s %12s", name.c_str(), Format(median).c_str());
             if (budget > 0) {
                 std::printf(" %12s %8s", Format(budget).c_str(),

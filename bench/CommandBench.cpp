@@ -114,6 +114,63 @@ void BM_ShowBitView_Signed44Word(benchmark::State& state) {
     }
 }
 
+// The operators on the word, each as the equals that applies it, with operands that cost the
+// most: typed in decimal, so that each is converted to hexadecimal to find its word, and the
+// result converted back. In the signed 128-bit word the operands have 38 digits; in the signed
+// 4:4 word they have 40, most of them fraction digits.
+constexpr Settings kSigned128Decimal{4, 1, 0, 0, 10};
+constexpr Settings kSignedFixedDecimal{5, 1, 0, 0, 10};
+
+void RunWordOperator(benchmark::State& state, const Settings& settings, char key,
+                     const std::string& left, const std::string& right) {
+    BenchCalculator b(settings);
+    TypeKeys(b.calculator, Join({left, std::string(1, key), right}));
+    RunCommand(state, b.calculator, Command::Equals);
+}
+
+std::string Long128(unsigned seed) { return SeededDigits(seed, 38, 10); }
+std::string LongFixed(unsigned seed) { return Join({"1234.", SeededDigits(seed, 36, 10)}); }
+
+void BM_WordCommand_And128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, '&', Long128(41), Long128(42));
+}
+void BM_WordCommand_Or128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, '|', Long128(43), Long128(44));
+}
+void BM_WordCommand_Xor128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, 'x', Long128(45), Long128(46));
+}
+void BM_WordCommand_ShiftLeft128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, '<', Long128(47), "77");
+}
+void BM_WordCommand_ShiftRight128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, '>', Long128(48), "77");
+}
+void BM_WordCommand_Mod128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, '%', Long128(49), SeededDigits(50, 19, 10));
+}
+void BM_WordCommand_AndFixed(benchmark::State& state) {
+    RunWordOperator(state, kSignedFixedDecimal, '&', LongFixed(51), LongFixed(52));
+}
+void BM_WordCommand_ModFixed(benchmark::State& state) {
+    RunWordOperator(state, kSignedFixedDecimal, '%', LongFixed(53),
+                    Join({"3.", SeededDigits(54, 38, 10)}));
+}
+
+// NOT of a typed entry, which it replaces at once.
+void RunNot(benchmark::State& state, const Settings& settings, const std::string& typed) {
+    BenchCalculator b(settings);
+    TypeKeys(b.calculator, typed);
+    RunCommand(state, b.calculator, Command::Not);
+}
+
+void BM_WordCommand_Not128(benchmark::State& state) {
+    RunNot(state, kSigned128Decimal, Long128(55));
+}
+void BM_WordCommand_NotFixed(benchmark::State& state) {
+    RunNot(state, kSignedFixedDecimal, LongFixed(56));
+}
+
 } // namespace
 
 BENCHMARK(BM_ExecuteCommand_DigitIntoHexFraction);
@@ -125,3 +182,13 @@ BENCHMARK(BM_ExecuteCommand_SyncDecimalResult);
 BENCHMARK(BM_ExecuteCommand_SwitchToDecimal);
 BENCHMARK(BM_ExecuteCommand_SwitchToHex);
 BENCHMARK(BM_ShowBitView_Signed44Word);
+BENCHMARK(BM_WordCommand_And128);
+BENCHMARK(BM_WordCommand_Or128);
+BENCHMARK(BM_WordCommand_Xor128);
+BENCHMARK(BM_WordCommand_ShiftLeft128);
+BENCHMARK(BM_WordCommand_ShiftRight128);
+BENCHMARK(BM_WordCommand_Mod128);
+BENCHMARK(BM_WordCommand_Not128);
+BENCHMARK(BM_WordCommand_AndFixed);
+BENCHMARK(BM_WordCommand_ModFixed);
+BENCHMARK(BM_WordCommand_NotFixed);

@@ -50,6 +50,8 @@ constexpr int kRowBufferSize = 50;
 
 enum class Row { Decimal, Hex }; // Label1, Label2
 
+struct WordUnits; // a word's value in units of its last place (WordBits.h)
+
 // What the core needs of its window, and nothing more.
 class CalculatorView {
 public:
@@ -191,7 +193,9 @@ private:
     bool Compute(Operator op, const DigitNumber& right, DigitNumber& result) const;
     bool ComputeOnWords(Operator op, const DigitNumber& right, DigitNumber& result) const;
     DigitNumber WordOf(const DigitNumber& value) const;
-    void ToInputRadix(DigitNumber& word) const;
+    std::optional<WordUnits> DecimalUnitsOf(const DigitNumber& value) const;
+    WordUnits WordUnitsOf(const DigitNumber& value) const;
+    void WriteWordResult(const WordUnits& units, DigitNumber& result) const;
 
     // The display refresh and its three sources.
     void Refresh();

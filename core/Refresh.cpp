@@ -1,5 +1,6 @@
 // The display refresh: both rows redrawn from the register on display, with the word width
-// on the hexadecimal side and, with syncDecimal, the decimal value following the word.
+// on the hexadecimal side (WordOf: the word of a decimal value) and, with syncDecimal, the
+// decimal value following the word.
 #include "Calculator.h"
 #include "CoreInternal.h"
 
@@ -33,17 +34,13 @@ void Calculator::ShowRounded(Row row, const DigitNumber& value) {
 // the other row shows the value normalised (and, in hexadecimal, fitted to the word).
 void Calculator::RefreshTyping() {
     char text[kRowBufferSize];
-    DigitNumber w1 = WorkNumber();
-    DigitNumber w2 = WorkNumber();
     FormatNumber(m_state.entry, text, sizeof text, -1, NoAppendedExponent, 0);
     if (m_settings.radix == 10) {
         SetRow(Row::Decimal, text);
-        w2 = m_state.entry;
-        NormalizeNumber(w2);
-        ConvertRadix(w2, 16, w1);
-        FitWidth(w1);
-        ShowRounded(Row::Hex, w1);
+        ShowRounded(Row::Hex, WordOf(m_state.entry));
     } else {
+        DigitNumber w1 = WorkNumber();
+        DigitNumber w2 = WorkNumber();
         SetRow(Row::Hex, text);
         w1 = m_state.entry;
         FitWidth(w1); // works on the typed digits: F, F in the signed 2-digit word reads -1
@@ -58,8 +55,7 @@ void Calculator::RefreshSetValue() {
     DigitNumber w2 = WorkNumber();
     if (m_settings.radix == 10) {
         ShowRounded(Row::Decimal, m_state.entry);
-        ConvertRadix(m_state.entry, 16, w1);
-        FitWidth(w1);
+        w1 = WordOf(m_state.entry);
         if (!Format().IsFloating() && m_settings.syncDecimal == 1) {
             // The entry takes the decimal reading of the word, so later operations go on
             // from the wrapped value.
@@ -85,14 +81,11 @@ void Calculator::RefreshResult() {
     DigitNumber w1 = WorkNumber();
     if (m_settings.radix == 10) {
         ShowRounded(Row::Decimal, m_state.accumulator);
-        ConvertRadix(m_state.accumulator, 16, w1);
-        if (!Format().IsFloating()) {
-            FitWidth(w1);
-            if (m_settings.syncDecimal == 1) {
-                // The accumulator takes the decimal reading of the word, unrounded.
-                ConvertRadix(w1, 10, m_state.accumulator);
-                ShowRounded(Row::Decimal, m_state.accumulator);
-            }
+        w1 = WordOf(m_state.accumulator);
+        if (!Format().IsFloating() && m_settings.syncDecimal == 1) {
+            // The accumulator takes the decimal reading of the word, unrounded.
+            ConvertRadix(w1, 10, m_state.accumulator);
+            ShowRounded(Row::Decimal, m_state.accumulator);
         }
         ShowRounded(Row::Hex, w1);
     } else {

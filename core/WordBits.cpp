@@ -1,6 +1,8 @@
 // The word's value as a count of units, its bit pattern, and the operations on patterns.
 #include "WordBits.h"
 
+#include "CoreInternal.h"
+
 #include <cassert>
 
 namespace {
@@ -43,7 +45,121 @@ WordUnits Remainder(const WordUnits& left, const WordUnits& right, bool floor) {
     return r;
 }
 
+// The value a pattern stands for in a signed word: with its top bit set, the pattern minus
+// 2^bits.
+WordUnits SignedReading(WordBits pattern, WordFormat format) {
+    const WordBits mask = MaskOf(format);
+    if (((pattern >> (BitsOf(format) - 1)) & 1) == 0) {
+        return {pattern, false};
+    }
+    return {(~pattern + 1) & mask, true};
+}
+
+// The conversion to hexadecimal is exact down to the word's last place, and finds every
+// nonzero digit below it, for a value of at most 50 significant digits (its remainders then
+// fit the 50 places that the conversion keeps, and it ends before the powers of 16 that are
+// longer than that) below 10^48 (its 50 hexadecimal digits start at most at 16^39, so they
+// reach 16^-10); from 10^-99 on it lies within the table of powers. A longer register, such as
+// a hexadecimal fraction converted to decimal, whose far places the conversion does not see,
+// takes the conversion.
+constexpr int32_t kExactDecimalExponent = 47;
+
+// 10^19, the largest power of ten in 64 bits.
+constexpr uint64_t kTenTo19 = 10'000'000'000'000'000'000u;
+
+// Writes the decimal digits of n, most significant first, and returns their count (at most 39).
+int32_t DecimalDigits(WordBits n, int32_t* digits) {
+    // Three parts of up to 19 digits, so that only two divisions are 128-bit ones.
+    uint64_t parts[3];
+    int32_t count = 0;
+    while (n != 0) {
+        parts[count++] = static_cast<uint64_t>(n % kTenTo19);
+        n /= kTenTo19;
+    }
+    int32_t written = 0;
+    for (int32_t part = count - 1; part >= 0; --part) {
+        char reversed[19];
+        int32_t length = 0;
+        for (uint64_t p = parts[part]; p != 0 || (part < count - 1 && length < 19); p /= 10) {
+            reversed[length++] = static_cast<char>(p % 10);
+        }
+        while (length > 0) {
+            digits[written++] = reversed[--length];
+        }
+    }
+    return written;
+}
+
 } // namespace
+
+std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, WordFormat format,
+                                          int32_t signBit, int32_t roundToMinusInf) {
+    assert(value.radix == 10 && format.HasWord());
+    if (value.length == 0) {
+        return WordUnits{};
+    }
+    if (value.exponent > kExactDecimalExponent || value.exponent < -kDisplayExponentLimit ||
+        value.length > kRestingPrecision.workDigits) {
+        return std::nullopt;
+    }
+    // The value in units of the word's last place: times 16^fracDigits, exact.
+    DigitNumber scaled;
+    const DigitNumber* units = &value;
+    if (format.FracDigits() > 0) {
+        MulBySmall(value, 1 << (4 * format.FracDigits()), scaled);
+        units = &scaled;
+    }
+    // Its whole part modulo 2^128 (the arithmetic wraps), and whether a fraction is dropped.
+    WordBits whole = 0;
+    bool dropped = false;
+    for (int32_t i = 0; i < units->length; ++i) {
+        assert(units->digits[i] >= 0 && units->digits[i] < 10);
+        if (units->exponent - i >= 0) {
+            whole = whole * 10 + static_cast<WordBits>(units->digits[i]);
+        } else if (units->digits[i] != 0) {
+            dropped = true;
+        }
+    }
+    for (int32_t place = units->exponent - units->length + 1; place > 0; --place) {
+        whole *= 10; // the whole part's zeros after its last stored digit
+    }
+    const bool negative = value.negative == 1;
+    // Toward minus infinity a negative value with a dropped fraction goes one unit further.
+    if (signBit == 1 && roundToMinusInf == 1 && negative && dropped) {
+        whole += 1;
+    }
+    const WordBits magnitude = whole & MaskOf(format);
+    if (magnitude == 0) {
+        return WordUnits{};
+    }
+    if (signBit == 0) {
+        return WordUnits{magnitude, negative};
+    }
+    return SignedReading(negative ? (~magnitude + 1) & MaskOf(format) : magnitude, format);
+}
+
+void WriteDecimalWordUnits(const WordUnits& units, WordFormat format, DigitNumber& out) {
+    ClearNumber(out, 10);
+    if (units.magnitude == 0) {
+        return;
+    }
+    // units / 16^F = units * 5^(4F) / 10^(4F); only the 4:4 word has fraction digits, and its
+    // 32 bits times 5^16 stay far below 2^128.
+    WordBits scaled = units.magnitude;
+    int32_t places = 0;
+    if (format.FracDigits() > 0) {
+        assert(BitsOf(format) <= 32);
+        for (int32_t i = 0; i < 4 * format.FracDigits(); ++i) {
+            scaled *= 5;
+        }
+        places = 4 * format.FracDigits();
+    }
+    const int32_t count = DecimalDigits(scaled, out.digits);
+    out.length = count;
+    out.exponent = count - 1 - places;
+    out.negative = units.negative ? 1 : 0;
+    NormalizeNumber(out); // strips the trailing zeros
+}
 
 WordUnits ReadWordUnits(const DigitNumber& word, WordFormat format) {
     assert(format.HasWord() && word.radix == 16);

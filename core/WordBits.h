@@ -7,6 +7,7 @@
 #include "WordWidth.h"
 
 #include <cstdint>
+#include <optional>
 
 // Wide enough for the longest word, 32 hexadecimal digits.
 __extension__ typedef unsigned __int128 WordBits;
@@ -24,6 +25,18 @@ struct WordUnits {
 // The units of a radix-16 number that fits the word of format (as FitWidth leaves it): 1.8 in
 // the 4:4 word is 0x18000 units.
 WordUnits ReadWordUnits(const DigitNumber& word, WordFormat format);
+
+// The units of the word of a decimal value: the same as converting it to hexadecimal and
+// fitting it to the word with the given options (FitWidth), computed from its decimal digits.
+// That is exact where the conversion is exact down to the word's last place, for values of at
+// most 50 significant digits below 10^48 and from 10^-99 on; for any other value it gives
+// nothing and the conversion must be made. value is normalised.
+std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, WordFormat format,
+                                          int32_t signBit, int32_t roundToMinusInf);
+
+// The exact decimal value of a word's units, units / 16^fracDigits, normalised: at most 39
+// integer digits, or in the 4:4 word 5 integer and 16 fraction digits.
+void WriteDecimalWordUnits(const WordUnits& units, WordFormat format, DigitNumber& out);
 
 // The normalised radix-16 number of the given units of format's word: units / 16^fracDigits.
 // It is not fitted: a pattern with its top bit set is brought to the signed reading by

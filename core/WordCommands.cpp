@@ -4,14 +4,19 @@
 #include "CoreInternal.h"
 #include "WordBits.h"
 
+#include <optional>
+
 // The word of a value: what the hexadecimal row shows for it. A decimal value is converted to
 // hexadecimal first; either is then fitted to the word (-1 is FF in the signed 2-digit word,
-// and stays -1 in the unsigned one).
+// and stays -1 in the unsigned one). Without a word it is the value in hexadecimal.
 DigitNumber Calculator::WordOf(const DigitNumber& value) const {
     DigitNumber word = WorkNumber();
     if (value.radix == 16) {
         word = value;
         NormalizeNumber(word);
+    } else if (const std::optional<WordUnits> units = DecimalUnitsOf(value)) {
+        WriteWordUnits(*units, Format(), word); // the conversion spared
+        return word;
     } else {
         ConvertRadix(value, 16, word);
     }
@@ -19,53 +24,56 @@ DigitNumber Calculator::WordOf(const DigitNumber& value) const {
     return word;
 }
 
-// A word's value in the input radix. In decimal input it is exact (at most 39 integer and 16
-// fraction digits): the whole number of units of the word's last place is converted, which
-// ends when its remainder clears, and multiplied by the exact decimal 16^-fracDigits.
-// Converting the fraction itself would fill the places beyond the 50th from cut powers.
-void Calculator::ToInputRadix(DigitNumber& word) const {
-    if (m_settings.radix != 10) {
-        return;
+// The units of the word of a decimal value worked out from its decimal digits, where a word is
+// chosen and that is exact.
+std::optional<WordUnits> Calculator::DecimalUnitsOf(const DigitNumber& value) const {
+    if (!Format().HasWord()) {
+        return std::nullopt;
     }
-    const int32_t fracDigits = Format().FracDigits();
-    word.exponent += fracDigits; // the value in units
-    DigitNumber units = WorkNumber();
-    ConvertRadix(word, 10, units);
-    if (fracDigits == 0 || units.length == 0) {
-        word = units;
-        return;
+    DigitNumber normalised = value;
+    NormalizeNumber(normalised);
+    return DecimalWordUnits(normalised, Format(), m_settings.signBit, m_settings.roundToMinusInf);
+}
+
+// The units of the word of a value.
+WordUnits Calculator::WordUnitsOf(const DigitNumber& value) const {
+    if (value.radix == 10) {
+        if (const std::optional<WordUnits> units = DecimalUnitsOf(value)) {
+            return *units;
+        }
     }
-    // The power table's entry i holds 16^(100 - i).
-    constexpr int32_t kPowerOfOne = (PowerTableSize - 1) / 2;
-    MulNumbers(units, powerTable[kPowerOfOne + fracDigits], word);
+    return ReadWordUnits(WordOf(value), Format());
+}
+
+// A result's units as the word reads them (FitWidth: with the sign bit a pattern whose top
+// bit is set is negative), written in the input radix. In decimal input it is exact.
+void Calculator::WriteWordResult(const WordUnits& units, DigitNumber& result) const {
+    WriteWordUnits(units, Format(), result);
+    FitWidth(result);
+    if (m_settings.radix == 10) {
+        WriteDecimalWordUnits(ReadWordUnits(result, Format()), Format(), result);
+    }
 }
 
 // result = accumulator op right for AND to Mod, in the input radix and fitted to the word: a
 // pattern with its top bit set reads as negative in a signed word. Returns false for Mod by a
 // word that is zero (result untouched).
 bool Calculator::ComputeOnWords(Operator op, const DigitNumber& right, DigitNumber& result) const {
-    const WordFormat format = Format();
-    const WordUnits left = ReadWordUnits(WordOf(m_state.accumulator), format);
-    const WordUnits by = ReadWordUnits(WordOf(right), format);
+    const WordUnits left = WordUnitsOf(m_state.accumulator);
+    const WordUnits by = WordUnitsOf(right);
     if (op == Operator::Mod && by.magnitude == 0) {
         return false;
     }
-    WriteWordUnits(
-        CombineWords(op, left, by, format, m_settings.signBit, m_settings.roundToMinusInf), format,
+    WriteWordResult(
+        CombineWords(op, left, by, Format(), m_settings.signBit, m_settings.roundToMinusInf),
         result);
-    FitWidth(result);
-    ToInputRadix(result);
     return true;
 }
 
 // NOT acts where the square root acts, on the accumulator when nothing was entered, and leaves
 // its result as the root does: a finished entry. It never fails.
 void Calculator::InvertWord() {
-    const WordFormat format = Format();
     DigitNumber inverted = WorkNumber();
-    WriteWordUnits(InvertWordUnits(ReadWordUnits(WordOf(UnaryOperand()), format), format), format,
-                   inverted);
-    FitWidth(inverted);
-    ToInputRadix(inverted);
+    WriteWordResult(InvertWordUnits(WordUnitsOf(UnaryOperand()), Format()), inverted);
     SetUnaryResult(inverted);
 }

@@ -441,6 +441,7 @@ const KeyRow kWordOperatorRows[] = {
     {"32 bits: AND", kU32Hex, "ffffffff&f0f0f0f0{Enter}", "4042322160.", "F0F0F0F0.", "-"},
     {"the pending operator dropped by the floating format", kU8Hex, "5&{SETTINGS 6 0 0 0}3{Enter}", "3.", "3.", "-"},
     {"the pending operator kept by another word", kU8Hex, "5&{SETTINGS 1 0 0 0}3{Enter}", "1.", "1.", "-"},
+    {"a converted fraction keeps its word", Word(5, 1, 16, 1, 1), "fffe.8+1{Enter}{DEC}", "-0.5", "FFFF.8000", "-"},
 };
 
 // Each operator right after equals takes the result as its left operand; NOT ends the repeat.
