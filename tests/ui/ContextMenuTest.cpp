@@ -1,6 +1,7 @@
-// The main window's context menu: each operator item sends its command as its key does, the
-// operators wait for a word, the keyboard opens the menu, the hexadecimal row keeps its
-// mouse buttons for the bits, and the captions follow the language.
+// The programmer operations in the window: their keys, and the context menu, whose operator
+// items send their commands as the keys do and wait for a word; the keyboard opens the menu,
+// the hexadecimal row keeps its mouse buttons for the bits, and the captions follow the
+// language.
 #include "RunTests.h"
 #include "TestSupport.h"
 
@@ -46,6 +47,30 @@ class ContextMenuTest : public QObject {
 private slots:
     void init() { m_settings.Clear(); }
     void cleanup() { CloseMenu(); }
+
+    // Typed on the window, in the unsigned 2-digit word with hexadecimal input.
+    void KeysReachTheOperators_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("AND") << "f0&3c" << "30.";
+        QTest::newRow("OR") << "6|3" << "7.";
+        QTest::newRow("XOR") << "5x3" << "6.";
+        QTest::newRow("XOR, capital") << "5X3" << "6.";
+        QTest::newRow("shift left") << "1<4" << "10.";
+        QTest::newRow("shift right") << "80>1" << "40.";
+        QTest::newRow("Mod") << "f9%10" << "9.";
+        QTest::newRow("NOT") << "3+5~" << "FD.";
+    }
+
+    void KeysReachTheOperators() {
+        QFETCH(QString, typed);
+        QFETCH(QString, hex);
+        m_settings.Store(WordSettings(0, 16));
+        Windows windows(m_settings.Path());
+        windows.Type(typed);
+        windows.TypeKey(Qt::Key_Return);
+        QCOMPARE(windows.Row2(), hex);
+    }
 
     // In the unsigned 2-digit word, hexadecimal input: 6, the item, 3, Enter.
     void WordItemsSendTheirCommands_data() {
