@@ -18,6 +18,9 @@ void Calculator::SwitchToDecimal() {
     if (m_settings.radix == 10) {
         return;
     }
+    // A typed hexadecimal entry is converted as the word that the rows show: FF typed in the
+    // signed 2-digit word stays -1, not 255. Read while the input radix is still 16.
+    const DigitNumber entered = EnteredValue();
     m_settings.radix = 10;
     m_view.SetLetterButtonsEnabled(false);
     ConvertRegister(m_state.memory, 10);
@@ -27,7 +30,7 @@ void Calculator::SwitchToDecimal() {
     if (m_state.entryState == EntryState::Nothing) {
         ClearNumber(m_state.entry, 10);
     } else {
-        ConvertRegister(m_state.entry, 10);
+        ConvertRadix(entered, 10, m_state.entry);
         m_state.entryState = EntryState::SetValue; // a number being typed becomes a finished value
     }
 }

@@ -152,7 +152,8 @@ const KeyRow kUnaryAndMemoryRows[] = {
     {"root of nine", kDecimal, "9s", "3.", "3.", "-"},
     {"root of two to forty digits", kDecimal, "2s", "1.41421356237309504880168872420969807857",
      "1.6A09E667F3BCC908B2FB1366EA957D3E57742DE", "-"},
-    {"root of the accumulator after C", kDecimal, "9+{Esc}s", "3.", "3.", "-"},
+    {"root of the accumulator after C (kept, K10)", kDecimal, "9+{Esc}s", "3.", "3.", "-"},
+    {"+/- of the result after C (kept, K10)", kDecimal, "5*2{Enter}{Esc}r", "-10.", "-A.", "-"},
     {"hexadecimal root", kHex, "10s", "4.", "4.", "-"},
     {"root after equals drops the repeat", kDecimal, "2+2{Enter}s{Enter}", "2.", "2.", "-"},
 };
@@ -170,6 +171,16 @@ const KeyRow kRadixRows[] = {
     {"the switch fits to the signed word", Word(0, 1, 10), "200{HEX}", "-56.", "C8.", "-"},
     {"the radix in use only refreshes", kDecimal, "12{DEC}3", "123.", "7B.", "-"},
     {"memory is converted", kDecimal, "255[{HEX}{AC}\\", "255.", "FF.", "M"},
+    // A typed hexadecimal entry changes radix as the word that the rows show.
+    {"2 signed digits keep their word", Word(0, 1, 16), "80{DEC}", "-128.", "80.", "-"},
+    {"2 signed digits, then on", Word(0, 1, 16), "80{DEC}*2{Enter}", "-256.", "0.", "-"},
+    {"4 signed digits keep their word", Word(1, 1, 16), "8000{DEC}", "-32768.", "8000.", "-"},
+    {"the signed 4:4 word keeps its word", Word(5, 1, 16), "8000.8{DEC}", "-32767.5", "8000.8000",
+     "-"},
+    {"2 unsigned digits", Word(0, 0, 16), "80{DEC}", "128.", "80.", "-"},
+    {"4 unsigned digits", Word(1, 0, 16), "8000{DEC}", "32768.", "8000.", "-"},
+    {"the unsigned 4:4 word", Word(5, 0, 16), "8000.8{DEC}", "32768.5", "8000.8", "-"},
+    {"a typed value that fits", Word(0, 1, 16), "7f{DEC}", "127.", "7F.", "-"},
 };
 
 TEST(KeySequence, RadixSwitches) { RUN_TABLE(kRadixRows); }

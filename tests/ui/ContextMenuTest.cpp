@@ -52,14 +52,22 @@ private slots:
     void KeysReachTheOperators_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("AND") << "f0&3c" << "30.";
-        QTest::newRow("OR") << "6|3" << "7.";
-        QTest::newRow("XOR") << "5x3" << "6.";
-        QTest::newRow("XOR, capital") << "5X3" << "6.";
-        QTest::newRow("shift left") << "1<4" << "10.";
-        QTest::newRow("shift right") << "80>1" << "40.";
-        QTest::newRow("Mod") << "f9%10" << "9.";
-        QTest::newRow("NOT") << "3+5~" << "FD.";
+        QTest::newRow("AND") << "f0&3c"
+                             << "30.";
+        QTest::newRow("OR") << "6|3"
+                            << "7.";
+        QTest::newRow("XOR") << "5x3"
+                             << "6.";
+        QTest::newRow("XOR, capital") << "5X3"
+                                      << "6.";
+        QTest::newRow("shift left") << "1<4"
+                                    << "10.";
+        QTest::newRow("shift right") << "80>1"
+                                     << "40.";
+        QTest::newRow("Mod") << "f9%10"
+                             << "9.";
+        QTest::newRow("NOT") << "3+5~"
+                             << "FD.";
     }
 
     void KeysReachTheOperators() {
