@@ -15,6 +15,7 @@ namespace Command {
 constexpr CommandCode Equals = -1;
 // 0 to 9 are the digits, 10 to 15 the hexadecimal digits A to F.
 constexpr CommandCode Point = 16;
+constexpr CommandCode Backspace = 17; // takes back the last digit or point typed
 constexpr CommandCode Add = 20;
 constexpr CommandCode Subtract = 21;
 constexpr CommandCode Multiply = 22;
@@ -175,6 +176,7 @@ private:
     StepOutcome RunStep(CommandCode code);
     void EnterDigit(int32_t digit);
     void EnterPoint();
+    void TakeBack();
     void ClearEntry();
     void ClearAll();
     StepOutcome ApplyOperator(Operator op);

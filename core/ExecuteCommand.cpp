@@ -48,6 +48,7 @@ StepOutcome Calculator::RunStep(CommandCode code) {
     }
     switch (code) {
     case Command::Point: EnterPoint(); return StepOutcome::Refresh;
+    case Command::Backspace: TakeBack(); return StepOutcome::Refresh;
     case Command::Clear: ClearEntry(); return StepOutcome::Refresh;
     case Command::AllClear: ClearAll(); return StepOutcome::Refresh;
     case Command::Add:

@@ -9,6 +9,7 @@ std::optional<CommandCode> MapKey(char key) {
     }
     switch (c) {
     case 27: return Command::Clear; // Esc is C, not AC
+    case 8: return Command::Backspace;
     case 13: return Command::Equals;
     case '.': return Command::Point;
     case '+': return Command::Add;

@@ -86,6 +86,42 @@ void Calculator::EnterPoint() {
     }
 }
 
+// Backspace takes back the last character of the entry as typed: its integer digits (leading
+// zeros are not stored), perhaps a point, its fraction digits. "0.05" goes back to "0.0",
+// "0." and then, with nothing left, to a typed zero. A value that was not typed (nothing
+// entered, a typed zero, a finished value) stays as it is.
+void Calculator::TakeBack() {
+    DigitNumber& entry = m_state.entry;
+    switch (m_state.entryState) {
+    case EntryState::IntegerDigits:
+        entry.length -= 1;
+        entry.exponent -= 1;
+        if (entry.length == 0) {
+            ClearNumber(entry, m_settings.radix);
+            m_state.entryState = EntryState::LeadingZero;
+        }
+        break;
+    case EntryState::FractionDigits: {
+        // With the point pressed, the integer digits are exponent + 1 of them; begun with the
+        // point (exponent -1), none.
+        const int32_t integerDigits = entry.length == 0 ? 0 : entry.exponent + 1;
+        if (entry.length > integerDigits) {
+            entry.length -= 1; // a fraction digit
+            if (entry.length == 0) {
+                entry.exponent = 0; // the empty entry of "0."
+            }
+        } else if (entry.length > 0) {
+            m_state.entryState = EntryState::IntegerDigits; // the point
+        } else {
+            ClearNumber(entry, m_settings.radix); // the point of "0.", and nothing is left
+            m_state.entryState = EntryState::LeadingZero;
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
 // C clears the entry only, so a calculation can go on with a new right operand. The zero is
 // of radix 10 whatever the input radix: it reads the same in both.
 void Calculator::ClearEntry() {

@@ -107,8 +107,8 @@
         <translation>settings</translation>
     </message>
     <message>
-        <source>設定: 数の形式、符号ビット、10進の同期、丸め</source>
-        <translation>Set: number format, sign bit, decimal sync and rounding</translation>
+        <source>設定: 数の形式、符号ビット、10進の同期、丸め (Ctrl+,)</source>
+        <translation>Set: number format, sign bit, decimal sync and rounding (Ctrl+,)</translation>
     </message>
     <message>
         <source>メモリー呼び出し</source>
@@ -155,8 +155,8 @@
         <translation>clear all</translation>
     </message>
     <message>
-        <source>AC: すべて消去</source>
-        <translation>AC: clear all</translation>
+        <source>AC: すべて消去 (Shift+Esc)</source>
+        <translation>AC: clear all (Shift+Esc)</translation>
     </message>
     <message>
         <source>7</source>
@@ -375,8 +375,8 @@
         <translation>decimal input</translation>
     </message>
     <message>
-        <source>10進: 10進で入力 (数字 0〜9)</source>
-        <translation>Dec: decimal input (digits 0 to 9)</translation>
+        <source>10進: 10進で入力 (数字 0〜9、F6)</source>
+        <translation>Dec: decimal input (digits 0 to 9, F6)</translation>
     </message>
     <message>
         <source>16進</source>
@@ -387,8 +387,8 @@
         <translation>hexadecimal input</translation>
     </message>
     <message>
-        <source>16進: 16進で入力 (数字 0〜9 と A〜F)</source>
-        <translation>Hex: hexadecimal input (digits 0 to 9 and A to F)</translation>
+        <source>16進: 16進で入力 (数字 0〜9 と A〜F、F5)</source>
+        <translation>Hex: hexadecimal input (digits 0 to 9 and A to F, F5)</translation>
     </message>
     <message>
         <source>16進の行: マウスか Ctrl+B を押している間はビット列 (2、4、8桁のワードと 4:4 のワード)。Ctrl+C でコピー (10進入力では Ctrl+Shift+C)</source>

@@ -833,7 +833,10 @@ void CheckRadixSwitch(const CoreState& before, const Calculator& c, const Checki
         if (OutsideDisplayRange(pair.before)) {
             continue;
         }
-        const mpq_class value = ValueOf(pair.before);
+        // A typed hexadecimal entry changes radix as the word that the rows show.
+        const bool enteredWord = &pair.before == &before.state.entry && target == 10;
+        const mpq_class value = enteredWord ? AsWordOfInput(ValueOf(pair.before), before.settings)
+                                            : ValueOf(pair.before);
         const mpq_class after = ValueOf(pair.after);
         auto fail = [&](const std::string& problem) {
             FailCheck(std::string(pair.name) + " " + Show(value, before.settings.radix) +

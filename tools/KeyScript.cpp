@@ -78,6 +78,7 @@ bool SimpleToken(const std::string& name, ScriptItem& item) {
     static const Simple kSimple[] = {
         {"ENTER", ScriptItem::Kind::Key, 13, 0},
         {"ESC", ScriptItem::Kind::Key, 27, 0},
+        {"BS", ScriptItem::Kind::Key, 8, 0},
         {"AC", ScriptItem::Kind::Command, 0, Command::AllClear},
         {"DEC", ScriptItem::Kind::Command, 0, Command::DecimalInput},
         {"HEX", ScriptItem::Kind::Command, 0, Command::HexInput},

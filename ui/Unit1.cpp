@@ -55,7 +55,7 @@ struct KeypadButton {
 constexpr KeypadButton kKeypad[] = {
     {"Button31", QT_TRANSLATE_NOOP("TForm1", "設定"), 99, 8, 72, 41, 17,
      QT_TRANSLATE_NOOP("TForm1", "設定を開く"),
-     QT_TRANSLATE_NOOP("TForm1", "設定: 数の形式、符号ビット、10進の同期、丸め")},
+     QT_TRANSLATE_NOOP("TForm1", "設定: 数の形式、符号ビット、10進の同期、丸め (Ctrl+,)")},
     {"Button25", "MR", Command::MemoryRecall, 56, 72, 49, 25,
      QT_TRANSLATE_NOOP("TForm1", "メモリー呼び出し"),
      QT_TRANSLATE_NOOP("TForm1", "MR: メモリー呼び出し (キー \\)")},
@@ -71,7 +71,8 @@ constexpr KeypadButton kKeypad[] = {
     {"Button30", "C", Command::Clear, 280, 72, 41, 17, QT_TRANSLATE_NOOP("TForm1", "入力を消去"),
      QT_TRANSLATE_NOOP("TForm1", "C: 入力を消去 (Esc)")},
     {"Button29", "AC", Command::AllClear, 328, 72, 41, 17,
-     QT_TRANSLATE_NOOP("TForm1", "すべて消去"), QT_TRANSLATE_NOOP("TForm1", "AC: すべて消去")},
+     QT_TRANSLATE_NOOP("TForm1", "すべて消去"),
+     QT_TRANSLATE_NOOP("TForm1", "AC: すべて消去 (Shift+Esc)")},
 
     {"Button8", "７", 7, 24, 112, 49, 25, QT_TRANSLATE_NOOP("TForm1", "7"),
      QT_TRANSLATE_NOOP("TForm1", "7 (キー 7)")},
@@ -160,6 +161,7 @@ QByteArray TypedCharacters(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return QByteArray(1, '\r');
     case Qt::Key_Escape: return QByteArray(1, '\x1b');
+    case Qt::Key_Backspace: return QByteArray(1, '\b');
     default: break;
     }
     QByteArray characters;
@@ -170,9 +172,26 @@ QByteArray TypedCharacters(const QKeyEvent& event) {
     return characters;
 }
 
-// The keys that type no character and reach no command of the key mapping: the clipboard and
-// the keyboard bit view.
-enum class ComfortKey { None, Copy, CopyOtherRow, Paste, Bits, Menu };
+// The keys that type no character and reach no command of the key mapping: the clipboard, the
+// keyboard bit view, the context menu, and the buttons that have no character (AC, "設定", the
+// radix).
+enum class ComfortKey {
+    None,
+    Copy,
+    CopyOtherRow,
+    Paste,
+    Bits,
+    Menu,
+    AllClear,
+    Settings,
+    HexInput,
+    DecimalInput
+};
+
+// A key pressed with Ctrl, Alt or Meta types no character: Alt+S is not a square root.
+bool IsModified(const QKeyEvent& event) {
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
 
 ComfortKey ComfortKeyOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -181,9 +200,17 @@ ComfortKey ComfortKeyOf(const QKeyEvent& event) {
         case Qt::Key_C: return ComfortKey::Copy;
         case Qt::Key_V: return ComfortKey::Paste;
         case Qt::Key_B: return ComfortKey::Bits;
+        case Qt::Key_Comma: return ComfortKey::Settings; // the desktop's key of preferences
         default: return ComfortKey::None;
         }
     }
+    // AC is a larger clear on the key of C; F5 and F6 choose the input radix.
+    if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_Escape)
+        return ComfortKey::AllClear;
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_F5)
+        return ComfortKey::HexInput;
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_F6)
+        return ComfortKey::DecimalInput;
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == Qt::Key_C) {
         return ComfortKey::CopyOtherRow;
     }
@@ -278,10 +305,10 @@ void TForm1::BuildControls() {
     constexpr RadioDef kRadios[] = {
         {"RadioButton1", QT_TRANSLATE_NOOP("TForm1", "10進"), 10, 8,
          QT_TRANSLATE_NOOP("TForm1", "10進入力"),
-         QT_TRANSLATE_NOOP("TForm1", "10進: 10進で入力 (数字 0〜9)")},
+         QT_TRANSLATE_NOOP("TForm1", "10進: 10進で入力 (数字 0〜9、F6)")},
         {"RadioButton2", QT_TRANSLATE_NOOP("TForm1", "16進"), 16, 40,
          QT_TRANSLATE_NOOP("TForm1", "16進入力"),
-         QT_TRANSLATE_NOOP("TForm1", "16進: 16進で入力 (数字 0〜9 と A〜F)")}};
+         QT_TRANSLATE_NOOP("TForm1", "16進: 16進で入力 (数字 0〜9 と A〜F、F5)")}};
     for (const RadioDef& def : kRadios) {
         auto* radio = new QRadioButton(tr(def.caption), this);
         radio->setObjectName(QString::fromLatin1(def.name));
@@ -474,6 +501,11 @@ bool TForm1::ComfortKeyPress(const QKeyEvent& event) {
     case ComfortKey::CopyOtherRow: CopyRow(true); break;
     case ComfortKey::Paste: PasteFromClipboard(); break;
     case ComfortKey::Menu: ShowContextMenu(KeyboardMenuPosition()); break;
+    case ComfortKey::AllClear: m_calculator->ExecuteCommand(Command::AllClear); break;
+    case ComfortKey::Settings: Button31Click(); break;
+    // As a click on the radio button, which checks it.
+    case ComfortKey::HexInput: m_radioButton2->click(); break;
+    case ComfortKey::DecimalInput: m_radioButton1->click(); break;
     case ComfortKey::Bits:
         // Held like the mouse button on the hexadecimal row; a repeat does not show it again.
         if (!event.isAutoRepeat()) {
@@ -497,7 +529,7 @@ bool TForm1::ComfortKeyRelease(const QKeyEvent& event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (ComfortKeyPress(*event))
         return;
-    const QByteArray characters = TypedCharacters(*event);
+    const QByteArray characters = IsModified(*event) ? QByteArray() : TypedCharacters(*event);
     if (characters.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
@@ -546,9 +578,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             DisableAndEnable(control);
         return ComfortKeyPress(*keyEvent);
     }
-    // Tab and the arrow keys keep their focus moves; they type no character.
+    // Tab and the arrow keys keep their focus moves; they type no character, nor does a key
+    // with Ctrl, Alt or Meta.
     const QByteArray characters = TypedCharacters(*keyEvent);
-    if (characters.isEmpty() || keyEvent->key() == Qt::Key_Tab ||
+    if (characters.isEmpty() || IsModified(*keyEvent) || keyEvent->key() == Qt::Key_Tab ||
         keyEvent->key() == Qt::Key_Backtab) {
         return false;
     }

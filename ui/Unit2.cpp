@@ -221,7 +221,19 @@ void TForm2::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
-void TForm2::FormActivate() { m_button1->setFocus(Qt::ActiveWindowFocusReason); }
+void TForm2::FormActivate() {
+    PutTabStopOnCheckedFormat();
+    m_button1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The checked format button is the group's one stop of the Tab key, from the first opening on;
+// the arrow keys move within the group, and a click focuses any of them. (Qt moves the stop to
+// whichever button of the group last had the focus; the dialog's showing can give it to an
+// unchecked one.)
+void TForm2::PutTabStopOnCheckedFormat() {
+    for (QRadioButton* button : m_radioButtons)
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 void TForm2::EnableOptions(bool floating) {
     if (floating) {

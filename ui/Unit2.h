@@ -51,6 +51,7 @@ private:
     // The enabling rule: the floating format offers no word options; a word format offers
     // them, the rounding only together with the sign bit. A disabled box keeps its state.
     void EnableOptions(bool floating);
+    void PutTabStopOnCheckedFormat();
 
     QRadioButton* m_radioButtons[WordFormat::kFloatingMode + 1] = {};
     QCheckBox* m_checkBoxes[3] = {};

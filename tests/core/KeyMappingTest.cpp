@@ -37,6 +37,7 @@ const KeyCase kMapped[] = {
     {"^", '^', Command::MemoryClear},
     {"Esc is C", 27, Command::Clear},
     {"Enter", 13, Command::Equals},
+    {"Backspace", 8, Command::Backspace},
     {"ampersand is AND", '&', Command::And},
     {"bar is OR", '|', Command::Or},
     {"x is XOR", 'x', Command::Xor},
@@ -56,7 +57,7 @@ TEST(KeyMapping, MappedKeys) {
     }
 }
 
-// Every character outside the table sends nothing: "=", space, backspace, the other letters,
+// Every character outside the table sends nothing: "=", space, the other letters,
 // and every byte from 128 up (a byte of a double-byte character).
 TEST(KeyMapping, EveryOtherCharacterSendsNothing) {
     std::map<int, CommandCode> mapped;
@@ -83,7 +84,7 @@ TEST(KeyMapping, EveryOtherCharacterSendsNothing) {
     }
     EXPECT_FALSE(MapKey('=').has_value());
     EXPECT_FALSE(MapKey(' ').has_value());
-    EXPECT_FALSE(MapKey(8).has_value());
+    EXPECT_FALSE(MapKey(127).has_value()); // Delete is not Backspace
 }
 
 } // namespace

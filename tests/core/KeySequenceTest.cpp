@@ -73,6 +73,29 @@ const KeyRow kEntryRows[] = {
 
 TEST(KeySequence, NumberEntry) { RUN_TABLE(kEntryRows); }
 
+// Backspace takes back the last digit or point typed, and nothing of a value not typed.
+const KeyRow kBackspaceRows[] = {
+    {"an integer digit", kDecimal, "123{BS}", "12.", "C.", "-"},
+    {"a fraction digit", kDecimal, "1.55{BS}", "1.5", "1.8", "-"},
+    {"0.05 back to 0.", kDecimal, "0.05{BS}{BS}", "0.", "0.", "-"},
+    {"begun with the point, back to nothing", kDecimal, ".5{BS}{BS}7", "7.", "7.", "-"},
+    {"the point", kDecimal, "12.{BS}3", "123.", "7B.", "-"},
+    {"the point, the fraction digits kept", kDecimal, "1.50{BS}", "1.5", "1.8", "-"},
+    {"nothing left is a typed zero", kDecimal, "5+7{BS}{Enter}", "5.", "5.", "-"},
+    {"the last digit, then typing", kDecimal, "5{BS}{BS}3", "3.", "3.", "-"},
+    {"a typed zero stays", kDecimal, "0{BS}", "0.", "0.", "-"},
+    {"after an operator, nothing", kDecimal, "12+{BS}{Enter}", "24.", "18.", "-"},
+    {"after a result, nothing", kDecimal, "2+3{Enter}{BS}", "5.", "5.", "-"},
+    {"after a finished value, nothing", kDecimal, "9s{BS}", "3.", "3.", "-"},
+    {"a word in hexadecimal input", Word(0, 1, 16), "ff{BS}", "15.", "F.", "-"},
+    {"then room for another digit", Word(0, 1, 16), "ff{BS}e", "-2.", "FE.", "-"},
+    {"the 4:4 word's fraction", Word(5, 0, 16), "1.8{BS}{BS}c", "28.", "1C.", "-"},
+    {"after equals with nothing pending, the typing goes on", kDecimal, "15{Enter}{BS}", "1.", "1.",
+     "-"},
+};
+
+TEST(KeySequence, Backspace) { RUN_TABLE(kBackspaceRows); }
+
 const KeyRow kOperatorRows[] = {
     {"operator shows the entry", kDecimal, "12+", "12.", "C.", "-"},
     {"right operand typed", kDecimal, "12+3", "3.", "3.", "-"},
@@ -187,7 +210,7 @@ TEST(KeySequence, RadixSwitches) { RUN_TABLE(kRadixRows); }
 
 const KeyRow kRefreshAndWordRows[] = {
     {"code 100 leaves the typing", kDecimal, "12{REFRESH}3", "123.", "7B.", "-"},
-    {"an unknown code only refreshes", kDecimal, "12{CODE 17}{CODE -2147483648}{CODE 2147483647}3",
+    {"an unknown code only refreshes", kDecimal, "12{CODE 18}{CODE -2147483648}{CODE 2147483647}3",
      "123.", "7B.", "-"},
     {"sync: typing is never replaced", Word(0, 1, 10, 1), "200", "200.", "C8.", "-"},
     {"sync: the operator wraps the accumulator", Word(0, 1, 10, 1), "200+", "-56.", "C8.", "-"},

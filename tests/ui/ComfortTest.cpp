@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("Button24") << QStringLiteral("＝ (Enter)");
         QTest::newRow("Button23") << QStringLiteral("+/-: change sign (R)");
         QTest::newRow("Button22") << QStringLiteral("√: square root (S)");
-        QTest::newRow("Button29") << QStringLiteral("AC: clear all");
+        QTest::newRow("Button29") << QStringLiteral("AC: clear all (Shift+Esc)");
         QTest::newRow("Button8") << QStringLiteral("7 (key 7)");
         QTest::newRow("Button11") << QStringLiteral("A (key A)");
         QTest::newRow("Button20") << QStringLiteral("÷: divide (key /)");
@@ -323,58 +323,59 @@ private slots:
     }
 
     // The key a button's tooltip names, in Japanese and in English, is a key that sends that
-    // button's command: the hint read back through the core's key mapping. A button without a
-    // key names none.
+    // button's command: the hint read back through the core's key mapping. AC and the settings
+    // button have keys that type no character; their hints name them (KeyboardTest presses
+    // them).
     void TooltipKeysSendTheButtonsCommands_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("english");
-        QTest::addColumn<CommandCode>("tag"); // the button's Tag
-        QTest::addColumn<bool>("hasKey");
+        QTest::addColumn<CommandCode>("tag");  // the button's Tag
+        QTest::addColumn<QString>("shortcut"); // a key that types no character, or empty
         struct Button {
             const char* name;
             CommandCode tag;
-            bool hasKey;
+            const char* shortcut = "";
         };
         // clang-format off
         const Button buttons[] = {
-            {"Button1", 0, true},
-            {"Button2", 1, true},
-            {"Button3", 2, true},
-            {"Button4", 3, true},
-            {"Button5", 4, true},
-            {"Button6", 5, true},
-            {"Button7", 6, true},
-            {"Button8", 7, true},
-            {"Button9", 8, true},
-            {"Button10", 9, true},
-            {"Button11", 10, true},
-            {"Button12", 11, true},
-            {"Button13", 12, true},
-            {"Button14", 13, true},
-            {"Button15", 14, true},
-            {"Button16", 15, true},
-            {"Button17", Command::Add, true},
-            {"Button18", Command::Subtract, true},
-            {"Button19", Command::Multiply, true},
-            {"Button20", Command::Divide, true},
-            {"Button21", Command::Point, true},
-            {"Button22", Command::SquareRoot, true},
-            {"Button23", Command::ChangeSign, true},
-            {"Button24", Command::Equals, true},
-            {"Button25", Command::MemoryRecall, true},
-            {"Button26", Command::MemoryAdd, true},
-            {"Button27", Command::MemorySubtract, true},
-            {"Button28", Command::MemoryClear, true},
-            {"Button29", Command::AllClear, false},
-            {"Button30", Command::Clear, true},
-            {"Button31", Command::AllClear, false},
+            {"Button1", 0},
+            {"Button2", 1},
+            {"Button3", 2},
+            {"Button4", 3},
+            {"Button5", 4},
+            {"Button6", 5},
+            {"Button7", 6},
+            {"Button8", 7},
+            {"Button9", 8},
+            {"Button10", 9},
+            {"Button11", 10},
+            {"Button12", 11},
+            {"Button13", 12},
+            {"Button14", 13},
+            {"Button15", 14},
+            {"Button16", 15},
+            {"Button17", Command::Add},
+            {"Button18", Command::Subtract},
+            {"Button19", Command::Multiply},
+            {"Button20", Command::Divide},
+            {"Button21", Command::Point},
+            {"Button22", Command::SquareRoot},
+            {"Button23", Command::ChangeSign},
+            {"Button24", Command::Equals},
+            {"Button25", Command::MemoryRecall},
+            {"Button26", Command::MemoryAdd},
+            {"Button27", Command::MemorySubtract},
+            {"Button28", Command::MemoryClear},
+            {"Button29", Command::AllClear, "Shift+Esc"},
+            {"Button30", Command::Clear},
+            {"Button31", Command::AllClear, "Ctrl+,"},
         };
         // clang-format on
         for (const bool english : {false, true}) {
             for (const Button& button : buttons) {
                 const QByteArray id = QByteArray(button.name) + (english ? " en" : " ja");
-                QTest::newRow(id.constData())
-                    << QString::fromLatin1(button.name) << english << button.tag << button.hasKey;
+                QTest::newRow(id.constData()) << QString::fromLatin1(button.name) << english
+                                              << button.tag << QString::fromLatin1(button.shortcut);
             }
         }
     }
@@ -383,7 +384,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, english);
         QFETCH(CommandCode, tag);
-        QFETCH(bool, hasKey);
+        QFETCH(QString, shortcut);
         std::optional<ui_test::CaptionLanguage> language;
         if (english)
             language.emplace(ui_test::English());
@@ -393,10 +394,12 @@ private slots:
         // 27 and 13.
         static const QRegularExpression keyHint(QStringLiteral("\\((?:key |キー )?([^()]+)\\)$"));
         const QRegularExpressionMatch match = keyHint.match(tooltip);
-        QVERIFY2(match.hasMatch() == hasKey, qPrintable(tooltip));
-        if (!hasKey)
-            return;
+        QVERIFY2(match.hasMatch(), qPrintable(tooltip));
         const QString key = match.captured(1);
+        if (!shortcut.isEmpty()) {
+            QCOMPARE(key, shortcut);
+            return;
+        }
         char typed = 0;
         if (key == QLatin1String("Esc")) {
             typed = 27;

@@ -200,7 +200,7 @@ private slots:
             {"Button25", false, "MR: メモリー呼び出し (キー \\)", "メモリー呼び出し", "MR: memory recall (key \\)", "memory recall"},
             {"Button8", false, "7 (キー 7)", "7", "7 (key 7)", "seven"},
             {"Button11", false, "A (キー A)", "16進の A", "A (key A)", "hex digit A"},
-            {"RadioButton2", false, "16進: 16進で入力 (数字 0〜9 と A〜F)", "16進入力", "Hex: hexadecimal input (digits 0 to 9 and A to F)", "hexadecimal input"},
+            {"RadioButton2", false, "16進: 16進で入力 (数字 0〜9 と A〜F、F5)", "16進入力", "Hex: hexadecimal input (digits 0 to 9 and A to F, F5)", "hexadecimal input"},
             {"Label3", false, "メモリー使用中", "メモリー使用中", "memory in use", "memory in use"},
             {"CheckBox1", true, "符号ビット: ワードを2の補数で読む", "符号ビットを使う", "Sign bit: the words are two's complement", "sign bit"},
             {"Button2", true, "キャンセル: 設定を元のままにする", "キャンセル", "Cancel: keep the settings as they were", "Cancel"},

@@ -12,6 +12,7 @@ int RunSettingsLocationTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
 int RunContextMenuTests(int argc, char** argv);
+int RunKeyboardTests(int argc, char** argv);
 int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunMainWindowTests,
                      RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunContextMenuTests,
-                     RunProgramTests, RunDesktopTests, RunLanguageTests}) {
+                     RunKeyboardTests, RunProgramTests, RunDesktopTests, RunLanguageTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
