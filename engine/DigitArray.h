@@ -24,8 +24,9 @@ inline int64_t FloorDiv(int64_t value, int64_t divisor) {
 struct DigitPair {
     int32_t digits[2];
 };
-template <int64_t Radix> constexpr std::array<DigitPair, Radix * Radix> MakeDigitPairs() {
-    std::array<DigitPair, Radix * Radix> pairs{};
+template <int64_t Radix>
+constexpr std::array<DigitPair, static_cast<size_t>(Radix* Radix)> MakeDigitPairs() {
+    std::array<DigitPair, static_cast<size_t>(Radix * Radix)> pairs{};
     for (int64_t n = 0; n < Radix * Radix; ++n)
         pairs[static_cast<size_t>(n)] = {
             {static_cast<int32_t>(n / Radix), static_cast<int32_t>(n % Radix)}};

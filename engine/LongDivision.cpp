@@ -1,20 +1,16 @@
 // The loop of DivNumbers: long division, each partial remainder kept to workDigits places
 // below its leading digit as the record steps define it, with the remainder and the divisor's
 // multiples held as binary integers in 64-bit limbs.
+#include "Limbs.h"
 #include "NumberInternal.h"
-#include "PackedDigits.h"
 #include "PackedKernels.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cstdint>
-#if defined(__x86_64__)
-#include <x86intrin.h>
-#endif
 
+using namespace limbs;
 using namespace number_internal;
-using namespace packed_digits;
 
 namespace {
 
@@ -31,109 +27,19 @@ constexpr int32_t kMaxLimbs = (4 * MaxDigits + kWordHeadroomBits + 63) / 64;
 // The multiples 0 x to 16 x the divisor.
 constexpr int32_t kMaxMultiples = 17;
 
-// Limbs hold an integer least significant limb first. Every helper works on runs of n limbs;
-// those of PackedDigits.h (Clear, Copy, IsZero, Compare) serve for them as well.
-
-inline bool LimbsLess(const uint64_t* x, const uint64_t* y, int32_t n) {
-    return Compare(x, y, n) < 0;
+// x = x x radix, nothing passing the top.
+template <int32_t Radix> inline void MulByRadix(uint64_t* x, int32_t n, int32_t radix) {
+    if constexpr (Radix == 16)
+        ShiftLeft(x, n, 4);
+    else
+        MulWord(x, x, n, static_cast<uint64_t>(radix));
 }
 
-// x += y (Subtract false) or x -= y (Subtract true); returns the carry or borrow out of the
+// x = x x 2^shift, the headroom of a division's integers (shift 0 to 63), nothing passing the
 // top.
-template <bool Subtract> inline uint64_t CombineLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
-#if defined(__x86_64__)
-    unsigned char carry = 0;
-    for (int32_t w = 0; w < n; ++w) {
-        unsigned long long result;
-        if constexpr (Subtract)
-            carry = _subborrow_u64(carry, x[w], y[w], &result);
-        else
-            carry = _addcarry_u64(carry, x[w], y[w], &result);
-        x[w] = result;
-    }
-    return carry;
-#else
-    uint64_t carry = 0;
-    for (int32_t w = 0; w < n; ++w) {
-        uint64_t result;
-        bool out;
-        bool outAgain;
-        if constexpr (Subtract) {
-            out = __builtin_sub_overflow(x[w], y[w], &result);
-            outAgain = __builtin_sub_overflow(result, carry, &result);
-        } else {
-            out = __builtin_add_overflow(x[w], y[w], &result);
-            outAgain = __builtin_add_overflow(result, carry, &result);
-        }
-        x[w] = result;
-        carry = static_cast<uint64_t>(out || outAgain);
-    }
-    return carry;
-#endif
-}
-
-inline uint64_t AddLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
-    return CombineLimbs<false>(x, y, n);
-}
-
-inline uint64_t SubLimbs(uint64_t* x, const uint64_t* y, int32_t n) {
-    return CombineLimbs<true>(x, y, n);
-}
-
-// x -= y * factor; returns the borrow out of the top.
-inline uint64_t MulSubLimbs(uint64_t* x, const uint64_t* y, int32_t n, uint64_t factor) {
-    uint64_t carry = 0;
-    for (int32_t w = 0; w < n; ++w) {
-        const Wide product = static_cast<Wide>(y[w]) * factor + carry;
-        const uint64_t low = static_cast<uint64_t>(product);
-        carry = static_cast<uint64_t>(product >> 64) + (x[w] < low ? 1 : 0);
-        x[w] -= low;
-    }
-    return carry;
-}
-
-// x = x * radix, nothing passing the top.
-template <int32_t Radix> inline void MulLimbsByRadix(uint64_t* x, int32_t n, int32_t radix) {
-    if constexpr (Radix == 16) {
-        for (int32_t w = n - 1; w >= 1; --w)
-            x[w] = (x[w] << 4) | (x[w - 1] >> 60);
-        x[0] <<= 4;
-    } else {
-        MulWords(x, x, n, static_cast<uint64_t>(radix));
-    }
-}
-
-// x -= value x 2^shift, for a value of one limb and a shift below 64.
-inline void SubShiftedSmall(uint64_t* x, int32_t n, uint64_t value, int32_t shift) {
-    uint64_t small[2] = {value << shift, shift == 0 ? 0 : value >> (64 - shift)};
-    uint64_t borrow = SubLimbs(x, small, std::min(n, 2));
-    for (int32_t w = 2; w < n && borrow != 0; ++w) {
-        borrow = x[w] == 0 ? 1 : 0;
-        --x[w];
-    }
-    assert(borrow == 0);
-}
-
-// x += value x 2^shift, for a value of one limb and a shift below 64.
-inline void AddShiftedSmall(uint64_t* x, int32_t n, uint64_t value, int32_t shift) {
-    const uint64_t low = value << shift;
-    const uint64_t high = shift == 0 ? 0 : value >> (64 - shift);
-    x[0] += low;
-    uint64_t carry = (x[0] < low ? 1 : 0) + high;
-    for (int32_t w = 1; w < n && carry != 0; ++w) {
-        x[w] += carry;
-        carry = x[w] < carry ? 1 : 0;
-    }
-    assert(carry == 0);
-}
-
-// x = x x 2^shift, shift below 64, nothing passing the top.
-inline void ShiftLimbsUp(uint64_t* x, int32_t n, int32_t shift) {
-    if (shift == 0)
-        return;
-    for (int32_t w = n - 1; w >= 1; --w)
-        x[w] = (x[w] << shift) | (x[w - 1] >> (64 - shift));
-    x[0] <<= shift;
+inline void ShiftByHeadroom(uint64_t* x, int32_t n, int32_t shift) {
+    if (shift != 0)
+        ShiftLeft(x, n, shift);
 }
 
 // Digits gathered into one machine word before they join a run of limbs: as many as
@@ -171,7 +77,7 @@ void LimbsFromDigits(const int32_t* digits, int32_t count, int32_t zeros, int32_
                 limb |= static_cast<uint64_t>(digits[index]) << (4 * at);
             x[w] = limb;
         }
-        ShiftLimbsUp(x, n, shift);
+        ShiftByHeadroom(x, n, shift);
         return;
     }
     int32_t index = 0;
@@ -187,22 +93,13 @@ void LimbsFromDigits(const int32_t* digits, int32_t count, int32_t zeros, int32_
             chunk = chunk * radix + static_cast<uint64_t>(digits[index]);
         for (; index < end; ++index)
             chunk *= radix;
-        const uint64_t passed = MulWords(x, x, n, power, chunk);
+        const uint64_t passed = MulWord(x, x, n, power, chunk);
         assert(passed == 0);
         (void)passed;
         take = chunking.digits;
         power = chunking.power;
     }
-    ShiftLimbsUp(x, n, shift);
-}
-
-// The bit length of a binary integer in n limbs.
-int32_t BitLength(const uint64_t* x, int32_t n) {
-    for (int32_t w = n - 1; w >= 0; --w) {
-        if (x[w] != 0)
-            return 64 * w + 64 - std::countl_zero(x[w]);
-    }
-    return 0;
+    ShiftByHeadroom(x, n, shift);
 }
 
 // One division's integers. Places are counted in the divisor's frame: place 0 is the
@@ -259,12 +156,12 @@ void LimbsFromPower(int32_t exponent, int32_t runtimeRadix, int32_t shift, uint6
     }
     x[0] = 1;
     for (; exponent >= chunking.digits; exponent -= chunking.digits)
-        MulWords(x, x, n, chunking.power);
+        MulWord(x, x, n, chunking.power);
     uint64_t power = 1;
     for (int32_t i = 0; i < exponent; ++i)
         power *= radix;
-    MulWords(x, x, n, power);
-    ShiftLimbsUp(x, n, shift);
+    MulWord(x, x, n, power);
+    ShiftByHeadroom(x, n, shift);
 }
 
 // The multiples cut at `places` places (1 or more): each loses its value modulo
@@ -299,15 +196,15 @@ void FormCutMultiples(const Frame& frame, Multiples& multiples, const DigitNumbe
     for (int32_t i = 1; i <= radix; ++i) {
         // lost = runs[i] mod radix^places, formed from the one before: the divisor's last
         // places added, the places lost to the capacity taken off.
-        AddLimbs(lost, low, n);
+        Add(lost, low, n);
         if (multiples.capacityCuts)
-            SubShiftedSmall(lost, n, static_cast<uint64_t>(multiples.lostAdded[i]), frame.shift);
-        if (!LimbsLess(lost, modulus, n))
-            SubLimbs(lost, modulus, n);
+            SubtractShifted(lost, n, static_cast<uint64_t>(multiples.lostAdded[i]), frame.shift);
+        if (!Less(lost, modulus, n))
+            Subtract(lost, modulus, n);
         if (multiples.capacityCuts)
-            SubShiftedSmall(lost, n, static_cast<uint64_t>(multiples.lostSum[i]), frame.shift);
+            SubtractShifted(lost, n, static_cast<uint64_t>(multiples.lostSum[i]), frame.shift);
         Copy(runs[i], multiples.runs[i], n);
-        SubLimbs(runs[i], lost, n);
+        Subtract(runs[i], lost, n);
     }
 }
 
@@ -321,7 +218,7 @@ void FormMultiples(const Frame& frame, const DigitNumber& divisor, const uint64_
     assert(frame.IsCapped());
     LimbsFromPower<Radix>(frame.divisorLength, radix, frame.shift, multiples.placeOne, n);
     Copy(multiples.placeTwo, multiples.placeOne, n);
-    MulWords(multiples.placeTwo, multiples.placeTwo, n, static_cast<uint64_t>(radix));
+    MulWord(multiples.placeTwo, multiples.placeTwo, n, static_cast<uint64_t>(radix));
 
     uint64_t(*runs)[kMaxLimbs] = multiples.runs;
     Clear(runs[0], n);
@@ -332,7 +229,7 @@ void FormMultiples(const Frame& frame, const DigitNumber& divisor, const uint64_
     int32_t lastPlace = lastDigit; // runs[i - 1] mod radix, followed under the capacity's cuts
     for (int32_t i = 2; i <= radix; ++i) {
         Copy(runs[i], runs[i - 1], n);
-        AddLimbs(runs[i], runs[1], n);
+        Add(runs[i], runs[1], n);
         if (!multiples.capacityCuts)
             continue;
         // A multiple of 301 places keeps 300: the sum leaves out the divisor's last digit,
@@ -340,16 +237,16 @@ void FormMultiples(const Frame& frame, const DigitNumber& divisor, const uint64_
         int32_t place = lastPlace + lastDigit;
         int32_t lostAdded = 0;
         int32_t lostSum = 0;
-        if (!LimbsLess(runs[i - 1], multiples.placeOne, n)) {
+        if (!Less(runs[i - 1], multiples.placeOne, n)) {
             lostAdded = lastDigit;
             place -= lastDigit;
-            SubShiftedSmall(runs[i], n, static_cast<uint64_t>(lostAdded), frame.shift);
+            SubtractShifted(runs[i], n, static_cast<uint64_t>(lostAdded), frame.shift);
         }
         place %= radix;
-        if (!LimbsLess(runs[i], multiples.placeOne, n)) {
+        if (!Less(runs[i], multiples.placeOne, n)) {
             lostSum = place;
             place = 0;
-            SubShiftedSmall(runs[i], n, static_cast<uint64_t>(lostSum), frame.shift);
+            SubtractShifted(runs[i], n, static_cast<uint64_t>(lostSum), frame.shift);
         }
         lastPlace = place;
         multiples.lostAdded[i] = lostAdded;
@@ -434,7 +331,7 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
     }
 
     // The loop's own copy, which nothing outside it reads, so that it can stay in registers.
-    uint64_t r[FixedLimbs != 0 ? FixedLimbs : kMaxLimbs];
+    uint64_t r[static_cast<size_t>(FixedLimbs != 0 ? FixedLimbs : kMaxLimbs)];
     Copy(r, remainder, n);
     int32_t placed = 0;
     int32_t width = 1;
@@ -459,20 +356,20 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
             const uint64_t low = estimate < largest ? estimate : largest;
             digit = low + static_cast<uint64_t>(tops[low + 1] <= top) +
                     static_cast<uint64_t>(tops[low + 2] <= top);
-            if (tops[digit] == top && digit != 0 && LimbsLess(r, multiples.runs[digit], n))
+            if (tops[digit] == top && digit != 0 && Less(r, multiples.runs[digit], n))
                 --digit;
             int32_t level = 0;
-            if (!LimbsLess(r, multiples.placeOne, n))
-                level = LimbsLess(r, multiples.placeTwo, n) ? 1 : 2;
+            if (!Less(r, multiples.placeOne, n))
+                level = Less(r, multiples.placeTwo, n) ? 1 : 2;
             if (level == 2 && !levelTwoFormed) {
                 FormCutMultiples<Radix, FixedLimbs>(frame, multiples, divisor, frame.CutPlaces(2),
                                                     multiples.cutRuns[2]);
                 multiples.cut[2] = multiples.cutRuns[2];
                 levelTwoFormed = true;
             }
-            uint64_t borrow = SubLimbs(r, multiples.cut[level][digit], n);
+            uint64_t borrow = Subtract(r, multiples.cut[level][digit], n);
             if (placed == 0 && cutsDividend)
-                borrow |= SubLimbs(r, firstCutOff, n);
+                borrow |= Subtract(r, firstCutOff, n);
             assert(borrow == 0);
             (void)borrow;
             digits[placed] = static_cast<int32_t>(digit);
@@ -481,11 +378,11 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
             // D4: multiply and subtract the estimate's multiple; D6: the estimate is at most 2
             // below the word, and each multiple of the divisor still left adds 1 to it.
             digit = estimate;
-            const uint64_t borrow = MulSubLimbs(r, divisorLimbs, n, digit);
+            const uint64_t borrow = SubMulWord(r, divisorLimbs, n, digit);
             assert(borrow == 0);
             (void)borrow;
-            while (!LimbsLess(r, divisorLimbs, n)) {
-                SubLimbs(r, divisorLimbs, n);
+            while (!Less(r, divisorLimbs, n)) {
+                Subtract(r, divisorLimbs, n);
                 ++digit;
             }
             // A word is below 2^30.
@@ -512,10 +409,10 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
         if constexpr (!capped)
             width = std::min(wordWidth, count - placed);
         if (width == 1) {
-            MulLimbsByRadix<Radix>(r, n, radix);
+            MulByRadix<Radix>(r, n, radix);
             if (placed <= tailLength)
-                AddShiftedSmall(r, n, static_cast<uint64_t>(dividend.digits[places + placed - 1]),
-                                shift);
+                AddShifted(r, n, static_cast<uint64_t>(dividend.digits[places + placed - 1]),
+                           shift);
         } else {
             uint64_t power = wordPower;
             if (width < wordWidth) {
@@ -523,7 +420,7 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
                 for (int32_t i = 0; i < width; ++i)
                     power *= largest;
             }
-            const uint64_t passed = MulWords(r, r, n, power);
+            const uint64_t passed = MulWord(r, r, n, power);
             assert(passed == 0);
             (void)passed;
             if (placed <= tailLength) {
@@ -534,7 +431,7 @@ packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& d
                            static_cast<uint64_t>(
                                index < tailLength ? dividend.digits[places + index] : 0);
                 }
-                AddShiftedSmall(r, n, next, shift);
+                AddShifted(r, n, next, shift);
             }
         }
     }
@@ -577,7 +474,7 @@ packed_kernels::QuotientDigits DivideInRadix(const DigitNumber& dividend,
     assert(frame.limbs <= kMaxLimbs);
     for (int32_t w = plainLimbs; w < frame.limbs; ++w)
         divisorLimbs[w] = 0;
-    ShiftLimbsUp(divisorLimbs, frame.limbs, frame.shift);
+    ShiftByHeadroom(divisorLimbs, frame.limbs, frame.shift);
 
     if (frame.IsCapped())
         return DivideInLimbs<Radix, true>(frame, dividend, divisor, divisorLimbs, digits);

@@ -4,6 +4,7 @@
 // sixteen digits to a word.
 #include "DigitArray.h"
 #include "NumberInternal.h"
+#include "Limbs.h"
 #include "PackedDigits.h"
 #include "PackedKernels.h"
 
@@ -12,6 +13,7 @@
 #include <bit>
 #include <cassert>
 
+using namespace limbs;
 using namespace number_internal;
 using namespace packed_digits;
 
@@ -357,7 +359,7 @@ void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& 
         const int32_t next = 1 - current;
         const int32_t words = std::min(kWideWords, tops[current] / kDigitsPerWord + 2);
         Clear(runs[next], kWideWords);
-        MulWords(runs[next], runs[current], words, 10);
+        MulWord(runs[next], runs[current], words, 10);
         int32_t top = TopDigit(runs[next], kWideWords);
         int64_t exponent = exponents[current] + (top - tops[current]);
         ClearBelow(runs[next], kWideWords, top - (MaxDigits - 1));
@@ -388,7 +390,7 @@ template <int32_t FixedWords = 0>
     const int32_t words = FixedWords != 0 ? FixedWords : anyWords;
     assert(TopDigit(unit, words) == lead && lead - cap + 1 >= 1);
     const bool movesUp = DigitAt(unit, lead) < 10;
-    DivideHexByTen(unit, words, movesUp);
+    DivideByTen(unit, words, movesUp);
     ClearBelow(unit, words, lead - cap + 1);
     return movesUp;
 }
@@ -457,7 +459,7 @@ int32_t MultiplesBelowNextPlace(const uint64_t* unit, int32_t words, int32_t lea
     const uint64_t most = UINT64_MAX / powerTop;
     if (most * powerTop <= UINT64_MAX - most)
         return static_cast<int32_t>(most);
-    MulSmallHex(scratch, unit, words, static_cast<uint32_t>(most));
+    MulHalfWord(scratch, unit, words, static_cast<uint32_t>(most));
     return static_cast<int32_t>(most) - (DigitAt(scratch, lead + 1) != 0 ? 1 : 0);
 }
 
@@ -568,17 +570,17 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
                     const int32_t most =
                         MultiplesBelowNextPlace(unit, words, lead, powerTop, trial);
                     if (digit <= most + 1) {
-                        MulSmallHex(trial, unit, words, static_cast<uint32_t>(digit));
+                        MulHalfWord(trial, unit, words, static_cast<uint32_t>(digit));
                         cutToCapacity(trial);
                     } else {
                         const int32_t cut = lead - cap + 2;
-                        MulSmallHex(trial, unit, words, static_cast<uint32_t>(most + 1));
+                        MulHalfWord(trial, unit, words, static_cast<uint32_t>(most + 1));
                         cutToCapacity(trial);
                         ClearBelow(trial, words, cut);
                         Copy(cutUnits[1], unit, words);
                         ClearBelow(cutUnits[1], words, cut);
                         cutsFormed |= 2;
-                        MulSmallHex(multiple, cutUnits[1], words,
+                        MulHalfWord(multiple, cutUnits[1], words,
                                     static_cast<uint32_t>(digit - most - 1));
                         kHexArithmetic.AddFrom(trial, multiple, words, 0);
                     }
@@ -617,9 +619,9 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             // cut short) turns negative; a negative one adds the multiple to its magnitude.
             // The multiple is below 11 x the power: it leads at lead or a place higher.
             if constexpr (Target == 10)
-                MulWords(multiple, unit, words, static_cast<uint64_t>(digit));
+                MulWord(multiple, unit, words, static_cast<uint64_t>(digit));
             else
-                MulSmallHex(multiple, unit, words, static_cast<uint32_t>(digit));
+                MulHalfWord(multiple, unit, words, static_cast<uint32_t>(digit));
             const int32_t multipleTop = DigitAt(multiple, lead + 1) != 0 ? lead + 1 : lead;
             const int32_t cut = std::max(remainderTop, multipleTop) - cap + 1;
             ClearBelow(remainder, words, cut);
@@ -650,7 +652,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             return false;
         bool movedUp;
         if constexpr (Target == 2) {
-            ShiftBitsDown(unit, words, 1);
+            ShiftRight(unit, words, 1);
             movedUp = TopDigit(unit, words) < lead;
             if (movedUp)
                 ShiftUp(unit, words, 1);

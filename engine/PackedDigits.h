@@ -1,14 +1,16 @@
-// Runs of digits packed four bits to a digit, sixteen digits to a 64-bit word, for the long
-// loops of division, square root and radix conversion. A radix-16 run is a plain binary
-// integer; a run of a smaller radix (10: binary-coded decimal) has sums and differences that
-// are binary ones corrected digit by digit. Either way a run reads as digits in place: comparing
-// two runs word by word from the top compares their values, and a shift by four bits moves every
-// digit one place.
+// Runs of digits packed four bits to a digit, sixteen digits to a 64-bit word, for the digit
+// loops of radix conversion: the 4-bit digit code only, on top of the limbs of Limbs.h. A
+// radix-16 run is a plain binary integer; a run of a smaller radix (10: binary-coded decimal)
+// has sums and differences that are binary ones corrected digit by digit. Either way a run
+// reads as digits in place: comparing two runs word by word from the top (limbs::Compare)
+// compares their values, and a shift by four bits moves every digit one place.
 //
 // Index order, once for these helpers: digit index 0 is the lowest digit of a run; index i
 // sits in words[i / 16] at bits 4 (i mod 16) and up. Runs that meet in one operation share
 // their length in words and the power of the radix that their index 0 stands for.
 #pragma once
+
+#include "Limbs.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,33 +28,6 @@ constexpr int32_t kMaxWindowWords = 40;
 
 // The lowest bit of every digit but the top one of a word.
 constexpr uint64_t kDigitLowBits = 0x0111111111111111ULL;
-constexpr uint64_t kDecimalBias = 0x6666666666666666ULL;
-
-inline void Clear(uint64_t* x, int32_t words) {
-    for (int32_t w = 0; w < words; ++w)
-        x[w] = 0;
-}
-
-inline void Copy(uint64_t* x, const uint64_t* y, int32_t words) {
-    for (int32_t w = 0; w < words; ++w)
-        x[w] = y[w];
-}
-
-inline bool IsZero(const uint64_t* x, int32_t words) {
-    uint64_t any = 0;
-    for (int32_t w = 0; w < words; ++w)
-        any |= x[w];
-    return any == 0;
-}
-
-// -1, 0 or 1: the order of the two runs' values.
-inline int Compare(const uint64_t* x, const uint64_t* y, int32_t words) {
-    for (int32_t w = words - 1; w >= 0; --w) {
-        if (x[w] != y[w])
-            return x[w] < y[w] ? -1 : 1;
-    }
-    return 0;
-}
 
 // The index of the highest nonzero digit, or -1 for a zero run.
 inline int32_t TopDigit(const uint64_t* x, int32_t words) {
@@ -94,34 +69,20 @@ inline void ClearBelow(uint64_t* x, int32_t words, int32_t from) {
 // Multiplies the run by radix^places (1 to 15), dropping whatever passes its top.
 inline void ShiftUp(uint64_t* x, int32_t words, int32_t places) {
     assert(places >= 1 && places < kDigitsPerWord);
-    const int bits = 4 * places;
-    for (int32_t w = words - 1; w >= 1; --w)
-        x[w] = (x[w] << bits) | (x[w - 1] >> (64 - bits));
-    x[0] <<= bits;
+    limbs::ShiftLeft(x, words, 4 * places);
 }
 
 // Divides the run by radix^places (1 to 15), dropping the digits that pass its bottom.
 inline void ShiftDown(uint64_t* x, int32_t words, int32_t places) {
     assert(places >= 1 && places < kDigitsPerWord);
-    const int bits = 4 * places;
-    for (int32_t w = 0; w + 1 < words; ++w)
-        x[w] = (x[w] >> bits) | (x[w + 1] << (64 - bits));
-    x[words - 1] >>= bits;
-}
-
-// Divides the run by 2^bits (1 to 63), dropping the bits that pass its bottom.
-inline void ShiftBitsDown(uint64_t* x, int32_t words, int32_t bits) {
-    assert(bits >= 1 && bits < 64);
-    for (int32_t w = 0; w + 1 < words; ++w)
-        x[w] = (x[w] >> bits) | (x[w + 1] << (64 - bits));
-    x[words - 1] >>= bits;
+    limbs::ShiftRight(x, words, 4 * places);
 }
 
 // Writes count digits, most significant first, with the first at index top and the rest
 // below it; digits that would fall below index 0 are left out. The rest of the run is zero.
 inline void Pack(const int32_t* digits, int32_t count, int32_t top, uint64_t* x, int32_t words) {
     assert(top < words * kDigitsPerWord);
-    Clear(x, words);
+    limbs::Clear(x, words);
     if (count > top + 1)
         count = top + 1;
     if (count <= 0)
@@ -188,8 +149,9 @@ public:
                 static_cast<uint64_t>(partial < start) | static_cast<uint64_t>(sum < partial);
             if (bias != 0) {
                 const uint64_t carriesIn = sum ^ start ^ addend;
-                const uint64_t kept = (~(carriesIn >> 4) & kDigitLowBits) | ((carryOut ^ 1) << 60);
-                x[w] = sum - kept * bias;
+                const uint64_t notCarried =
+                    (~(carriesIn >> 4) & kDigitLowBits) | ((carryOut ^ 1) << 60);
+                x[w] = sum - notCarried * bias;
             } else {
                 x[w] = sum;
             }
@@ -227,53 +189,5 @@ private:
 
     uint64_t m_bias;
 };
-
-// A word times a word and a word more: 128 bits.
-__extension__ typedef unsigned __int128 Wide;
-
-// Radix-16 runs, or any binary integer in 64-bit words: x = y x k + addend, each word's product
-// in one 128-bit multiplication; x may be y. Returns what passes the top word.
-inline uint64_t MulWords(uint64_t* x, const uint64_t* y, int32_t words, uint64_t k,
-                         uint64_t addend = 0) {
-    uint64_t carry = addend;
-    for (int32_t w = 0; w < words; ++w) {
-        const Wide product = static_cast<Wide>(y[w]) * k + carry;
-        x[w] = static_cast<uint64_t>(product);
-        carry = static_cast<uint64_t>(product >> 64);
-    }
-    return carry;
-}
-
-// Radix-16 runs only, as binary integers: x = y x k for 0 <= k <= 16; returns the carry. The
-// products of 32-bit halves run faster than MulWords in the conversion to radix 2, as measured.
-inline uint64_t MulSmallHex(uint64_t* x, const uint64_t* y, int32_t words, uint32_t k) {
-    uint64_t carry = 0;
-    for (int32_t w = 0; w < words; ++w) {
-        const uint64_t low = (y[w] & 0xFFFFFFFFULL) * k + carry;
-        const uint64_t high = (y[w] >> 32) * k + (low >> 32);
-        x[w] = (low & 0xFFFFFFFFULL) | (high << 32);
-        carry = high >> 32;
-    }
-    return carry;
-}
-
-// Radix-16 runs only, as binary integers: x = floor(x / 10), or with timesSixteen
-// floor(16 x / 10), the run moved up one place as it is read (its top digit must be 0). A word
-// w below the remainder r of the words above it stands for r 2^64 + w, and
-// 2^64 = 10 x 1844674407370955161 + 6.
-inline void DivideHexByTen(uint64_t* x, int32_t words, bool timesSixteen = false) {
-    constexpr uint64_t kTenthOfWord = 1844674407370955161ULL;
-    const int bits = timesSixteen ? 4 : 0;
-    uint64_t remainder = 0;
-    for (int32_t w = words - 1; w >= 0; --w) {
-        const uint64_t word =
-            timesSixteen ? (x[w] << bits) | (w >= 1 ? x[w - 1] >> (64 - bits) : 0) : x[w];
-        const uint64_t low = word + 6 * remainder;
-        const uint64_t wrapped = low < word ? 1 : 0; // the sum passed 2^64: one more 2^64
-        const uint64_t rest = low + 6 * wrapped;
-        x[w] = (remainder + wrapped) * kTenthOfWord + rest / 10;
-        remainder = rest % 10;
-    }
-}
 
 } // namespace packed_digits
