@@ -1,6 +1,30 @@
 // The loop of DivNumbers: long division, each partial remainder kept to workDigits places
 // below its leading digit as the record steps define it, with the remainder and the divisor's
-// multiples held as binary integers in 64-bit limbs.
+// multiples held as binary integers in limbs (Limbs.h).
+//
+// Digit for digit, the loop must give what the plain long division on records gives, the
+// reference division ReferenceDivideDigits in tests/engine/reference/: each digit the number
+// of the multiples 1 x to radix x divisor (sums of the divisor, capped at 300 digits as
+// AddNumbersFull caps them) not above the remainder; that multiple subtracted as SubInPlace
+// subtracts it, both cut at workDigits places below the remainder's leading digit; the next
+// place; until workDigits digits or a zero remainder. Two loops do it: DivideCapped a digit a
+// step where the cut can reach a multiple, DivideExact a word of digits a step where it cannot
+// and the quotient is exact. D1 is shared.
+//
+// The invariants, numbered where they start to hold and cited at the asserts. r is the
+// remainder, v the divisor, b the radix, in the divisor's frame (see Frame) and times 2^shift;
+// u is the unit of the cut of a step's subtraction.
+// (1) After D1: v <= r < b v (r counting the dividend's places at and above place 0).
+// (2) The estimate e of D3, floor(x T / 2^64) with x the top limb of r, T = floor((2^64 - 1) /
+//     (D + 1)) and D the top limb of v, is at most 2 below the number q of multiples not above
+//     r: e <= q <= e + 2. For r >= x 2^(64 (n - 1)) and v < (D + 1) 2^(64 (n - 1)) give
+//     q >= floor(x / (D + 1)) >= e; r < (x + 1) 2^(64 (n - 1)) and v >= D 2^(64 (n - 1)) give
+//     q <= floor(x / (D + 1)) + 1 when x < D^2; and x T / 2^64 > x / (D + 1) - 1 when x < 2^63.
+//     Both hold while r's top bit is clear ((4), (5)) and D >= 2^32 (the headroom below).
+// (3) DivideCapped, after D4: r < v + u after a digit below b, r < (b + 1) u after the digit b.
+// (4) DivideCapped, at D3: r < b^(divisorLength + 2) <= b^3 v (D7), so r's top bit is clear.
+// (5) DivideExact, after D6: r < v; so at D3, r moved up width places, r < b^width v <= 2^30 v,
+//     and r's top bit is clear.
 #include "Limbs.h"
 #include "NumberInternal.h"
 #include "PackedKernels.h"
@@ -14,18 +38,20 @@ using namespace number_internal;
 
 namespace {
 
-// Free bits kept above the divisor in its limbs. Where the cut can reach the multiples, a
-// remainder stays below radix^3 x divisor (see D7): 13 bits leave the top bit of every
-// remainder clear, and the divisor's top limb holds at least 51 bits. Elsewhere a remainder
-// stays below radix^width x divisor, radix^width at most 2^30: 31 bits, and the divisor's top
-// limb holds at least 33. Either way the estimate of D3 is at most 2 below the digit.
+// Free bits kept above the divisor in its limbs, so that every remainder's top bit is clear:
+// by (4) a remainder of DivideCapped stays below radix^3 x divisor, radix^3 at most 2^12; by
+// (5) one of DivideExact below radix^width x divisor, radix^width at most 2^kWordBits. The
+// divisor's top limb keeps at least 33 bits either way, as (2) needs.
+constexpr int32_t kMaxRadix = 16;
 constexpr int32_t kCappedHeadroomBits = 13;
+static_assert(int64_t{1} << (kCappedHeadroomBits - 1) >= kMaxRadix * kMaxRadix * kMaxRadix);
 constexpr int32_t kWordBits = 30;
 constexpr int32_t kWordHeadroomBits = kWordBits + 1;
+static_assert(64 - kWordHeadroomBits >= 33 && 64 - kCappedHeadroomBits >= 33);
 // 300 hexadecimal digits and the headroom.
 constexpr int32_t kMaxLimbs = (4 * MaxDigits + kWordHeadroomBits + 63) / 64;
 // The multiples 0 x to 16 x the divisor.
-constexpr int32_t kMaxMultiples = 17;
+constexpr int32_t kMaxMultiples = kMaxRadix + 1;
 
 // x = x x radix, nothing passing the top.
 template <int32_t Radix> inline void MulByRadix(uint64_t* x, int32_t n, int32_t radix) {
@@ -112,6 +138,8 @@ struct Frame {
     int32_t shift;
     int32_t divisorLength;
     int32_t cap;
+    const DigitNumber* divisor;
+    const uint64_t* divisorLimbs; // the divisor times 2^shift, in limbs
 
     // The places that the cap removes from a multiple subtracted from a remainder of
     // divisorLength + level places (level 0, 1 or 2): every place below cap places under the
@@ -264,197 +292,273 @@ void FormMultiples(const Frame& frame, const DigitNumber& divisor, const uint64_
     }
 }
 
-// The long division for one radix and one limb count (Radix and FixedLimbs, when not 0, are
-// known when compiling). Each step chooses the digit, the number of the multiples 1 x to
-// radix x divisor not above the remainder, subtracts its multiple cut at cap places below the
-// remainder's leading digit, and moves to the next place. Where the cut can reach a multiple,
-// the digits come one a step from a table of the cut multiples (a digit may reach the radix
-// when a multiple lost digits to the cap). Where it cannot, no step cuts anything and the
-// steps form the exact quotient, so that a step can as well take a word of `width` digits,
-// the multiple formed by one multiplication pass. Capped says which, known when compiling.
-template <int32_t Radix, int32_t FixedLimbs, bool Capped>
-packed_kernels::QuotientDigits DivideIn(const Frame& frame, const DigitNumber& dividend,
-                                        const DigitNumber& divisor, const uint64_t* divisorLimbs,
-                                        int32_t* digits) {
+// Whether x < radix x y, for a y with free bits above it; for asserts.
+[[maybe_unused]] bool IsBelowRadixTimes(const uint64_t* x, const uint64_t* y, int32_t n,
+                                        int32_t radix) {
+    uint64_t times[kMaxLimbs];
+    const uint64_t passed = MulWord(times, y, n, static_cast<uint64_t>(radix));
+    return passed != 0 || Less(x, times, n);
+}
+
+// D1 for the dividend, shared by both loops: the first remainder and the dividend's tail. The
+// dividend's leading digit stands at the divisor's, or one place higher when its digits read
+// below the divisor's, so that the first digit is 1 or more. Its digits at places 0 and up
+// form the remainder; those below place 0 (the tail) are brought down one a place at D7, as far
+// as the cut of the first subtraction, cap places under the leading digit, lets them live.
+struct Start {
+    int32_t lower;      // 1 when the dividend leads one place above the divisor
+    int32_t places;     // the remainder's places: divisorLength + lower
+    int32_t whole;      // the dividend's digits in the remainder
+    int32_t tailLength; // the tail's digits that can matter, trailing zeros left out
+};
+
+template <int32_t Radix, int32_t FixedLimbs>
+[[gnu::always_inline]] inline Start StartRemainder(const Frame& frame, const DigitNumber& dividend,
+                                                   uint64_t* remainder) {
+    const int32_t n = FixedLimbs != 0 ? FixedLimbs : frame.limbs;
+    Start start;
+    start.lower = CompareDigitRuns(dividend, *frame.divisor) < 0 ? 1 : 0;
+    start.places = frame.divisorLength + start.lower;
+    start.whole = std::min(dividend.length, start.places);
+    LimbsFromDigits<Radix>(dividend.digits, start.whole, start.places - start.whole, frame.radix,
+                           frame.shift, remainder, n);
+    start.tailLength = std::max(0, std::min(dividend.length, frame.cap) - start.places);
+    while (start.tailLength > 0 && dividend.digits[start.places + start.tailLength - 1] == 0)
+        --start.tailLength;
+    // (1) divisor <= remainder < radix x divisor.
+    assert(!Less(remainder, frame.divisorLimbs, n) &&
+           IsBelowRadixTimes(remainder, frame.divisorLimbs, n, frame.radix));
+    return start;
+}
+
+// The estimate of D3 (see (2)): floor(x T / 2^64) for the remainder's top limb x, with T the
+// reciprocal of the divisor's top limb.
+inline uint64_t Estimate(uint64_t top, uint64_t reciprocal) {
+    return static_cast<uint64_t>((static_cast<Wide>(top) * reciprocal) >> 64);
+}
+
+// The digits from digits[0] to digits[placed - 1], trailing zeros left out.
+packed_kernels::QuotientDigits Finish(const int32_t* digits, int32_t placed, int32_t lower,
+                                      bool carries) {
+    while (placed > 0 && digits[placed - 1] == 0)
+        --placed;
+    return {placed, lower, carries};
+}
+
+// The long division where the cut can reach a multiple (frame.IsCapped()): the cut of each
+// step depends on the remainder the step before left, so the digits come one a step. Each
+// digit is the number of the multiples 1 x to radix x divisor not above the remainder, read
+// from a table of the multiples; the multiple subtracted is cut at cap places below the
+// remainder's leading digit (a digit may reach the radix when a multiple lost digits to the
+// cap). Radix and FixedLimbs, when not 0, are known when compiling.
+template <int32_t Radix, int32_t FixedLimbs>
+packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumber& dividend,
+                                            int32_t* digits) {
+    assert(frame.IsCapped());
+    const DigitNumber& divisor = *frame.divisor;
     const int32_t radix = Radix != 0 ? Radix : frame.radix;
     const int32_t n = FixedLimbs != 0 ? FixedLimbs : frame.limbs;
     const int32_t shift = frame.shift;
     const int32_t cap = frame.cap;
     const int32_t count = std::min(cap, MaxDigits);
-    constexpr bool capped = Capped;
-    assert(capped == frame.IsCapped());
+    const uint64_t largest = static_cast<uint64_t>(radix);
 
-    // D1: the remainder. The dividend's leading digit stands at the divisor's, or one place
-    // higher when its digits read below the divisor's, so that divisor <= remainder < radix x
-    // divisor and the first digit is 1 or more. Its digits at places 0 and up form the
-    // remainder; those below place 0 are brought down one a place (the tail) as far as the
-    // cut of the first subtraction, cap places under the leading digit, lets them live.
-    const int32_t lower = CompareDigitRuns(dividend, divisor) < 0 ? 1 : 0;
-    const int32_t places = frame.divisorLength + lower;
-    const int32_t whole = std::min(dividend.length, places);
     uint64_t remainder[kMaxLimbs];
-    LimbsFromDigits<Radix>(dividend.digits, whole, places - whole, radix, shift, remainder, n);
-    int32_t tailLength = std::max(0, std::min(dividend.length, cap) - places);
-    while (tailLength > 0 && dividend.digits[places + tailLength - 1] == 0)
-        --tailLength;
+    const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
     // The first subtraction cuts the dividend too, where the cut lies above place 0: the
     // digits below it, read before for the choice of the first digit, leave with it.
     uint64_t firstCutOff[kMaxLimbs];
-    const bool cutsDividend = frame.CutPlaces(lower) >= 1 && dividend.length > cap;
+    const bool cutsDividend = frame.CutPlaces(start.lower) >= 1 && dividend.length > cap;
     if (cutsDividend)
-        LimbsFromDigits<Radix>(dividend.digits + cap, whole - cap, places - whole, radix, shift,
-                               firstCutOff, n);
+        LimbsFromDigits<Radix>(dividend.digits + cap, start.whole - cap, start.places - start.whole,
+                               radix, shift, firstCutOff, n);
     else
         Clear(firstCutOff, n);
 
-    // D2: the multiples and their cuts, where the cut can reach them.
+    // D2: the multiples and their cuts. The top limbs of the multiples order them and, but for
+    // a tie, the remainder among them; past the radix they lie above every remainder.
     Multiples multiples;
+    FormMultiples<Radix, FixedLimbs>(frame, divisor, frame.divisorLimbs, multiples);
     uint64_t tops[kMaxMultiples + 2];
-    if constexpr (capped) {
-        FormMultiples<Radix, FixedLimbs>(frame, divisor, divisorLimbs, multiples);
-        // The top limbs of the multiples order them and, but for a tie, the remainder among
-        // them; past the radix they lie above every remainder.
-        for (int32_t i = 0; i < kMaxMultiples + 2; ++i)
-            tops[i] = i <= radix ? multiples.runs[i][n - 1] : UINT64_MAX;
-    }
+    for (int32_t i = 0; i < kMaxMultiples + 2; ++i)
+        tops[i] = i <= radix ? multiples.runs[i][n - 1] : UINT64_MAX;
     bool levelTwoFormed = frame.CutPlaces(2) < 1;
-    // The reciprocal of the divisor's top limb, T, estimates a digit or a word of digits.
-    const uint64_t reciprocal = UINT64_MAX / (divisorLimbs[n - 1] + 1);
+    const uint64_t reciprocal = UINT64_MAX / (frame.divisorLimbs[n - 1] + 1);
+
+    // The loop's own copy, which nothing outside it reads, so that it can stay in registers.
+    uint64_t r[static_cast<size_t>(FixedLimbs != 0 ? FixedLimbs : kMaxLimbs)];
+    Copy(r, remainder, n);
+    int32_t placed = 0;
+    // Only a multiple that lost digits to the cap leaves a digit equal to the radix.
+    uint32_t carries = 0;
+    for (;;) {
+        // D3: estimate, then two comparisons with the multiples' top limbs finish the digit
+        // (by (2) it is at most 2 above the estimate); only a multiple whose top limb equals
+        // the remainder's needs the whole remainder.
+        const uint64_t top = r[n - 1];
+        assert(top >> 63 == 0); // by (1) at the first step, (4) after
+        const uint64_t estimate = Estimate(top, reciprocal);
+        const uint64_t low = estimate < largest ? estimate : largest;
+        uint64_t digit = low + static_cast<uint64_t>(tops[low + 1] <= top) +
+                         static_cast<uint64_t>(tops[low + 2] <= top);
+        if (tops[digit] == top && digit != 0 && Less(r, multiples.runs[digit], n))
+            --digit;
+        // By (2), the number of multiples not above the remainder.
+        assert(!Less(r, multiples.runs[digit], n) &&
+               (digit == largest || Less(r, multiples.runs[digit + 1], n)));
+
+        // D4: multiply and subtract: the multiple cut at cap places below the remainder's
+        // leading digit. Only the first remainder can hold digits below that cut, and they
+        // leave it with the first subtraction: every later one ends at or above the cut that
+        // formed it, and the cut never rises. A zero digit subtracts the zero multiple.
+        int32_t level = 0;
+        if (!Less(r, multiples.placeOne, n))
+            level = Less(r, multiples.placeTwo, n) ? 1 : 2;
+        if (level == 2 && !levelTwoFormed) {
+            FormCutMultiples<Radix, FixedLimbs>(frame, multiples, divisor, frame.CutPlaces(2),
+                                                multiples.cutRuns[2]);
+            multiples.cut[2] = multiples.cutRuns[2];
+            levelTwoFormed = true;
+        }
+        uint64_t borrow = Subtract(r, multiples.cut[level][digit], n);
+        if (placed == 0 && cutsDividend)
+            borrow |= Subtract(r, firstCutOff, n);
+        assert(borrow == 0); // the cut multiple is not above the whole one, nor that above r
+        (void)borrow;
+        digits[placed] = static_cast<int32_t>(digit);
+        carries |= static_cast<uint32_t>(digit == largest);
+        ++placed;
+        // (3) r < divisor + u after a digit below the radix, r < (radix + 1) u after the radix.
+
+        // D5: test the remainder: an exact quotient ends here, without trailing zeros.
+        if (placed == count || (placed > start.tailLength && IsZero(r, n)))
+            break;
+
+        // D7: the next place, and the next digit of the tail. By (3), and as u is at most
+        // radix^(divisorLength - 1) from three work digits up (below three there are at most
+        // two places), the remainder moved up one place stays below radix^(divisorLength + 2),
+        // at most radix^3 x divisor: (4).
+        MulByRadix<Radix>(r, n, radix);
+        if (placed <= start.tailLength)
+            AddShifted(r, n, static_cast<uint64_t>(dividend.digits[start.places + placed - 1]),
+                       shift);
+    }
+    return Finish(digits, placed, start.lower, carries != 0);
+}
+
+// The long division where the cut cannot reach a multiple: no step cuts anything and the steps
+// form the exact quotient, so that a step can as well take a word of up to wordWidth digits
+// (radix^wordWidth at most 2^kWordBits), its multiple formed by one multiply-and-subtract pass.
+// Radix and FixedLimbs, when not 0, are known when compiling.
+template <int32_t Radix, int32_t FixedLimbs>
+packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber& dividend,
+                                           int32_t* digits) {
+    assert(!frame.IsCapped());
+    const uint64_t* divisorLimbs = frame.divisorLimbs;
+    const int32_t radix = Radix != 0 ? Radix : frame.radix;
+    const int32_t n = FixedLimbs != 0 ? FixedLimbs : frame.limbs;
+    const int32_t shift = frame.shift;
+    const int32_t count = std::min(frame.cap, MaxDigits);
     const uint64_t largest = static_cast<uint64_t>(radix);
+
+    uint64_t remainder[kMaxLimbs];
+    const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
+    const uint64_t reciprocal = UINT64_MAX / (divisorLimbs[n - 1] + 1);
     int32_t wordWidth = 1;
     uint64_t wordPower = largest;
-    if (!capped) {
-        while (wordPower * largest <= (uint64_t{1} << kWordBits)) {
-            wordPower *= largest;
-            ++wordWidth;
-        }
+    while (wordPower * largest <= (uint64_t{1} << kWordBits)) {
+        wordPower *= largest;
+        ++wordWidth;
     }
 
     // The loop's own copy, which nothing outside it reads, so that it can stay in registers.
     uint64_t r[static_cast<size_t>(FixedLimbs != 0 ? FixedLimbs : kMaxLimbs)];
     Copy(r, remainder, n);
     int32_t placed = 0;
-    int32_t width = 1;
-    // Only a multiple that lost digits to the cap leaves a digit equal to the radix.
-    uint32_t carries = 0;
+    int32_t width = 1; // by (1) the first step's word is one digit
     for (;;) {
-        // D3: estimate. With x the remainder's top limb, x / (T + 1) lies at most 1 below the
-        // digit (or word) of the whole remainder, and the product with the reciprocal at most 1
-        // below that.
+        // D3: estimate the word.
         const uint64_t top = r[n - 1];
-        assert(top >> 63 == 0);
-        const uint64_t estimate =
-            static_cast<uint64_t>((static_cast<Wide>(top) * reciprocal) >> 64);
-        uint64_t digit;
-        if constexpr (capped) {
-            // Two comparisons with the multiples' top limbs finish the digit; only a multiple
-            // whose top limb equals x needs the whole remainder. D4: multiply and subtract:
-            // the multiple cut at cap places below the remainder's leading digit. Only the
-            // first remainder can hold digits below that cut, and they leave it with the first
-            // subtraction: every later one ends at or above the cut that formed it, and the cut
-            // never rises. A zero digit subtracts the zero multiple.
-            const uint64_t low = estimate < largest ? estimate : largest;
-            digit = low + static_cast<uint64_t>(tops[low + 1] <= top) +
-                    static_cast<uint64_t>(tops[low + 2] <= top);
-            if (tops[digit] == top && digit != 0 && Less(r, multiples.runs[digit], n))
-                --digit;
-            int32_t level = 0;
-            if (!Less(r, multiples.placeOne, n))
-                level = Less(r, multiples.placeTwo, n) ? 1 : 2;
-            if (level == 2 && !levelTwoFormed) {
-                FormCutMultiples<Radix, FixedLimbs>(frame, multiples, divisor, frame.CutPlaces(2),
-                                                    multiples.cutRuns[2]);
-                multiples.cut[2] = multiples.cutRuns[2];
-                levelTwoFormed = true;
-            }
-            uint64_t borrow = Subtract(r, multiples.cut[level][digit], n);
-            if (placed == 0 && cutsDividend)
-                borrow |= Subtract(r, firstCutOff, n);
-            assert(borrow == 0);
-            (void)borrow;
-            digits[placed] = static_cast<int32_t>(digit);
-            carries |= static_cast<uint32_t>(digit == largest);
-        } else {
-            // D4: multiply and subtract the estimate's multiple; D6: the estimate is at most 2
-            // below the word, and each multiple of the divisor still left adds 1 to it.
-            digit = estimate;
-            const uint64_t borrow = SubMulWord(r, divisorLimbs, n, digit);
-            assert(borrow == 0);
-            (void)borrow;
-            while (!Less(r, divisorLimbs, n)) {
-                Subtract(r, divisorLimbs, n);
-                ++digit;
-            }
-            // A word is below 2^30.
-            uint32_t word = static_cast<uint32_t>(digit);
-            for (int32_t i = width - 1; i >= 0; --i) {
-                digits[placed + i] = static_cast<int32_t>(word % static_cast<uint32_t>(radix));
-                word /= static_cast<uint32_t>(radix);
-            }
+        assert(top >> 63 == 0); // by (1) at the first step, (5) after
+        const uint64_t estimate = Estimate(top, reciprocal);
+
+        // D4: multiply and subtract the estimate's multiple, which by (2) is not above the
+        // remainder; D6: each multiple of the divisor still left adds 1 to the word, by (2) at
+        // most twice.
+        uint64_t word = estimate;
+        const uint64_t borrow = SubMulWord(r, divisorLimbs, n, word);
+        assert(borrow == 0);
+        (void)borrow;
+        while (!Less(r, divisorLimbs, n)) {
+            Subtract(r, divisorLimbs, n);
+            ++word;
+        }
+        assert(word <= estimate + 2); // (2)
+        // (5) r < divisor; the word is below radix^width, at most 2^30.
+        uint32_t rest = static_cast<uint32_t>(word);
+        for (int32_t i = width - 1; i >= 0; --i) {
+            digits[placed + i] = static_cast<int32_t>(rest % static_cast<uint32_t>(radix));
+            rest /= static_cast<uint32_t>(radix);
         }
         placed += width;
 
         // D5: test the remainder: an exact quotient ends here, without trailing zeros.
-        if (placed == count || (placed > tailLength && IsZero(r, n)))
+        if (placed == count || (placed > start.tailLength && IsZero(r, n)))
             break;
 
-        // D7: the next place (or word of places), and the next digits of the tail. Where the
-        // cut reaches the multiples, after a digit below the radix the remainder is below
-        // divisor + u, u the unit of the cut; after the digit radix (taken only by a remainder
-        // below radix x (divisor + u)), below (radix + 1) x u. From three work digits up u is
-        // at most radix^(divisorLength - 1); below three there are at most two places. Either
-        // way the remainder, moved up one place, stays below radix^(divisorLength + 2), at most
-        // radix^3 x divisor. Elsewhere it is below the divisor, and moved up a word of places
-        // below radix^width x divisor. Either way its top bit stays clear.
-        if constexpr (!capped)
-            width = std::min(wordWidth, count - placed);
+        // D7: the next word of places, and the next digits of the tail. By (5) the remainder,
+        // moved up width places, stays below radix^width x divisor.
+        width = std::min(wordWidth, count - placed);
         if (width == 1) {
             MulByRadix<Radix>(r, n, radix);
-            if (placed <= tailLength)
-                AddShifted(r, n, static_cast<uint64_t>(dividend.digits[places + placed - 1]),
+            if (placed <= start.tailLength)
+                AddShifted(r, n, static_cast<uint64_t>(dividend.digits[start.places + placed - 1]),
                            shift);
-        } else {
-            uint64_t power = wordPower;
-            if (width < wordWidth) {
-                power = 1;
-                for (int32_t i = 0; i < width; ++i)
-                    power *= largest;
+            continue;
+        }
+        uint64_t power = wordPower;
+        if (width < wordWidth) {
+            power = 1;
+            for (int32_t i = 0; i < width; ++i)
+                power *= largest;
+        }
+        const uint64_t passed = MulWord(r, r, n, power);
+        assert(passed == 0);
+        (void)passed;
+        if (placed <= start.tailLength) {
+            uint64_t next = 0;
+            for (int32_t i = 0; i < width; ++i) {
+                const int32_t index = placed - 1 + i;
+                next = next * largest +
+                       static_cast<uint64_t>(
+                           index < start.tailLength ? dividend.digits[start.places + index] : 0);
             }
-            const uint64_t passed = MulWord(r, r, n, power);
-            assert(passed == 0);
-            (void)passed;
-            if (placed <= tailLength) {
-                uint64_t next = 0;
-                for (int32_t i = 0; i < width; ++i) {
-                    const int32_t index = placed - 1 + i;
-                    next = next * largest +
-                           static_cast<uint64_t>(
-                               index < tailLength ? dividend.digits[places + index] : 0);
-                }
-                AddShifted(r, n, next, shift);
-            }
+            AddShifted(r, n, next, shift);
         }
     }
-
-    while (placed > 0 && digits[placed - 1] == 0)
-        --placed;
-    return {placed, lower, carries != 0};
+    return Finish(digits, placed, start.lower, false);
 }
 
+// The loop for the frame's limb count, 1 to 4 known when compiling in radix 10 and 16.
 template <int32_t Radix, bool Capped>
 packed_kernels::QuotientDigits DivideInLimbs(const Frame& frame, const DigitNumber& dividend,
-                                             const DigitNumber& divisor,
-                                             const uint64_t* divisorLimbs, int32_t* digits) {
+                                             int32_t* digits) {
+    const auto divide = [&]<int32_t FixedLimbs>() {
+        if constexpr (Capped)
+            return DivideCapped<Radix, FixedLimbs>(frame, dividend, digits);
+        else
+            return DivideExact<Radix, FixedLimbs>(frame, dividend, digits);
+    };
     if constexpr (Radix != 0) {
         switch (frame.limbs) {
-        case 1: return DivideIn<Radix, 1, Capped>(frame, dividend, divisor, divisorLimbs, digits);
-        case 2: return DivideIn<Radix, 2, Capped>(frame, dividend, divisor, divisorLimbs, digits);
-        case 3: return DivideIn<Radix, 3, Capped>(frame, dividend, divisor, divisorLimbs, digits);
-        case 4: return DivideIn<Radix, 4, Capped>(frame, dividend, divisor, divisorLimbs, digits);
+        case 1: return divide.template operator()<1>();
+        case 2: return divide.template operator()<2>();
+        case 3: return divide.template operator()<3>();
+        case 4: return divide.template operator()<4>();
         default: break;
         }
     }
-    return DivideIn<Radix, 0, Capped>(frame, dividend, divisor, divisorLimbs, digits);
+    return divide.template operator()<0>();
 }
 
 template <int32_t Radix>
@@ -462,8 +566,8 @@ packed_kernels::QuotientDigits DivideInRadix(const DigitNumber& dividend,
                                              const DigitNumber& divisor, int32_t cap,
                                              int32_t* digits) {
     // D1 for the divisor: its limbs, with the headroom above it.
-    Frame frame{divisor.radix, 0, 0, divisor.length, cap};
     uint64_t divisorLimbs[kMaxLimbs];
+    Frame frame{divisor.radix, 0, 0, divisor.length, cap, &divisor, divisorLimbs};
     const int32_t plainLimbs = (4 * divisor.length + 63) / 64;
     LimbsFromDigits<Radix>(divisor.digits, divisor.length, 0, divisor.radix, 0, divisorLimbs,
                            plainLimbs);
@@ -477,8 +581,8 @@ packed_kernels::QuotientDigits DivideInRadix(const DigitNumber& dividend,
     ShiftByHeadroom(divisorLimbs, frame.limbs, frame.shift);
 
     if (frame.IsCapped())
-        return DivideInLimbs<Radix, true>(frame, dividend, divisor, divisorLimbs, digits);
-    return DivideInLimbs<Radix, false>(frame, dividend, divisor, divisorLimbs, digits);
+        return DivideInLimbs<Radix, true>(frame, dividend, digits);
+    return DivideInLimbs<Radix, false>(frame, dividend, digits);
 }
 
 } // namespace
