@@ -208,8 +208,9 @@ inline uint64_t ShiftRight(uint64_t* x, int32_t n, int32_t bits) {
 
 // x = floor(x / 10), or with timesSixteen floor(16 x / 10), x moved up four bits as it is read
 // (its top four bits must then be 0). A limb w below the remainder r of the limbs above it
-// stands for r 2^64 + w, and 2^64 = 10 x 1844674407370955161 + 6.
-inline void DivideByTen(uint64_t* x, int32_t n, bool timesSixteen = false) {
+// stands for r 2^64 + w, and 2^64 = 10 x 1844674407370955161 + 6. Always inlined: each pass of
+// the conversion to decimal runs it, and its loop unrolls where n is known.
+[[gnu::always_inline]] inline void DivideByTen(uint64_t* x, int32_t n, bool timesSixteen = false) {
     assert(n >= 1 && (!timesSixteen || x[n - 1] >> 60 == 0));
     constexpr uint64_t kTenthOfTwoTo64 = 1844674407370955161ULL;
     static_assert(Wide{kTenthOfTwoTo64} * 10 + 6 == Wide{1} << 64);

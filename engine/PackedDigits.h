@@ -26,6 +26,31 @@ constexpr int32_t kMaxWords = 20;
 // power, and 300 digits below it.
 constexpr int32_t kMaxWindowWords = 40;
 
+// A window of packed digits for the conversion loops: the power of the current digit leads at
+// index lead, with topIndex - lead places above it for the remainder.
+struct Window {
+    int32_t words;
+    int32_t lead;
+    int32_t topIndex;
+};
+
+constexpr int32_t WindowWords(int32_t below, int32_t headroom) {
+    return (below + headroom + kDigitsPerWord - 1) / kDigitsPerWord;
+}
+
+// below digits at and under lead, at least headroom places above it.
+constexpr Window MakeWindow(int32_t below, int32_t headroom) {
+    const int32_t words = WindowWords(below, headroom);
+    assert(words <= kMaxWindowWords);
+    const int32_t topIndex = words * kDigitsPerWord - 1;
+    return {words, topIndex - headroom, topIndex};
+}
+
+// The windows of the usual 50 work digits (51 digits at and under lead, one or two places
+// above), for which the loops are compiled with their width known.
+constexpr int32_t kNarrowWords = 4;
+static_assert(WindowWords(50 + 1, 1) == kNarrowWords && WindowWords(50 + 1, 2) == kNarrowWords);
+
 // The lowest bit of every digit but the top one of a word.
 constexpr uint64_t kDigitLowBits = 0x0111111111111111ULL;
 

@@ -27,6 +27,12 @@ struct QuotientDigits {
 QuotientDigits DivideDigits(const DigitNumber& dividend, const DigitNumber& divisor, int32_t cap,
                             int32_t* digits);
 
+// The places that a value of the table way leads above the first entry below it, at most:
+// entries lead one or two decimal places apart (10 < 16 < 100), and ConvertRadix refuses a
+// value that leads more than that above the first entry.
+constexpr int32_t kTableHeadroom = 2;
+static_assert(16 >= 10 && 16 < 10 * 10); // 16 has two decimal places
+
 // The digits of the table way of ConvertRadix (decimal to hexadecimal) for a normalised
 // nonzero decimal value, from entry i of the power table, the first entry strictly below it:
 // returns their count, from the first digit (at 16^(100 - i)) down; a digit may exceed 15

@@ -25,7 +25,7 @@ constexpr int32_t TableLast = PowerTableSize - 1;
 int ConvertByTable(const DigitNumber& value, DigitNumber& result) {
     if (powerTable[TableLast].length == 0)
         return 1; // the table has not been built
-    if (value.exponent > powerTable[0].exponent + 2)
+    if (value.exponent > powerTable[0].exponent + packed_kernels::kTableHeadroom)
         return 1;
     if (CompareNumbers(value, powerTable[TableLast]) < 0)
         return 1;
