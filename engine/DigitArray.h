@@ -129,6 +129,31 @@ inline bool ProductsFitGroups(const int32_t* words, int32_t length, int64_t k) {
     return std::bit_width(bits) + std::bit_width(factor) <= 42;
 }
 
+namespace detail {
+
+template <int64_t Radix>
+inline int64_t ScaleAndCarryAsFits(const int32_t* source, int32_t* target, int32_t length,
+                                   int64_t k, bool groups) {
+    return groups ? ScaleAndCarry<Radix, 4>(source, target, length, k, Radix)
+                  : ScaleAndCarry<Radix, 1>(source, target, length, k, Radix);
+}
+
+} // namespace detail
+
+// ScaleAndCarry for any radix and factor, MulBySmall's kernel: four words at a time in the
+// radices known when compiling where the products are small enough (every normalised source
+// with any 32-bit k), otherwise one at a time.
+inline int64_t ScaleAndCarryRun(const int32_t* source, int32_t* target, int32_t length, int64_t k,
+                                int32_t radix) {
+    const bool groups = ProductsFitGroups(source + 1, length - 1, k);
+    switch (radix) {
+    case 2: return detail::ScaleAndCarryAsFits<2>(source, target, length, k, groups);
+    case 10: return detail::ScaleAndCarryAsFits<10>(source, target, length, k, groups);
+    case 16: return detail::ScaleAndCarryAsFits<16>(source, target, length, k, groups);
+    default: return ScaleAndCarry<0, 1>(source, target, length, k, radix);
+    }
+}
+
 // Passes carries and borrows from digits[length - 1] up to digits[1], leaving each of them
 // in 0 to radix - 1; returns the value that digits[0] would hold after collecting them
 // (negative, zero or radix and more). digits[0] itself is not written.

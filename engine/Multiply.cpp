@@ -100,18 +100,6 @@ void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
     NormalizeNumber(out);
 }
 
-namespace {
-
-// ScaleAndCarry in groups of four words where the products fit them, otherwise a word at a time.
-template <int64_t Radix>
-int64_t ScaleAndCarryAsFits(const int32_t* source, int32_t* target, int32_t length, int64_t k,
-                            bool groups) {
-    return groups ? ScaleAndCarry<Radix, 4>(source, target, length, k, Radix)
-                  : ScaleAndCarry<Radix, 1>(source, target, length, k, Radix);
-}
-
-} // namespace
-
 // dst = src x k, normalised, in src's radix. k = 0 leaves a zero with src's sign flag and the
 // exponent src.exponent - src.length; a negative k turns the sign over. The products and
 // their carries are formed in 64 bits, so any 32-bit k is safe.
@@ -128,18 +116,6 @@ void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst) {
     if (length == 0)
         return;
 
-    // The carry pass of normalisation, run on the products as they are formed: four words at
-    // a time in the radices known when compiling, where the products are small enough (every
-    // normalised source with any 32-bit k), otherwise one at a time.
-    const int32_t* source = src.digits;
-    int32_t* target = dst.digits;
-    const bool groups = ProductsFitGroups(source + 1, length - 1, k);
-    int64_t top;
-    switch (radix) {
-    case 2: top = ScaleAndCarryAsFits<2>(source, target, length, k, groups); break;
-    case 10: top = ScaleAndCarryAsFits<10>(source, target, length, k, groups); break;
-    case 16: top = ScaleAndCarryAsFits<16>(source, target, length, k, groups); break;
-    default: top = ScaleAndCarry<0, 1>(source, target, length, k, radix); break;
-    }
-    FinishNormalization(dst, top);
+    // The carry pass of normalisation, run on the products as they are formed.
+    FinishNormalization(dst, ScaleAndCarryRun(src.digits, dst.digits, length, k, radix));
 }

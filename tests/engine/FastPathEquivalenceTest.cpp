@@ -1,9 +1,15 @@
-// The engine's operations against the plain digit steps kept in reference/, the oracle: on
-// seeded random operands, the edge lengths and extreme exponents, every field of every result
-// record must be the same, digit for digit. The engine forms the results in its packed loops
-// and its division loop on binary limbs; the rows below also reach their rare branches:
-// remainders that turn negative, windows widened, tiny caps, 300-digit divisors.
-#include "ReferenceEngine.h"
+// The engine's fast kernels against their references in reference/, function by function, as
+// GMP checks mpn against refmpn: the carry kernel (CarryPass, ScaleAndCarryRun), the division
+// loop (DivideDigits) and the two conversion loops (ConvertByTable, ConvertByPowers) must give
+// what their twins give, digit for digit, on seeded random operands, the edge lengths and
+// extreme exponents. Each row also runs the operation around the kernel (NormalizeNumber,
+// MulBySmall, DivNumbers, ScaleToRadix, ConvertRadix), whose every field must be that of the
+// record the reference's digits make; the rows reach the kernels' rare branches: remainders that
+// turn negative, windows widened, tiny caps, 300-digit divisors.
+#include "DigitArray.h"
+#include "NumberInternal.h"
+#include "PackedKernels.h"
+#include "ReferenceKernels.h"
 #include "TestNumbers.h"
 
 #include <algorithm>
@@ -146,7 +152,7 @@ private:
     std::mt19937 m_random;
 };
 
-// The conversions' plain steps are slow in a build without optimisation (the sanitizer build
+// The conversions' references are slow in a build without optimisation (the sanitizer build
 // of make test): there they run on fewer random inputs than in an optimised build.
 #ifdef NDEBUG
 constexpr int kSlowRounds = 8;
@@ -156,17 +162,151 @@ constexpr int kSlowRounds = 1;
 
 class FastPathEquivalence : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        BuildPowerTables();
-        ReferenceBuildPowerTables();
-    }
+    static void SetUpTestSuite() { BuildPowerTables(); }
     RestingContext m_context;
 };
 
 // What a result record holds before the call: something other than any result.
 DigitNumber Stale(int32_t radix) { return Raw({1, 0, 1}, 7, 1, radix); }
 
-TEST_F(FastPathEquivalence, NormalizeNumber) {
+// The digit words from..to - 1 of two runs.
+::testing::AssertionResult SameDigits(const int32_t* actual, const int32_t* expected, int32_t from,
+                                      int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+        if (actual[i] != expected[i])
+            return ::testing::AssertionFailure()
+                   << "digit " << i << " is " << actual[i] << ", the reference's " << expected[i];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The record normalised by the reference carry pass, sign flag and all.
+DigitNumber Normalized(const DigitNumber& number) {
+    DigitNumber normalized = number;
+    ReferenceNormalizeNumber(normalized);
+    return normalized;
+}
+
+// The carry kernel and its twin on the digits of a record (the carry pass where k is 1).
+void ExpectSameCarries(const DigitNumber& source, int64_t k) {
+    DigitNumber actual = source;
+    DigitNumber expected = source;
+    const int64_t fast = k == 1 ? digit_array::CarryPass(actual.digits, source.length, source.radix)
+                                : digit_array::ScaleAndCarryRun(source.digits, actual.digits,
+                                                                source.length, k, source.radix);
+    const int64_t plain =
+        ReferenceScaleAndCarry(source.digits, expected.digits, source.length, k, source.radix);
+    EXPECT_EQ(fast, plain);
+    EXPECT_TRUE(SameDigits(actual.digits, expected.digits, 1, source.length));
+}
+
+// The division loop and its twin where DivNumbers hands the operands to it; then DivNumbers
+// itself, whose result code and record (untouched for a zero divisor) must be those that the
+// reference's digits give: the sign flag the exclusive or of the normalised operands', the first
+// digit at radix^(dividend exponent - divisor exponent - lower). quotient holds the stale record
+// on entry; with aliasing the call also runs into each operand.
+void ExpectSameDivision(const DigitNumber& dividend, const DigitNumber& divisor,
+                        DigitNumber quotient, bool aliasing = false) {
+    const DigitNumber a = Normalized(dividend);
+    const DigitNumber b = Normalized(divisor);
+    const int32_t cap = std::clamp(precisionContext.workDigits, 0, MaxDigits);
+    DigitNumber expected = quotient;
+    int expectedCode = 1;
+    if (divisor.length == 0 || (dividend.length != 0 && b.length == 0)) {
+        expectedCode = 1;
+    } else if (dividend.length == 0 || a.length == 0) {
+        expectedCode = 0;
+        ClearNumber(expected, dividend.radix);
+    } else {
+        expectedCode = 0;
+        ClearNumber(expected, a.radix);
+        DigitNumber leading = a; // the two digit runs read from one leading place
+        DigitNumber unit = b;
+        leading.exponent = unit.exponent = 0;
+        packed_kernels::QuotientDigits formed{0, CompareNumbers(leading, unit) < 0 ? 1 : 0, false};
+        if (cap >= 1) {
+            formed = ReferenceDivideDigits(a, b, cap, expected.digits);
+            int32_t fastDigits[MaxDigits];
+            const packed_kernels::QuotientDigits fast =
+                packed_kernels::DivideDigits(a, b, cap, fastDigits);
+            EXPECT_EQ(fast.count, formed.count);
+            EXPECT_EQ(fast.lower, formed.lower);
+            EXPECT_EQ(fast.carries, formed.carries);
+            EXPECT_TRUE(SameDigits(fastDigits, expected.digits, 0, formed.count));
+        }
+        expected.negative = a.negative != b.negative ? 1 : 0;
+        expected.length = formed.count;
+        expected.exponent = number_internal::ClampExponent(static_cast<int64_t>(a.exponent) -
+                                                           b.exponent - formed.lower);
+        ReferenceNormalizeNumber(expected);
+    }
+    EXPECT_EQ(DivNumbers(dividend, divisor, quotient), expectedCode);
+    EXPECT_SAME_FIELDS(quotient, expected);
+    if (aliasing && expectedCode == 0) {
+        DigitNumber aliased = dividend;
+        DivNumbers(aliased, divisor, aliased);
+        EXPECT_SAME_FIELDS(aliased, expected);
+        aliased = divisor;
+        DivNumbers(dividend, aliased, aliased);
+        EXPECT_SAME_FIELDS(aliased, expected);
+    }
+}
+
+// The conversion loop of the pair and its twin where ConvertRadix hands the value to it; then
+// ConvertRadix itself, whose result code and record must be those that the reference's digits
+// give: the source's sign flag (a zero source gives a plain zero), a refusal that leaves the
+// zero outside 16^-100 to 10^123, the digit 1 at 16^-100 for a value not above that last entry
+// of the table, the digits from the entry below the value or from the starting power.
+void ExpectSameConversion(const DigitNumber& source, int32_t targetRadix, int32_t staleRadix) {
+    DigitNumber value = source;
+    value.negative = 0;
+    ReferenceNormalizeNumber(value);
+    const int32_t cap = std::clamp(precisionContext.workDigits, 0, MaxDigits);
+    DigitNumber expected;
+    ClearNumber(expected, targetRadix);
+    expected.negative = value.length != 0 ? source.negative : 0;
+    int expectedCode = 0;
+    int32_t fastDigits[MaxDigits];
+    if (value.length != 0 && value.radix == 10) {
+        int32_t entry = 0; // the first entry of the table strictly below the value
+        while (entry < PowerTableSize && CompareNumbers(value, powerTable[entry]) <= 0)
+            ++entry;
+        if (CompareNumbers(value, Num("1p123")) >= 0 ||
+            CompareNumbers(value, powerTable[PowerTableSize - 1]) < 0) {
+            expectedCode = 1;
+        } else if (entry == PowerTableSize) {
+            expected.digits[0] = 1;
+            expected.length = 1;
+            expected.exponent = -100;
+        } else {
+            expected.exponent = 100 - entry;
+            if (cap >= 1) {
+                expected.length = ReferenceConvertByTable(value, entry, cap, expected.digits);
+                EXPECT_EQ(packed_kernels::ConvertByTable(value, entry, cap, fastDigits),
+                          expected.length);
+                EXPECT_TRUE(SameDigits(fastDigits, expected.digits, 0, expected.length));
+            }
+        }
+    } else if (value.length != 0 && cap >= 1) {
+        const packed_kernels::ConvertedDigits plain =
+            ReferenceConvertByPowers(value, targetRadix, cap, expected.digits);
+        const packed_kernels::ConvertedDigits fast =
+            packed_kernels::ConvertByPowers(value, targetRadix, cap, fastDigits);
+        EXPECT_EQ(fast.count, plain.count);
+        EXPECT_EQ(fast.firstPlace, plain.firstPlace);
+        EXPECT_TRUE(SameDigits(fastDigits, expected.digits, 0, plain.count));
+        expected.length = plain.count;
+        expected.exponent = number_internal::ClampExponent(plain.firstPlace);
+    }
+    ReferenceNormalizeNumber(expected);
+    DigitNumber actual = Stale(staleRadix);
+    EXPECT_EQ(ConvertRadix(source, targetRadix, actual), expectedCode);
+    EXPECT_SAME_FIELDS(actual, expected);
+}
+
+// ---- The carry kernel: CarryPass (NormalizeNumber) and ScaleAndCarryRun (MulBySmall) ----
+
+TEST_F(FastPathEquivalence, CarryPass) {
     RandomRecords random(101);
     for (int round = 0; round < 4000; ++round) {
         SCOPED_TRACE(round);
@@ -179,11 +319,10 @@ TEST_F(FastPathEquivalence, NormalizeNumber) {
             raw.digits[random.Below(raw.length)] =
                 random.Chance(50) ? INT32_MAX - random.Below(100) : INT32_MIN + random.Below(100);
         }
-        DigitNumber expected = raw;
+        ExpectSameCarries(raw, 1);
         DigitNumber actual = raw;
-        ReferenceNormalizeNumber(expected);
         NormalizeNumber(actual);
-        EXPECT_SAME_FIELDS(actual, expected);
+        EXPECT_SAME_FIELDS(actual, Normalized(raw));
     }
 }
 
@@ -191,7 +330,7 @@ TEST_F(FastPathEquivalence, NormalizeNumber) {
 // other radix: every length from 1 to 9 and at the edges, every word at an end of the 32-bit
 // range (all alike, alternating, or mixed with digits), so that the carries are the largest
 // a group can send.
-TEST_F(FastPathEquivalence, NormalizeNumberWithWordsAtTheEndsOfTheirRange) {
+TEST_F(FastPathEquivalence, CarryPassWithWordsAtTheEndsOfTheirRange) {
     RandomRecords random(111);
     constexpr std::array<int32_t, 15> kLengths = {1, 2,  3,  4,  5,   6,   7,  8,
                                                   9, 49, 50, 51, 298, 299, 300};
@@ -211,17 +350,16 @@ TEST_F(FastPathEquivalence, NormalizeNumberWithWordsAtTheEndsOfTheirRange) {
                 }
                 raw.length = length;
                 raw.exponent = random.Exponent(400);
-                DigitNumber expected = raw;
+                ExpectSameCarries(raw, 1);
                 DigitNumber actual = raw;
-                ReferenceNormalizeNumber(expected);
                 NormalizeNumber(actual);
-                EXPECT_SAME_FIELDS(actual, expected);
+                EXPECT_SAME_FIELDS(actual, Normalized(raw));
             }
         }
     }
 }
 
-TEST_F(FastPathEquivalence, MulBySmall) {
+TEST_F(FastPathEquivalence, ScaleAndCarryRun) {
     RandomRecords random(202);
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
@@ -231,6 +369,7 @@ TEST_F(FastPathEquivalence, MulBySmall) {
         if (random.Chance(40))
             k = random.Chance(10) ? (random.Chance(50) ? INT32_MAX : INT32_MIN + 1)
                                   : random.Below(2000001) - 1000000;
+        ExpectSameCarries(source, k);
         DigitNumber expected{};
         DigitNumber actual{};
         ReferenceMulBySmall(source, k, expected);
@@ -243,7 +382,7 @@ TEST_F(FastPathEquivalence, MulBySmall) {
 // 2^43, and one at a time otherwise: raw sources (words anywhere in the 32-bit range, or
 // just past a digit's range) with small and extreme factors on both sides of that bound, at
 // every length from 1 to 9 and at the edges, now and then into the source itself.
-TEST_F(FastPathEquivalence, MulBySmallOfRawSources) {
+TEST_F(FastPathEquivalence, ScaleAndCarryRunOfRawSources) {
     RandomRecords random(212);
     constexpr std::array<int32_t, 14> kLengths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 299, 300};
     constexpr std::array<int32_t, 10> kFactors = {0,  1,    5,    8,         625,
@@ -258,6 +397,7 @@ TEST_F(FastPathEquivalence, MulBySmallOfRawSources) {
             source.digits[random.Below(length)] =
                 random.Chance(50) ? INT32_MAX - random.Below(100) : INT32_MIN + random.Below(100);
         const int32_t k = random.OneOf(kFactors);
+        ExpectSameCarries(source, k);
         DigitNumber expected{};
         ReferenceMulBySmall(source, k, expected);
         DigitNumber actual = source;
@@ -271,39 +411,12 @@ TEST_F(FastPathEquivalence, MulBySmallOfRawSources) {
     }
 }
 
-TEST_F(FastPathEquivalence, SumsAndDifferences) {
-    RandomRecords random(303);
-    for (int round = 0; round < 3000; ++round) {
-        SCOPED_TRACE(round);
-        const int32_t radix = random.OneOf(std::array<int32_t, 2>{10, 16});
-        precisionContext.workDigits = random.WorkDigits();
-        const DigitNumber a = random.Normalized(radix, MaxDigits, 80);
-        DigitNumber b = random.Normalized(radix, MaxDigits, 80);
-        if (random.Chance(30))
-            b.exponent = a.exponent - random.Below(5);
-        DigitNumber expected{};
-        DigitNumber actual{};
-        ReferenceAddNumbers(a, b, expected);
-        AddNumbers(a, b, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
-        ReferenceSubNumbers(a, b, expected);
-        SubNumbers(a, b, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
-        ReferenceAddNumbersFull(a, b, expected);
-        AddNumbersFull(a, b, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
-        expected = a;
-        actual = a;
-        ReferenceSubInPlace(expected, b);
-        SubInPlace(actual, b);
-        EXPECT_SAME_FIELDS(actual, expected);
-    }
-}
+// ---- The division loop: DivideDigits (DivNumbers) ----
 
 // Division in both radices, every regime of lengths against workDigits: each partial
 // subtraction exact, or cut by the cap (a divisor of 50 digits at 50 work digits, dividends
 // longer than the cap), with the quotient aliasing an operand now and then.
-TEST_F(FastPathEquivalence, DivNumbers) {
+TEST_F(FastPathEquivalence, DivideDigits) {
     RandomRecords random(404);
     for (int round = 0; round < 4000; ++round) {
         SCOPED_TRACE(round);
@@ -323,26 +436,11 @@ TEST_F(FastPathEquivalence, DivNumbers) {
                 --divisor.length;
         }
         precisionContext.workDigits = workDigits;
-
-        DigitNumber expected{};
-        const int expectedCode = ReferenceDivNumbers(dividend, divisor, expected);
-        DigitNumber actual = Stale(radix);
-        EXPECT_EQ(DivNumbers(dividend, divisor, actual), expectedCode);
-        EXPECT_SAME_FIELDS(actual, expected);
-
-        if (random.Chance(20)) {
-            DigitNumber aliased = dividend;
-            DivNumbers(aliased, divisor, aliased);
-            EXPECT_SAME_FIELDS(aliased, expected);
-            aliased = divisor;
-            DivNumbers(dividend, aliased, aliased);
-            EXPECT_SAME_FIELDS(aliased, expected);
-        }
+        ExpectSameDivision(dividend, divisor, Stale(radix), random.Chance(20));
     }
-    precisionContext.workDigits = 50;
 }
 
-TEST_F(FastPathEquivalence, DivNumbersCases) {
+TEST_F(FastPathEquivalence, DivideDigitsCases) {
     struct Row {
         const char* id;
         DigitNumber dividend;
@@ -365,15 +463,11 @@ TEST_F(FastPathEquivalence, DivNumbersCases) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         precisionContext.workDigits = row.workDigits;
-        DigitNumber expected{};
-        ReferenceDivNumbers(row.dividend, row.divisor, expected);
-        DigitNumber actual{};
-        DivNumbers(row.dividend, row.divisor, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
+        ExpectSameDivision(row.dividend, row.divisor, DigitNumber{});
     }
 }
 
-TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix) {
+TEST_F(FastPathEquivalence, DivideDigitsZerosAndAnyOtherRadix) {
     RandomRecords random(505);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
@@ -385,11 +479,7 @@ TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix) {
             dividend = Zero(random.Exponent(60), random.Below(2), radix);
         if (random.Chance(20))
             divisor = Zero(random.Exponent(60), random.Below(2), radix);
-        DigitNumber expected = Stale(radix);
-        DigitNumber actual = expected;
-        EXPECT_EQ(DivNumbers(dividend, divisor, actual),
-                  ReferenceDivNumbers(dividend, divisor, expected));
-        EXPECT_SAME_FIELDS(actual, expected);
+        ExpectSameDivision(dividend, divisor, Stale(radix));
     }
 }
 
@@ -398,7 +488,7 @@ TEST_F(FastPathEquivalence, DivNumbersZerosAndAnyOtherRadix) {
 // radix (tiny caps), dividends whose digits run far below the divisor's last digit, divisors
 // of 300 digits whose multiples lose a place to the capacity, and divisors of one limb to
 // many.
-TEST_F(FastPathEquivalence, DivNumbersInEveryRadixAtTheEdgeLengths) {
+TEST_F(FastPathEquivalence, DivideDigitsInEveryRadixAtTheEdgeLengths) {
     RandomRecords random(525);
     static constexpr std::array<int32_t, 7> kLengths = {1, 2, 49, 50, 51, 299, 300};
     for (int round = 0; round < 300 * kSlowRounds; ++round) {
@@ -413,19 +503,14 @@ TEST_F(FastPathEquivalence, DivNumbersInEveryRadixAtTheEdgeLengths) {
                                                        random.Below(2), random.AnyMix());
         const DigitNumber divisor = random.Normalized(radix, divisorLength, random.Exponent(60),
                                                       random.Below(2), random.AnyMix());
-        DigitNumber expected = Stale(radix);
-        DigitNumber actual = expected;
-        EXPECT_EQ(DivNumbers(dividend, divisor, actual),
-                  ReferenceDivNumbers(dividend, divisor, expected));
-        EXPECT_SAME_FIELDS(actual, expected);
+        ExpectSameDivision(dividend, divisor, Stale(radix));
     }
-    precisionContext.workDigits = 50;
 }
 
 // Raw operands, which no caller passes, are divided by their normalised values; a cap of 0
 // or less places no digit; a radix above 16, which no caller passes either, is refused like
 // a zero divisor.
-TEST_F(FastPathEquivalence, DivNumbersRawOperandsAndNoDigits) {
+TEST_F(FastPathEquivalence, DivideDigitsRawOperandsAndNoDigits) {
     RandomRecords random(515);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
@@ -433,18 +518,7 @@ TEST_F(FastPathEquivalence, DivNumbersRawOperandsAndNoDigits) {
         precisionContext.workDigits = random.Chance(80) ? random.WorkDigits() : -random.Below(3);
         const DigitNumber dividend = random.Raw(radix, 1 + random.Below(60), 3 * radix);
         const DigitNumber divisor = random.Raw(radix, 1 + random.Below(60), 3 * radix);
-        DigitNumber normalizedDividend = dividend;
-        DigitNumber normalizedDivisor = divisor;
-        ReferenceNormalizeNumber(normalizedDividend);
-        ReferenceNormalizeNumber(normalizedDivisor);
-        DigitNumber expected = Stale(radix);
-        DigitNumber actual = expected;
-        const int expectedCode =
-            normalizedDivisor.length == 0
-                ? 1
-                : ReferenceDivNumbers(normalizedDividend, normalizedDivisor, expected);
-        EXPECT_EQ(DivNumbers(dividend, divisor, actual), expectedCode);
-        EXPECT_SAME_FIELDS(actual, expected);
+        ExpectSameDivision(dividend, divisor, Stale(radix));
     }
     precisionContext.workDigits = 50;
     DigitNumber untouched = Stale(36);
@@ -456,6 +530,9 @@ TEST_F(FastPathEquivalence, DivNumbersRawOperandsAndNoDigits) {
     EXPECT_SAME_FIELDS(quotient, Stale(36));
 }
 
+// The halvings and the division by 16 (MulBySmall by 5, 8 and 625, one or four places down)
+// and the steps between powers of the target radix (ScaleToRadix: 8 x one place down, or
+// DivNumbers by 10 in radix 16) on 300-digit operands at any number of work digits.
 TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix) {
     RandomRecords random(606);
     for (int round = 0; round < 1000; ++round) {
@@ -463,64 +540,42 @@ TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix) {
         precisionContext.workDigits = random.WorkDigits();
         const DigitNumber decimal = random.Normalized(10, MaxDigits, 200);
         const DigitNumber hex = random.Normalized(16, MaxDigits, 200);
-        DigitNumber expected{};
-        DigitNumber actual{};
-        ReferenceDivBySmall(decimal, 2, expected);
-        DivBySmall(decimal, 2, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
-        ReferenceDivBySmall(decimal, 16, expected);
-        DivBySmall(decimal, 16, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
-        ReferenceDivBySmall(hex, 2, expected);
-        DivBySmall(hex, 2, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
-        expected = hex;
-        actual = hex;
-        ReferenceScaleToRadix(expected, 10);
-        ScaleToRadix(actual, 10);
-        EXPECT_SAME_FIELDS(actual, expected);
-        expected = hex;
-        actual = hex;
-        ReferenceScaleToRadix(expected, 2);
-        ScaleToRadix(actual, 2);
-        EXPECT_SAME_FIELDS(actual, expected);
-    }
-}
-
-TEST_F(FastPathEquivalence, SqrtNumber) {
-    RandomRecords random(707);
-    for (int round = 0; round < 300; ++round) {
-        SCOPED_TRACE(round);
-        const int32_t radix = random.OneOf(std::array<int32_t, 2>{10, 16});
-        precisionContext.workDigits = random.Chance(80) ? 50 : random.WorkDigits() % 120 + 1;
-        const int32_t workDigits = precisionContext.workDigits;
-        DigitNumber operand;
-        if (random.Chance(25)) {
-            operand = random.Typed(radix, 40);
-        } else {
-            operand =
-                random.Normalized(radix, random.Chance(10) ? random.Length() : random.Length(61),
-                                  random.Below(241) - 120, 0, random.AnyMix());
+        struct Scaling {
+            const DigitNumber& source;
+            int32_t divisor;
+            int32_t factor;
+            int32_t places;
+        };
+        for (const Scaling& scaling :
+             {Scaling{decimal, 2, 5, 1}, Scaling{decimal, 16, 625, 4}, Scaling{hex, 2, 8, 1}}) {
+            ExpectSameCarries(scaling.source, scaling.factor);
+            DigitNumber expected{};
+            ReferenceMulBySmall(scaling.source, scaling.factor, expected);
+            expected.exponent -= scaling.places;
+            DigitNumber actual{};
+            DivBySmall(scaling.source, scaling.divisor, actual);
+            EXPECT_SAME_FIELDS(actual, expected);
         }
         DigitNumber expected{};
-        DigitNumber actual{};
-        ReferenceSqrtNumber(operand, expected);
-        EXPECT_EQ(precisionContext.workDigits, workDigits);
-        SqrtNumber(operand, actual);
-        EXPECT_EQ(precisionContext.workDigits, workDigits);
+        ReferenceMulBySmall(hex, 8, expected);
+        --expected.exponent;
+        DigitNumber actual = hex;
+        ScaleToRadix(actual, 2);
         EXPECT_SAME_FIELDS(actual, expected);
+
+        DigitNumber quotient{};
+        ExpectSameDivision(hex, Num("A", 16), Stale(16));
+        DivNumbers(hex, Num("A", 16), quotient);
+        actual = hex;
+        ScaleToRadix(actual, 10);
+        EXPECT_SAME_FIELDS(actual, quotient);
     }
 }
 
-TEST_F(FastPathEquivalence, PowerTable) {
-    for (int i = 0; i < PowerTableSize; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_SAME_FIELDS(powerTable[i], ReferencePowerTable[i]);
-    }
-}
+// ---- The conversion loops: ConvertByTable and ConvertByPowers (ConvertRadix) ----
 
 // Decimal to hexadecimal: values across the whole table and beyond its ends, up to 300 digits.
-TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimal) {
+TEST_F(FastPathEquivalence, ConvertByTable) {
     RandomRecords random(808);
     for (int round = 0; round < 500 * kSlowRounds; ++round) {
         SCOPED_TRACE(round);
@@ -537,17 +592,13 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimal) {
             source = random.Normalized(10, length, exponent, random.Below(2), random.AnyMix());
         }
         if (random.Chance(5))
-            source = ReferencePowerTable[random.Below(PowerTableSize)];
-        DigitNumber expected = Stale(10);
-        DigitNumber actual = expected;
-        EXPECT_EQ(ConvertRadix(source, 16, actual), ReferenceConvertRadix(source, 16, expected));
-        EXPECT_SAME_FIELDS(actual, expected);
+            source = powerTable[random.Below(PowerTableSize)];
+        ExpectSameConversion(source, 16, 10);
     }
-    precisionContext.workDigits = 50;
 }
 
 // Hexadecimal to decimal, fractions above all (the 300 passes), and to radix 2.
-TEST_F(FastPathEquivalence, ConvertHexadecimal) {
+TEST_F(FastPathEquivalence, ConvertByPowers) {
     RandomRecords random(909);
     for (int round = 0; round < 120 * kSlowRounds; ++round) {
         SCOPED_TRACE(round);
@@ -560,42 +611,32 @@ TEST_F(FastPathEquivalence, ConvertHexadecimal) {
             source = random.Normalized(16, length, random.Below(121) - 60, random.Below(2),
                                        random.AnyMix());
         }
-        DigitNumber expected = Stale(10);
-        DigitNumber actual = expected;
-        EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
-        EXPECT_SAME_FIELDS(actual, expected);
-        if (source.length <= 60 && source.exponent >= -20 && source.exponent <= 20) {
-            EXPECT_EQ(ConvertRadix(source, 2, actual), ReferenceConvertRadix(source, 2, expected));
-            EXPECT_SAME_FIELDS(actual, expected);
-        }
+        ExpectSameConversion(source, 10, 10);
+        if (source.length <= 60 && source.exponent >= -20 && source.exponent <= 20)
+            ExpectSameConversion(source, 2, 10);
     }
-    precisionContext.workDigits = 50;
 }
 
 // Remainders whose digits read exactly as an entry's leading digits while the entry goes on
 // below the packed window: only the entry's further digits put it above the remainder. With 61
 // work digits, twice the entry's first 61 digits leaves such a remainder after one subtraction
 // when the entry's 62nd digit is 0.
-TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalAtLongEntries) {
+TEST_F(FastPathEquivalence, ConvertByTableAtLongEntries) {
     int rows = 0;
     for (int i = 0; i < PowerTableSize; ++i) {
-        const DigitNumber& entry = ReferencePowerTable[i];
+        const DigitNumber& entry = powerTable[i];
         if (entry.length <= 62 || entry.digits[61] != 0 || entry.digits[0] >= 5)
             continue;
         SCOPED_TRACE(i);
         ++rows;
         DigitNumber head = entry;
         head.length = 61;
-        ReferenceNormalizeNumber(head);
+        NormalizeNumber(head);
         DigitNumber source{};
-        ReferenceAddNumbersFull(head, head, source);
+        AddNumbersFull(head, head, source);
         precisionContext.workDigits = 61;
-        DigitNumber expected = Stale(10);
-        DigitNumber actual = expected;
-        EXPECT_EQ(ConvertRadix(source, 16, actual), ReferenceConvertRadix(source, 16, expected));
-        EXPECT_SAME_FIELDS(actual, expected);
+        ExpectSameConversion(source, 16, 10);
     }
-    precisionContext.workDigits = 50;
     EXPECT_GT(rows, 4);
 }
 
@@ -603,14 +644,8 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalAtLongEntries) {
 // its last place off it: the digit then rests on the cut sums, and the exact multiple that is
 // subtracted may exceed the remainder. The same remainders also turn up at the second pass,
 // after the power one place up is subtracted once. At 300 work digits the trial multiples are
-// also cut at the 300 digits of a record (fewer powers there: the plain steps are slow).
-TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples) {
-    const auto check = [](const DigitNumber& source) {
-        DigitNumber expected = Stale(16);
-        DigitNumber actual = expected;
-        EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
-        EXPECT_SAME_FIELDS(actual, expected);
-    };
+// also cut at the 300 digits of a record (fewer powers there: the references are slow).
+TEST_F(FastPathEquivalence, ConvertByPowersAtCutTrialMultiples) {
     for (const int32_t workDigits : {50, 300}) {
         precisionContext.workDigits = workDigits;
         const int lastPower = workDigits == 50 ? 8 : (kSlowRounds > 1 ? 3 : 2);
@@ -618,40 +653,39 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalAtCutTrialMultiples) {
         int rows = 0;
         for (int m = 1; m <= lastPower; ++m) {
             const DigitNumber above = power;
-            ReferenceScaleToRadix(power, 10);
+            ScaleToRadix(power, 10);
             DigitNumber trial = power;
             for (int k = 2; k <= 10; ++k) {
                 // Only a sum that starts a place above the power reaches past the cap.
                 const bool capped = trial.exponent > power.exponent && power.length == workDigits;
-                ReferenceAddInPlace(trial, power);
+                AddInPlace(trial, power);
                 for (int32_t offset = -1; offset <= 1 && capped; ++offset) {
                     SCOPED_TRACE(::testing::Message() << workDigits << " work digits, 10^-" << m
                                                       << " x " << k << " + " << offset);
                     ++rows;
                     DigitNumber source = trial;
                     if (offset != 0) {
-                        ReferenceAddDigitAt(source, source.exponent - source.length + 1, offset);
-                        ReferenceNormalizeNumber(source);
+                        AddDigitAt(source, source.exponent - source.length + 1, offset);
+                        NormalizeNumber(source);
                     }
-                    check(source);
+                    ExpectSameConversion(source, 10, 16);
                     if (offset == 0 && m > 1) {
                         DigitNumber later{};
-                        ReferenceAddNumbersFull(above, source, later);
-                        check(later);
+                        AddNumbersFull(above, source, later);
+                        ExpectSameConversion(later, 10, 16);
                     }
                 }
             }
         }
         EXPECT_GT(rows, workDigits == 50 ? 30 : 5);
     }
-    precisionContext.workDigits = 50;
 }
 
 // Hexadecimal values at and next to the powers of 10 that the starting power of the generic
 // way steps through: upward the exact powers and, past 300 digits, the powers cut to 300;
 // downward the quotients cut after workDigits digits. Also values far out, where that search
 // is long.
-TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen) {
+TEST_F(FastPathEquivalence, ConvertByPowersNearPowersOfTen) {
     // The power itself, one unit of its last place off it, and the power with a 1 far below
     // its last digit (300 places below its leading digit, or 70 for a short one).
     const auto check = [](const DigitNumber& power, const char* way, int m) {
@@ -659,31 +693,25 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen) {
             SCOPED_TRACE(::testing::Message() << way << " 10^" << m << " + " << offset);
             DigitNumber source = power;
             if (offset == 2 && power.length < MaxDigits) {
-                ReferenceAddDigitAt(source,
-                                    source.exponent - (power.length <= 50 ? 70 : MaxDigits - 1), 1);
+                AddDigitAt(source, source.exponent - (power.length <= 50 ? 70 : MaxDigits - 1), 1);
             } else if (offset != 0) {
-                ReferenceAddDigitAt(source, source.exponent - source.length + 1,
-                                    offset == 2 ? 1 : offset);
-                ReferenceNormalizeNumber(source);
+                AddDigitAt(source, source.exponent - source.length + 1, offset == 2 ? 1 : offset);
+                NormalizeNumber(source);
             }
-            DigitNumber expected = Stale(16);
-            DigitNumber actual = expected;
-            EXPECT_EQ(ConvertRadix(source, 10, actual),
-                      ReferenceConvertRadix(source, 10, expected));
-            EXPECT_SAME_FIELDS(actual, expected);
+            ExpectSameConversion(source, 10, 16);
         }
     };
     const std::array<int, 8> upward = {1, 10, 100, 361, 362, 516, 517, 999};
     DigitNumber power = Num("1", 16);
     for (int m = 1; m <= upward.back(); ++m) {
-        ReferenceMulBySmall(power, 10, power);
+        MulBySmall(power, 10, power);
         if (std::find(upward.begin(), upward.end(), m) != upward.end())
             check(power, "upward", m);
     }
     const std::array<int, 5> downward = {1, 2, 10, 100, 999};
     power = Num("1", 16);
     for (int m = 1; m <= downward.back(); ++m) {
-        ReferenceScaleToRadix(power, 10);
+        ScaleToRadix(power, 10);
         if (std::find(downward.begin(), downward.end(), m) != downward.end())
             check(power, "downward", -m);
     }
@@ -694,16 +722,13 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalNearPowersOfTen) {
         const int32_t exponent = (random.Chance(50) ? 1 : -1) * (100 + random.Below(1900));
         const DigitNumber source =
             random.Normalized(16, random.Length(61), exponent, random.Below(2), random.AnyMix());
-        DigitNumber expected = Stale(16);
-        DigitNumber actual = expected;
-        EXPECT_EQ(ConvertRadix(source, 10, actual), ReferenceConvertRadix(source, 10, expected));
-        EXPECT_SAME_FIELDS(actual, expected);
+        ExpectSameConversion(source, 10, 16);
     }
 }
 
 // At 299 and 300 work digits the trial multiples and the remainder reach the 300 digits of a
 // record, and normalisation cuts them there as well as the cap does.
-TEST_F(FastPathEquivalence, ConvertHexadecimalAtFullCapacity) {
+TEST_F(FastPathEquivalence, ConvertByPowersAtFullCapacity) {
     RandomRecords random(1313);
     for (const int32_t workDigits : {299, 300}) {
         precisionContext.workDigits = workDigits;
@@ -711,19 +736,14 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalAtFullCapacity) {
             SCOPED_TRACE(::testing::Message() << workDigits << " work digits, round " << round);
             const DigitNumber source = random.Normalized(16, round % 2 == 0 ? 40 : 300,
                                                          random.Below(3) - 1, 0, random.AnyMix());
-            DigitNumber expected = Stale(10);
-            DigitNumber actual = expected;
-            EXPECT_EQ(ConvertRadix(source, 10, actual),
-                      ReferenceConvertRadix(source, 10, expected));
-            EXPECT_SAME_FIELDS(actual, expected);
+            ExpectSameConversion(source, 10, 10);
         }
     }
-    precisionContext.workDigits = 50;
 }
 
 // Exact powers of 2 and their neighbours to radix 2: above 1 the starting power is the one
 // below the value, so the first digit comes out as 2 one place lower.
-TEST_F(FastPathEquivalence, ConvertHexadecimalPowersOfTwoToBinary) {
+TEST_F(FastPathEquivalence, ConvertByPowersOfTwoToBinary) {
     const char* const sources[] = {"2", "4",   "8",   "10",   "80000000",
                                    "1", "0.8", "0.1", "0.08", "3",
                                    "7", "F",   "11",  "0.18", "FFFFFFFF.FFFFFFFF"};
@@ -731,20 +751,15 @@ TEST_F(FastPathEquivalence, ConvertHexadecimalPowersOfTwoToBinary) {
         precisionContext.workDigits = workDigits;
         for (const char* text : sources) {
             SCOPED_TRACE(::testing::Message() << text << " at " << workDigits);
-            const DigitNumber source = Num(text, 16);
-            DigitNumber expected = Stale(2);
-            DigitNumber actual = expected;
-            EXPECT_EQ(ConvertRadix(source, 2, actual), ReferenceConvertRadix(source, 2, expected));
-            EXPECT_SAME_FIELDS(actual, expected);
+            ExpectSameConversion(Num(text, 16), 2, 2);
         }
     }
-    precisionContext.workDigits = 50;
 }
 
 // Below 3 work digits a table entry can lie wholly under the cut of a subtraction: the plain
 // steps would subtract nothing, for ever. The conversion ends its digits there instead, with
-// a normalised result of digits below 16.
-TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalEndsAtOneOrTwoWorkDigits) {
+// a normalised result of digits below 16, as the reference does.
+TEST_F(FastPathEquivalence, ConvertByTableEndsAtOneOrTwoWorkDigits) {
     RandomRecords random(1212);
     for (const int32_t workDigits : {1, 2}) {
         precisionContext.workDigits = workDigits;
@@ -760,23 +775,8 @@ TEST_F(FastPathEquivalence, ConvertDecimalToHexadecimalEndsAtOneOrTwoWorkDigits)
                 EXPECT_GE(result.digits[i], 0);
                 EXPECT_LT(result.digits[i], 16);
             }
+            ExpectSameConversion(source, 16, 10);
         }
-    }
-    precisionContext.workDigits = 50;
-}
-
-TEST_F(FastPathEquivalence, RoundNumber) {
-    RandomRecords random(1010);
-    for (int round = 0; round < 2000; ++round) {
-        SCOPED_TRACE(round);
-        const int32_t radix = random.OneOf(std::array<int32_t, 3>{10, 16, 2});
-        const DigitNumber source =
-            random.Chance(20) ? random.Typed(radix, 41) : random.Normalized(radix, MaxDigits, 200);
-        DigitNumber expected = Stale(radix);
-        DigitNumber actual = expected;
-        ReferenceRoundNumber(source, expected);
-        RoundNumber(source, actual);
-        EXPECT_SAME_FIELDS(actual, expected);
     }
 }
 
