@@ -6,8 +6,8 @@ CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps build run test test-main test-asan test-package bench clean install package format \
-	format-check
+.PHONY: deps build run test test-main test-asan test-package bench bench-startup clean install package \
+	format format-check
 
 deps:
 	./scripts/install-deps
@@ -72,6 +72,21 @@ bench: deps
 	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench
 	$(BENCH_BUILD)/bench/tavolin_bench --benchmark_repetitions=5 --benchmark_min_time=0.2 \
 	  --benchmark_report_aggregates_only=true
+
+# The start to the first mapped window: the program and a bare Qt 6 window with the same 31
+# buttons (bench/startup/), built in a Release build, started in turn on a virtual X server
+# (STARTUP_RUNS starts each after 2 warm-ups, in Japanese and in English). Prints the medians,
+# least and greatest of the wall time, the CPU time and the resident memory at the first map,
+# and their ratios to the bare window's.
+STARTUP_BUILD ?= build-startup
+STARTUP_RUNS  ?= 15
+bench-startup: deps
+	$(CMAKE) -S . -B $(STARTUP_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_UI=ON \
+	  -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_TESTS=OFF
+	$(CMAKE) --build $(STARTUP_BUILD) -j $(JOBS) --target tavolin tavolin_bare_window \
+	  tavolin_startup_probe
+	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
+	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin
 
 clean:
 	rm -rf $(BUILD) build-* tavolin_*.deb
