@@ -1,7 +1,9 @@
 // Starts a program and measures it at its first mapped window: the wall time from the start
 // to the X server's MapNotify of a top-level window, the CPU time of all its threads and its
-// resident memory at that moment. The program is stopped (SIGSTOP) as soon as the map is
-// seen, so that the figures are those of the map, then ended with SIGTERM.
+// resident memory at that moment. The program stops itself right after its map request
+// (tavolin_map_stop.so, preloaded from beside the probe), so that the figures are those of the
+// map; the probe stops it too when it sees the map, in case it mapped its window some other
+// way. Then it is ended with SIGTERM.
 // Usage: tavolin_startup_probe PROGRAM [ARGUMENT...]; prints "wall_ms cpu_ms rss_kib".
 #include <xcb/xcb.h>
 
@@ -11,12 +13,14 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -112,9 +116,23 @@ int main(int argc, char* argv[]) {
     // A round trip: the mask is in force before the program starts.
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 
+    // The program's environment: this one's, with the stopping library preloaded.
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string preload =
+        "LD_PRELOAD=" + self.substr(0, self.rfind('/') + 1) + "tavolin_map_stop.so";
+    if (const char* other = getenv("LD_PRELOAD"); other != nullptr && *other != '\0')
+        preload += std::string(" ") + other;
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0)
+            environment.push_back(*variable);
+    }
+    environment.push_back(preload.data());
+    environment.push_back(nullptr);
+
     const double start = NowMs();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0)
+    if (posix_spawn(&pid, argv[1], nullptr, nullptr, argv + 1, environment.data()) != 0)
         return Fail("cannot start the program");
 
     pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
