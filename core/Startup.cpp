@@ -4,19 +4,6 @@
 #include <algorithm>
 #include <cassert>
 
-namespace {
-
-// The power table is the same for every calculator; it is built once per process.
-void BuildPowerTablesOnce() {
-    static bool built = false;
-    if (!built) {
-        BuildPowerTables();
-        built = true;
-    }
-}
-
-} // namespace
-
 // The registers exist from construction on as zeros of radix 10; Start clears them again in
 // the input radix.
 Calculator::Calculator(CalculatorView& view) : m_view(view) {
@@ -50,7 +37,9 @@ void Calculator::Start(const Settings& loaded) {
     m_state.errorLatched = 0;
     m_state.binaryShown = 0;
 
-    BuildPowerTablesOnce();
+    // The power table, the same for every calculator, is built by its first reader (the first
+    // conversion from decimal to hexadecimal, EnsurePowerTables), not here: 240 KiB and about
+    // 0.2 million instructions that the window's first appearance does not need.
     SetRestingPrecision();
     ClearNumber(m_state.entry, m_settings.radix);
     ClearNumber(m_state.accumulator, m_settings.radix);

@@ -73,8 +73,12 @@ void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y);
 // Square root by Newton's iteration in the operand's own radix.
 void SqrtNumber(const DigitNumber& x, DigitNumber& result);
 
-// Radix conversion. Returns 0, or 1 for a decimal value outside the power table.
+// Radix conversion. Returns 0, or 1 for a decimal value outside the power table. The table
+// of powers of 16 is built by BuildPowerTables; EnsurePowerTables builds it when no one has,
+// and every reader of powerTable calls it first (the first decimal to hexadecimal conversion
+// does), so that the program's start need not build it.
 void BuildPowerTables();
+void EnsurePowerTables();
 int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result);
 void ScaleToRadix(DigitNumber& power, int32_t divisorRadix);
 

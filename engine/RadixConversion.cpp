@@ -23,8 +23,7 @@ constexpr int32_t TableLast = PowerTableSize - 1;
 // normalisation carries; 16^-100 itself, below which no entry lies, is given the digit 1 at
 // 16^-100 directly. Returns 1, leaving the zero, outside 16^-100 to 10^123.
 int ConvertByTable(const DigitNumber& value, DigitNumber& result) {
-    if (powerTable[TableLast].length == 0)
-        return 1; // the table has not been built
+    EnsurePowerTables();
     if (value.exponent > powerTable[0].exponent + packed_kernels::kTableHeadroom)
         return 1;
     if (CompareNumbers(value, powerTable[TableLast]) < 0)
@@ -79,6 +78,14 @@ void BuildPowerTables() {
         MulBySmall(powerTable[i + 1], 16, powerTable[i]);
     for (int32_t i = TableOne + 1; i <= TableLast; ++i)
         DivBySmall(powerTable[i - 1], 16, powerTable[i]);
+}
+
+// The table is built by its first reader, not at start: its steps are exact and read no
+// precision context, so it is the same table whenever it is built. Its last entry, 16^-100,
+// is zero only before the build.
+void EnsurePowerTables() {
+    if (powerTable[TableLast].length == 0)
+        BuildPowerTables();
 }
 
 // Writes the source in the target radix, cut toward zero, normalised, with the source's

@@ -426,6 +426,9 @@ void TForm1::RadioButton1KeyPress(QRadioButton* sender, char key) {
 // Centre the dialog, load the settings and show it; after OK the calculator takes the chosen
 // settings, fits its registers and redraws; then the button gives the focus back.
 void TForm1::Button31Click() {
+    // The program gives a maker: the dialog is made at the first click.
+    if (m_settingsDialog == nullptr && m_settingsDialogMaker)
+        m_settingsDialog = &m_settingsDialogMaker();
     if (m_settingsDialog != nullptr) {
         m_settingsDialog->CentreOver(*this);
         if (const std::optional<Settings> chosen =

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class ContextMenu;
 class DisplayRow;
@@ -34,6 +36,12 @@ public:
 
     // The settings dialog that the "設定" button shows; created after this window.
     void SetSettingsDialog(TForm2* dialog) { m_settingsDialog = dialog; }
+    // Or the maker of that dialog, called at the first click of "設定" when none is set: a
+    // hidden dialog made at start would cost the start the font database before the window
+    // shows.
+    void SetSettingsDialogMaker(std::function<TForm2&()> maker) {
+        m_settingsDialogMaker = std::move(maker);
+    }
 
     // CalculatorView.
     void SetRowText(Row row, const char* text) override;
@@ -89,6 +97,7 @@ private:
     QString m_settingsPath;
     std::unique_ptr<Calculator> m_calculator;
     TForm2* m_settingsDialog = nullptr;
+    std::function<TForm2&()> m_settingsDialogMaker;
     ContextMenu* m_contextMenu = nullptr;
 
     // The row texts as the core last set them; a copy reads them, never the labels.

@@ -1,6 +1,6 @@
 // Program entry: the application object, the captions' language, the quit requests from outside,
-// the two windows in their order, the message loop, and the one message for an exception that
-// escapes them.
+// the main window and the maker of its settings dialog, the message loop, and the one message
+// for an exception that escapes them.
 #include "Application.h"
 #include "Language.h"
 #include "QuitRequests.h"
@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include <exception>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     TavolinApplication application(argc, argv);
@@ -22,10 +23,15 @@ int main(int argc, char* argv[]) {
     QuitRequests quitRequests;
     try {
         TForm1 form1;
-        TForm2 form2(&form1);
-        form1.SetSettingsDialog(&form2);
+        // The settings dialog is made hidden at the first click of "設定", not before the
+        // main window shows; nothing that the user sees changes. Destroyed before form1.
+        std::unique_ptr<TForm2> form2;
+        form1.SetSettingsDialogMaker([&]() -> TForm2& {
+            form2 = std::make_unique<TForm2>(&form1);
+            quitRequests.WatchWindow(*form2);
+            return *form2;
+        });
         quitRequests.WatchWindow(form1);
-        quitRequests.WatchWindow(form2);
         form1.show();
         application.exec();
         application.RethrowPending();

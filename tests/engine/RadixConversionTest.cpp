@@ -3,6 +3,7 @@
 #include "GmpOracle.h"
 #include "TestNumbers.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ TEST_F(RadixConversion, PowerTableHoldsTheExactPowersOf16) {
             mpz_ui_pow_ui(denominator, 16, static_cast<unsigned long>(-power));
         EXPECT_RECORD(powerTable[i], CutRatio(numerator, denominator, 10, 300));
     }
+}
+
+// The program's start leaves the table unbuilt: the first conversion from decimal to
+// hexadecimal builds it, the same table as BuildPowerTables gives, and converts as usual;
+// EnsurePowerTables, which the other readers call, does the same.
+TEST_F(RadixConversion, FirstConversionBuildsTheTable) {
+    const std::vector<DigitNumber> built(powerTable, powerTable + PowerTableSize);
+    std::memset(powerTable, 0, sizeof powerTable);
+    DigitNumber result = Num("987");
+    EXPECT_EQ(ConvertRadix(Num("3.14159"), 16, result), 0);
+    EXPECT_RECORD(result, Num("3.243F3E0370CDC8754F3775B8130164840E1719F7F8CA8198F", 16));
+    EXPECT_EQ(std::memcmp(powerTable, built.data(), sizeof powerTable), 0);
+
+    // Every other reader asks for it the same way.
+    std::memset(powerTable, 0, sizeof powerTable);
+    EnsurePowerTables();
+    EXPECT_EQ(std::memcmp(powerTable, built.data(), sizeof powerTable), 0);
+    EnsurePowerTables(); // built already: nothing changes
+    EXPECT_EQ(std::memcmp(powerTable, built.data(), sizeof powerTable), 0);
 }
 
 struct ConversionRow {

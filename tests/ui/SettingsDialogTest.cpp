@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <cstdlib>
+#include <memory>
 
 using ui_test::Windows;
 
@@ -221,6 +222,40 @@ private slots:
         QCOMPARE(outer, QSize(325, 165));
         QCOMPARE(shownAt, dialogAt);
         QCOMPARE(windows.form2->size(), QSize(321, 161));
+    }
+
+    // The program gives the main window a maker of the dialog, not a dialog: nothing of the
+    // hidden dialog is made before the window shows. The first click of "設定" makes it, the
+    // next ones show the same dialog, centred as one made at start.
+    void MadeAtTheFirstClick() {
+        TForm1 form1(m_settings.Path());
+        std::unique_ptr<TForm2> made; // destroyed before its owner, as in the program
+        int calls = 0;
+        form1.SetSettingsDialogMaker([&]() -> TForm2& {
+            ++calls;
+            made = std::make_unique<TForm2>(&form1);
+            return *made;
+        });
+        form1.move(100, 101);
+        form1.show();
+        QApplication::setActiveWindow(&form1);
+        QVERIFY(QTest::qWaitForWindowActive(&form1));
+        QCOMPARE(calls, 0);
+        for (int click = 1; click <= 2; ++click) {
+            TForm2* shown = nullptr;
+            QTimer::singleShot(0, &form1, [&] {
+                shown = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+                if (shown != nullptr) {
+                    QCOMPARE(shown->pos(), QPoint(128, 141));
+                    shown->reject();
+                }
+            });
+            QTest::mouseClick(form1.findChild<QPushButton*>(QStringLiteral("Button31")),
+                              Qt::LeftButton);
+            QCOMPARE(calls, 1);
+            QVERIFY(shown != nullptr);
+            QCOMPARE(shown, made.get());
+        }
     }
 
     // The group box's caption stands on the frame's top line, so the frame runs above the
