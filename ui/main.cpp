@@ -1,7 +1,8 @@
-// Program entry: the application object, the captions' language, the quit requests from outside,
-// the main window and the maker of its settings dialog, the message loop, and the one message
-// for an exception that escapes them.
+// Program entry: the command line, the application object, the captions' language, the quit
+// requests from outside, the main window and the maker of its settings dialog, the message loop,
+// and the one message for an exception that escapes them.
 #include "Application.h"
+#include "CommandLine.h"
 #include "Language.h"
 #include "QuitRequests.h"
 #include "Unit1.h"
@@ -10,11 +11,48 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// While the application object is made: a display that is named but cannot be reached makes
+// Qt's platform plugin end the program with a fatal message, which would abort it. The program
+// says so in one line, after Qt's own messages, and exits with status 1 instead.
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        g_qtMessages(type, context, message);
+        return;
+    }
+    const QByteArray display = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                   ? qgetenv("DISPLAY")
+                                   : qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "tavolin: cannot open the window on the display \"%s\"\n",
+                 display.constData());
+    std::_Exit(1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // The command line is read before the application object, which needs a display.
+    const QStringList arguments = ArgumentList(argc, argv);
+    if (const std::optional<int> status = AnswerCommandLine(arguments, stdout, stderr))
+        return *status;
+    if (!HasDisplay(arguments)) {
+        std::fputs("tavolin: no display to open the window on: DISPLAY and WAYLAND_DISPLAY "
+                   "are not set\n",
+                   stderr);
+        return 1;
+    }
+    g_qtMessages = qInstallMessageHandler(StartupMessage);
     TavolinApplication application(argc, argv);
+    qInstallMessageHandler(g_qtMessages);
     // English captions on a desktop in any language but Japanese; made before the windows.
     QTranslator english;
     if (LoadCaptionLanguage(english))

@@ -64,6 +64,47 @@ public:
         return process;
     }
 
+    // The system's environment for the program: XDG_RUNTIME_DIR private to it, and the Qt
+    // platform given ("offscreen", "xcb"), or none at all when `platform` is empty: then no
+    // display either (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset).
+    QProcessEnvironment Environment(const QString& platform) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        if (platform.isEmpty()) {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(name));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        }
+        return environment;
+    }
+
+    // What a run of the program to its end gave.
+    struct Finished {
+        bool ended = false; // within 20 s, by returning from its entry routine
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    // Runs the program with the arguments in the environment to its end, its output kept.
+    Finished Run(const QStringList& arguments, const QProcessEnvironment& environment) const {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(ProgramPath(), arguments);
+        Finished finished;
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return finished;
+        }
+        finished.ended = process.exitStatus() == QProcess::NormalExit;
+        finished.status = process.exitCode();
+        finished.out = process.readAllStandardOutput();
+        finished.err = process.readAllStandardError();
+        return finished;
+    }
+
 private:
     QTemporaryDir m_folder;
     QTemporaryDir m_runtime; // XDG_RUNTIME_DIR, which Qt wants private

@@ -1,6 +1,7 @@
 // The real program in a folder of its own: SIGTERM, SIGINT and SIGHUP end it as closing the
 // window does, with the settings saved and status 0; its settings file is saved in a
-// read-only folder, and a FIFO in place of the file neither stops it nor is replaced.
+// read-only folder, and a FIFO in place of the file neither stops it nor is replaced; its
+// command line, and a start without a display.
 #include "RunTests.h"
 #include "ProgramRun.h"
 
@@ -111,7 +112,87 @@ private slots:
         QCOMPARE(::stat(path.constData(), &status), 0);
         QVERIFY(S_ISFIFO(status.st_mode));
     }
+
+    void CommandLine_data();
+    void CommandLine();
+    void UnreachableDisplay();
+    void QtOptionsOpenTheWindow();
 };
+
+// The command line and the start without a display: what the program prints, on which
+// channel, and its status. None of these opens a window, so the folder keeps no settings
+// file. "" as the platform is a session without any display.
+void ProgramTest::CommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out"); // the start of standard output
+    QTest::addColumn<QByteArray>("err"); // a part of the one line on standard error
+    const QByteArray version = "tavolin " TAVOLIN_VERSION "\n";
+    // clang-format off
+    QTest::newRow("--help without a display") << QStringList{"--help"} << "" << 0 << QByteArray("Usage: tavolin [OPTION]\n") << QByteArray();
+    QTest::newRow("-h") << QStringList{"-h"} << "offscreen" << 0 << QByteArray("Usage: tavolin") << QByteArray();
+    QTest::newRow("--version without a display") << QStringList{"--version"} << "" << 0 << version << QByteArray();
+    QTest::newRow("-v") << QStringList{"-v"} << "offscreen" << 0 << version << QByteArray();
+    QTest::newRow("--help after a Qt option") << QStringList{"-style", "fusion", "--help"} << "" << 0 << QByteArray("Usage: tavolin") << QByteArray();
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "offscreen" << 2 << QByteArray() << QByteArray("unknown option 'bogus' (");
+    QTest::newRow("unknown option without a display") << QStringList{"-x"} << "" << 2 << QByteArray() << QByteArray("'x'");
+    QTest::newRow("an argument") << QStringList{"12+3"} << "offscreen" << 2 << QByteArray() << QByteArray("'12+3'");
+    QTest::newRow("a Qt option without its value") << QStringList{"-style"} << "offscreen" << 2 << QByteArray() << QByteArray("missing value after '-style' (");
+    QTest::newRow("no display") << QStringList{} << "" << 1 << QByteArray() << QByteArray("no display");
+    // clang-format on
+}
+
+void ProgramTest::CommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    ProgramFolder folder;
+    const ProgramFolder::Finished finished = folder.Run(arguments, folder.Environment(platform));
+    QVERIFY(finished.ended);
+    QCOMPARE(finished.status, status);
+    QVERIFY2(finished.out.startsWith(out), finished.out.constData());
+    if (out.isEmpty())
+        QCOMPARE(finished.out, QByteArray());
+    if (err.isEmpty()) {
+        QCOMPARE(finished.err, QByteArray());
+    } else {
+        QVERIFY2(finished.err.startsWith("tavolin: ") && finished.err.endsWith('\n') &&
+                     finished.err.count('\n') == 1 && finished.err.contains(err),
+                 finished.err.constData());
+    }
+    QCOMPARE(QDir(folder.Path()).entryList(QDir::Files), QStringList{QStringLiteral("tavolin")});
+}
+
+// A display that is named but cannot be reached: after Qt's own messages, one line of the
+// program's, and status 1 instead of an abort.
+void ProgramTest::UnreachableDisplay() {
+    ProgramFolder folder;
+    QProcessEnvironment environment = folder.Environment(QString());
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65533"));
+    const ProgramFolder::Finished finished = folder.Run({}, environment);
+    QVERIFY(finished.ended);
+    QCOMPARE(finished.status, 1);
+    QVERIFY2(finished.err.endsWith("tavolin: cannot open the window on the display \":65533\"\n"),
+             finished.err.constData());
+}
+
+// Qt's own options still reach the application object: the window opens, and ends as usual.
+void ProgramTest::QtOptionsOpenTheWindow() {
+    ProgramFolder folder;
+    QProcess program;
+    program.setProcessEnvironment(folder.Environment(QStringLiteral("offscreen")));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(folder.ProgramPath(),
+                  {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse")});
+    QVERIFY(program.waitForStarted(20000));
+    QVERIFY(ui_test::WaitUntilCatchingSignals(program));
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(ui_test::EndedCleanly(program));
+    QVERIFY(QFile::exists(folder.SettingsPath()));
+}
 
 int RunProgramTests(int argc, char** argv) {
     ProgramTest test;
