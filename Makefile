@@ -6,19 +6,25 @@ CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps build run test test-main test-asan test-package bench bench-startup clean install package \
+.PHONY: deps configure build run test test-main test-asan test-package bench bench-startup clean install package \
 	format format-check
 
 deps:
 	./scripts/install-deps
 
-build: deps
+configure: deps
 	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_WERROR=$(WERROR)
+
+build: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/ui/tavolin ]; then $(BUILD)/ui/tavolin; \
-	else $(BUILD)/tools/tavolin-keys --help; fi
+# Builds only the program that it runs, the window (or the driver, in a build without the
+# windows); `make test` builds the rest.
+run: configure
+	@if grep -q '^TAVOLIN_BUILD_UI:BOOL=ON' $(BUILD)/CMakeCache.txt; then \
+	  $(CMAKE) --build $(BUILD) -j $(JOBS) --target tavolin && $(BUILD)/ui/tavolin; \
+	else $(CMAKE) --build $(BUILD) -j $(JOBS) --target tavolin-keys && \
+	  $(BUILD)/tools/tavolin-keys --help; fi
 
 # The formatting of every source, then every test in a build where a warning is an error, then
 # every test again, the windows' included (offscreen), under AddressSanitizer and
