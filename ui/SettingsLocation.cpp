@@ -2,12 +2,12 @@
 // configuration folder, and the reading and writing of the file.
 #include "SettingsLocation.h"
 
+#include "FilePlace.h"
 #include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -59,15 +59,7 @@ StoredSettings LoadSettingsFile(const QString& path) {
 }
 
 void SaveSettingsFile(const QString& path, const StoredSettings& stored) {
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        return;
     MakeSettingsFolder(path);
-    const auto bytes = FormatSettingsFile(stored);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    file.commit();
+    const FilePlace place = FindFilePlace(QFile::encodeName(path).toStdString());
+    ReplaceFile(place, FormatSettingsFile(stored));
 }

@@ -23,10 +23,11 @@ StoredSettings LoadSettingsFile(const QString& path);
 
 // Writes the 28 bytes of stored to the settings file at path. Anything but a regular file in
 // its place (a folder, a FIFO) is left alone, and an unwritable file is skipped, without a
-// message. The new file is written beside the old one and takes its place once complete, so
-// the old file stays whole if the save fails; in a folder where no new file can be made, a
-// writable file is written in place instead. The configuration folder is made by the first
-// save that goes there.
+// message. The new file is written beside the old one, in full and synchronised to the disk,
+// and takes its place only then, so the old file stays whole if the save fails (a full disk);
+// in a folder where no new file can be made, a writable file is written in place instead,
+// never emptied first (ReplaceFile). The configuration folder is made by the first save that
+// goes there.
 void SaveSettingsFile(const QString& path, const StoredSettings& stored);
 
 // Makes the user's configuration folder, with the folders above it, before a save of the

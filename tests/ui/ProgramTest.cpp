@@ -11,10 +11,26 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using ui_test::ProgramFolder;
+
+namespace {
+
+// In the child before the program runs: run as root, the program runs as "nobody", for whom
+// the permissions of its folder and file hold.
+void BecomeNobody() {
+    if (::getuid() == 0) {
+        const gid_t nobodyGroup = 65534;
+        const uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyGroup) != 0 || ::setuid(nobody) != 0)
+            ::_exit(126);
+    }
+}
+
+} // namespace
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -70,16 +86,7 @@ private slots:
             folder.SettingsPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
         QVERIFY(::chmod(QFile::encodeName(folder.Path()).constData(), 0555) == 0);
-        const auto program = folder.Start(QStringLiteral("offscreen"), [] {
-            if (::getuid() == 0) {
-                const gid_t nobodyGroup = 65534;
-                const uid_t nobody = 65534;
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyGroup) != 0 ||
-                    ::setuid(nobody) != 0) {
-                    ::_exit(126);
-                }
-            }
-        });
+        const auto program = folder.Start(QStringLiteral("offscreen"), [] { BecomeNobody(); });
         QVERIFY(ui_test::WaitUntilCatchingSignals(*program));
         QCOMPARE(::kill(static_cast<pid_t>(program->processId()), SIGTERM), 0);
         QVERIFY(ui_test::EndedCleanly(*program));
@@ -88,6 +95,28 @@ private slots:
                  ui_test::ToBytes({0, 0, {2, 1, 0, 1, 16}}));
         QCOMPARE(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({QStringLiteral("tavolin"), QStringLiteral("tavolin.Def")}));
+    }
+
+    // The same save in place, when the write fails (here the file size limit refuses every
+    // write, as a full disk or a failing device does): the old bytes stay; the file is not
+    // emptied first.
+    void FailedWriteInAReadOnlyFolderKeepsTheFile() {
+        ProgramFolder folder;
+        const QByteArray old = ui_test::ToBytes({INT32_MAX, 40, {2, 1, 0, 1, 16}});
+        ui_test::WriteBytes(folder.SettingsPath(), old);
+        QVERIFY(::chmod(QFile::encodeName(folder.SettingsPath()).constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder.Path()).constData(), 0555) == 0);
+        const auto program = folder.Start(QStringLiteral("offscreen"), [] {
+            BecomeNobody();
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit noWrites = {0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &noWrites);
+        });
+        QVERIFY(ui_test::WaitUntilCatchingSignals(*program));
+        QCOMPARE(::kill(static_cast<pid_t>(program->processId()), SIGTERM), 0);
+        QVERIFY(ui_test::EndedCleanly(*program));
+        QVERIFY(::chmod(QFile::encodeName(folder.Path()).constData(), 0700) == 0);
+        QCOMPARE(ui_test::ReadBytes(folder.SettingsPath()), old);
     }
 
     // A FIFO in place of the file is not read (opening it would wait for a writer before the

@@ -3,73 +3,15 @@
 // at exit writes.
 #include "RunTests.h"
 #include "SettingsLocation.h"
+#include "FileSupport.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
+using ui_test::ReadOnly;
 using ui_test::Windows;
-
-namespace {
-
-// Makes a file or folder read-only for this process until destroyed: mode 0555, and for root,
-// who writes whatever the mode says, the immutable attribute as well.
-class ReadOnly {
-public:
-    explicit ReadOnly(const QString& path) : m_path(path) {
-        m_permissions = QFile::permissions(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                        QFileDevice::ReadOther | QFileDevice::ExeOther);
-        if (geteuid() == 0)
-            m_immutable = SetImmutable(true);
-    }
-    ~ReadOnly() {
-        if (m_immutable)
-            SetImmutable(false);
-        QFile::setPermissions(m_path, m_permissions);
-    }
-    ReadOnly(const ReadOnly&) = delete;
-    ReadOnly& operator=(const ReadOnly&) = delete;
-
-    // Whether a write is refused now: a new file in the folder, or the file opened for writing.
-    bool Holds() const {
-        if (QFileInfo(m_path).isDir()) {
-            QFile probe(m_path + QStringLiteral("/probe"));
-            if (!probe.open(QIODevice::WriteOnly))
-                return true;
-            probe.remove();
-            return false;
-        }
-        QFile file(m_path);
-        return !file.open(QIODevice::WriteOnly | QIODevice::Append);
-    }
-
-private:
-    bool SetImmutable(bool on) const {
-        const int fd = open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        close(fd);
-        return done;
-    }
-
-    QString m_path;
-    QFileDevice::Permissions m_permissions;
-    bool m_immutable = false;
-};
-
-} // namespace
 
 class SettingsLocationTest : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@ int RunMainWindowTests(int argc, char** argv);
 int RunSettingsDialogTests(int argc, char** argv);
 int RunSettingsFileTests(int argc, char** argv);
 int RunSettingsLocationTests(int argc, char** argv);
+int RunSettingsSaveTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
 int RunContextMenuTests(int argc, char** argv);
@@ -22,9 +23,10 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     int failures = 0;
-    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunMainWindowTests,
-                     RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunContextMenuTests,
-                     RunKeyboardTests, RunProgramTests, RunDesktopTests, RunLanguageTests}) {
+    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests,
+                     RunMainWindowTests, RunSettingsDialogTests, RunStartupTests, RunComfortTests,
+                     RunContextMenuTests, RunKeyboardTests, RunProgramTests, RunDesktopTests,
+                     RunLanguageTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {

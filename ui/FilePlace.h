@@ -1,0 +1,65 @@
+// The place of a file, found one component of its path at a time, and the reading and the
+// replacing of the file there, so that a failed save leaves the old file whole.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+// A file descriptor, closed with its owner.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // Closes it now; false when close reports an error, which may be a write that failed late.
+    bool Close();
+
+private:
+    int m_fd = -1;
+};
+
+// Where a file lies: its folder, opened, and its name there, which is never a symbolic link
+// when found. The file need not exist.
+struct FilePlace {
+    enum class Fault {
+        None,
+        NotAFile,    // a folder, a FIFO or a device stands at the path
+        Unreachable, // a folder on the way is missing or cannot be opened, or links loop
+    };
+    Fault fault = Fault::Unreachable;
+    FileDescriptor folder;           // opened as a path only (O_PATH)
+    std::string name;                // the file's name in the folder
+    std::optional<struct stat> file; // the file as it was found, when it exists
+};
+
+// Finds the place of the file at path (absolute, or relative to the current folder), following
+// the symbolic links on the way, at most 40 of them, as the system does.
+FilePlace FindFilePlace(const std::string& path);
+
+// The first `size` bytes of the regular file at the place (fewer when it is shorter), or none
+// when there is no such file or it cannot be read.
+std::optional<std::string> ReadFileStart(const FilePlace& place, std::size_t size);
+
+// Whether the folder of the place lets this process make a file in it.
+bool CanMakeFileIn(const FilePlace& place);
+// Whether the file at the place exists and this process may open it for writing.
+bool CanWriteFile(const FilePlace& place);
+
+// Replaces the file at the place by one of the given bytes; true when it holds them. The bytes
+// go to a new file in the same folder, written in full and synchronised to the disk, which then
+// takes the file's name: whatever fails or stops the save, the file is the old one or the new
+// one, never a mix or empty. In a folder where no new file can be made, an existing file is
+// written in place instead: its first bytes are overwritten, never cut first, and a longer file
+// is cut to the new length only once they are written.
+bool ReplaceFile(const FilePlace& place, std::span<const std::byte> bytes);
