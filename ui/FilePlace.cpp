@@ -3,7 +3,9 @@
 #include "FilePlace.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +49,41 @@ std::string LinkTarget(const FileDescriptor& link) {
     if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
         return {};
     return std::string(target.data(), static_cast<std::size_t>(length));
+}
+
+// A link that the save may follow: the effective user's own, or root's.
+bool IsTrustedLink(const struct stat& link) { return link.st_uid == geteuid() || link.st_uid == 0; }
+
+// Whether the group is the effective user's private group: the user's primary group, of the
+// user's name, with no other member listed.
+bool IsOwnPrivateGroup(gid_t gid) {
+    const passwd* user = getpwuid(geteuid());
+    if (user == nullptr || user->pw_gid != gid)
+        return false;
+    const std::string userName = user->pw_name;
+    const group* own = getgrgid(gid);
+    if (own == nullptr || userName != own->gr_name)
+        return false;
+    for (char** member = own->gr_mem; *member != nullptr; ++member) {
+        if (userName != *member)
+            return false;
+    }
+    return true;
+}
+
+// OpenFolder, with the folder's path in faultPath, when users other than the effective one can
+// write the folder; otherwise None. A folder that cannot be examined counts as open.
+FilePlace::Fault FolderFault(const FileDescriptor& folder, const std::string& walked,
+                             std::string& faultPath) {
+    struct stat status = {};
+    bool open = fstat(folder.Get(), &status) != 0 || (status.st_mode & S_IWOTH) != 0 ||
+                ((status.st_mode & S_IWGRP) != 0 && !IsOwnPrivateGroup(status.st_gid));
+    if (open && (status.st_mode & S_ISVTX) != 0 && status.st_uid == geteuid())
+        open = false;
+    if (!open)
+        return FilePlace::Fault::None;
+    faultPath = walked.empty() ? "/" : walked;
+    return FilePlace::Fault::OpenFolder;
 }
 
 // Writes all the bytes at the start of the file; false at the first failed write.
@@ -155,24 +192,34 @@ bool FileDescriptor::Close() {
     return close(std::exchange(m_fd, -1)) == 0;
 }
 
-FilePlace FindFilePlace(const std::string& path) {
+FilePlace FindFilePlace(const std::string& path, bool makeFolders) {
     FilePlace place;
     if (path.empty())
         return place;
     std::deque<std::string> rest;
     PrependComponents(path, rest);
-    FileDescriptor current = OpenRoot(path.front() == '/');
+    const bool absolute = path.front() == '/';
+    FileDescriptor current = OpenRoot(absolute);
+    // The path of `current` as walked, for the messages ("" for the root).
+    std::string walked = absolute ? "" : ".";
     int links = 0;
+    int madeFolders = 0;
     while (current.IsOpen() && !rest.empty()) {
         const std::string name = std::move(rest.front());
         rest.pop_front();
         const bool last = rest.empty();
         FileDescriptor entry(openat(current.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat status = {};
+        if (!entry.IsOpen() && errno == ENOENT && !last && makeFolders &&
+            ++madeFolders <= kMostLinks &&
+            (mkdirat(current.Get(), name.c_str(), 0700) == 0 || errno == EEXIST)) {
+            rest.push_front(name); // open the folder just made
+            continue;
+        }
         if (!entry.IsOpen()) {
             // A missing file in a folder that exists: the place of a new file.
             if (errno == ENOENT && last) {
-                place.fault = FilePlace::Fault::None;
+                place.fault = FolderFault(current, walked, place.faultPath);
                 place.folder = std::move(current);
                 place.name = name;
             }
@@ -181,11 +228,18 @@ FilePlace FindFilePlace(const std::string& path) {
         if (fstat(entry.Get(), &status) != 0)
             return place;
         if (S_ISLNK(status.st_mode)) {
+            if (!IsTrustedLink(status)) {
+                place.fault = FilePlace::Fault::ForeignLink;
+                place.faultPath = walked + '/' + name;
+                return place;
+            }
             const std::string target = LinkTarget(entry);
             if (++links > kMostLinks || target.empty())
                 return place;
-            if (target.front() == '/')
+            if (target.front() == '/') {
                 current = OpenRoot(true);
+                walked.clear();
+            }
             PrependComponents(target, rest);
             continue;
         }
@@ -193,16 +247,19 @@ FilePlace FindFilePlace(const std::string& path) {
             if (!S_ISDIR(status.st_mode))
                 return place;
             current = std::move(entry);
+            walked += '/' + name;
             continue;
         }
-        place.fault = S_ISREG(status.st_mode) ? FilePlace::Fault::None : FilePlace::Fault::NotAFile;
+        place.fault = FolderFault(current, walked, place.faultPath);
+        if (place.fault == FilePlace::Fault::None && !S_ISREG(status.st_mode))
+            place.fault = FilePlace::Fault::NotAFile;
         place.folder = std::move(current);
         place.name = name;
         if (place.fault == FilePlace::Fault::None)
             place.file = status;
         return place;
     }
-    // The path names a folder ("/", "a/.."), or a folder could not be opened.
+    // The path names a folder ("/", "a/..").
     if (current.IsOpen())
         place.fault = FilePlace::Fault::NotAFile;
     return place;

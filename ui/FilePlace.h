@@ -36,16 +36,29 @@ struct FilePlace {
         None,
         NotAFile,    // a folder, a FIFO or a device stands at the path
         Unreachable, // a folder on the way is missing or cannot be opened, or links loop
+        ForeignLink, // a symbolic link on the way belongs to another user
+        OpenFolder,  // other users can write the file's folder
     };
     Fault fault = Fault::Unreachable;
     FileDescriptor folder;           // opened as a path only (O_PATH)
     std::string name;                // the file's name in the folder
     std::optional<struct stat> file; // the file as it was found, when it exists
+    std::string faultPath;           // the link of a ForeignLink, the folder of an OpenFolder
 };
 
-// Finds the place of the file at path (absolute, or relative to the current folder), following
-// the symbolic links on the way, at most 40 of them, as the system does.
-FilePlace FindFilePlace(const std::string& path);
+// Finds the place of the file at path (absolute, or relative to the current folder) as the
+// system resolves the path, with the rule of its protected_symlinks for every link on the way:
+// a symbolic link is followed only when it belongs to the effective user, or to root, who could
+// write any file anyway (ForeignLink otherwise). At most 40 links are followed, as the system
+// does. The file's folder must be one that no other user can write (OpenFolder otherwise):
+// neither its group, unless that is the effective user's own private group (a group of the
+// user's name, the user's primary group, with no other member), nor others may write it,
+// unless it is sticky and belongs to the effective user, so that others can neither take away
+// nor replace what the user puts there. Both refusals hold also when the file does not exist:
+// a dangling link made by another user makes no file. With makeFolders, missing folders on
+// the way are made with mode 0700, as the XDG base directory rules ask for the configuration
+// folder.
+FilePlace FindFilePlace(const std::string& path, bool makeFolders = false);
 
 // The first `size` bytes of the regular file at the place (fewer when it is shorter), or none
 // when there is no such file or it cannot be read.

@@ -5,10 +5,11 @@
 #include "FilePlace.h"
 #include "SettingsFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -25,41 +26,81 @@ bool IsInstalled(const QString& programPath) {
     return QFileInfo(programPath).absoluteFilePath().startsWith(QLatin1String("/usr/"));
 }
 
+// The settings file in the configuration folder, or "" without one.
+QString ConfigPath() {
+    const QString folder = ConfigFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/tavolin.Def");
+}
+
+FilePlace PlaceOf(const QString& path, bool makeFolders = false) {
+    return FindFilePlace(QFile::encodeName(path).toStdString(), makeFolders);
+}
+
+// A place that the save must not use, wherever else it may go.
+bool IsRefused(const FilePlace& place) {
+    return place.fault == FilePlace::Fault::ForeignLink ||
+           place.fault == FilePlace::Fault::OpenFolder;
+}
+
+QString Refusal(const FilePlace& place) {
+    const QString where = QFile::decodeName(place.faultPath.c_str());
+    return place.fault == FilePlace::Fault::ForeignLink
+               ? QStringLiteral("%1 is a symbolic link owned by another user").arg(where)
+               : QStringLiteral("%1 is a folder that other users can write").arg(where);
+}
+
+// The place where a save writes: the configuration folder is made by the first save that goes
+// there; a settings file anywhere else needs its folder to exist already.
+FilePlace PlaceForSave(const QString& path) { return PlaceOf(path, path == ConfigPath()); }
+
 } // namespace
 
 QString SettingsPathFor(const QString& programPath) {
     const QByteArray program = QFile::encodeName(programPath);
     const QString beside = QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
-    // A file that cannot be written in a folder that can is still replaced by the save.
-    const QFileInfo file(beside);
-    if (!IsInstalled(programPath) &&
-        (file.isWritable() || QFileInfo(file.absolutePath()).isWritable()))
-        return beside;
+    // A file that cannot be written in a folder that can is still replaced by the save; a
+    // FIFO or a folder there is left alone by both the read and the save.
+    if (!IsInstalled(programPath)) {
+        const FilePlace place = PlaceOf(beside);
+        const bool found =
+            place.fault == FilePlace::Fault::None || place.fault == FilePlace::Fault::NotAFile;
+        if (found && (CanWriteFile(place) || CanMakeFileIn(place)))
+            return beside;
+    }
     // Without a home folder there is no better place: the save at exit is then skipped.
-    const QString folder = ConfigFolder();
-    if (folder.isEmpty())
-        return beside;
-    return folder + QStringLiteral("/tavolin.Def");
-}
-
-void MakeSettingsFolder(const QString& settingsPath) {
-    const QString folder = QFileInfo(settingsPath).absolutePath();
-    if (!folder.isEmpty() && folder == ConfigFolder())
-        QDir().mkpath(folder);
+    const QString config = ConfigPath();
+    return config.isEmpty() ? beside : config;
 }
 
 StoredSettings LoadSettingsFile(const QString& path) {
-    if (!QFileInfo(path).isFile())
+    const std::optional<std::string> bytes = ReadFileStart(PlaceOf(path), kSettingsFileSize);
+    if (!bytes)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(kSettingsFileSize);
-    return ParseSettingsFile(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    return ParseSettingsFile(std::as_bytes(std::span(bytes->data(), bytes->size())));
 }
 
-void SaveSettingsFile(const QString& path, const StoredSettings& stored) {
-    MakeSettingsFolder(path);
-    const FilePlace place = FindFilePlace(QFile::encodeName(path).toStdString());
-    ReplaceFile(place, FormatSettingsFile(stored));
+SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored) {
+    FilePlace place = PlaceForSave(path);
+    if (IsRefused(place)) {
+        SaveOutcome refused{false, Refusal(place)};
+        const QString config = ConfigPath();
+        if (config.isEmpty() || path == config)
+            return refused;
+        place = PlaceForSave(config);
+        if (IsRefused(place)) {
+            refused.refusal += QStringLiteral(", and ") + Refusal(place);
+            return refused;
+        }
+    }
+    return {ReplaceFile(place, FormatSettingsFile(stored)), {}};
+}
+
+void SettingsSaver::Save(const StoredSettings& stored) {
+    const SaveOutcome outcome = SaveSettingsFile(m_path, stored);
+    if (outcome.refusal.isEmpty() || m_refusalShown)
+        return;
+    m_refusalShown = true;
+    std::fprintf(stderr, "tavolin: the settings are not saved: %s\n",
+                 outcome.refusal.toLocal8Bit().constData());
+    std::fflush(stderr);
 }

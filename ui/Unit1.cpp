@@ -251,7 +251,8 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_settingsPath(settingsPath), m_calculator(std::make_unique<Calculator>(*this)) {
+      m_settingsPath(settingsPath), m_settingsSaver(settingsPath),
+      m_calculator(std::make_unique<Calculator>(*this)) {
     BuildControls();
     FormCreate();
 }
@@ -373,7 +374,7 @@ void TForm1::FormDestroy() {
     stored.top = y();
     stored.left = x();
     stored.settings = m_calculator->CurrentSettings();
-    SaveSettingsFile(m_settingsPath, stored);
+    m_settingsSaver.Save(stored);
 }
 
 void TForm1::SetRowText(Row row, const char* text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Calculator.h"
+#include "SettingsLocation.h"
 
 #include <QString>
 #include <QWidget>
@@ -95,6 +96,7 @@ private:
 
     // Worked out at creation and used again by the save at exit.
     QString m_settingsPath;
+    SettingsSaver m_settingsSaver;
     std::unique_ptr<Calculator> m_calculator;
     TForm2* m_settingsDialog = nullptr;
     std::function<TForm2&()> m_settingsDialogMaker;

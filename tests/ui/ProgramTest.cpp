@@ -119,6 +119,39 @@ private slots:
         QCOMPARE(ui_test::ReadBytes(folder.SettingsPath()), old);
     }
 
+    // The attack that the save once fell for: root runs a copy in a folder that others can
+    // write, where another user has made "tavolin.Def" a symbolic link to a file of root's.
+    // Closing the program leaves that file as it was and saves in root's configuration folder.
+    void PlantedLinkInAnOpenFolder() {
+        if (::geteuid() != 0)
+            QSKIP("the attack needs a program run by root and a link made by another user");
+        ProgramFolder folder;
+        QTemporaryDir home;
+        QTemporaryDir elsewhere;
+        QVERIFY(home.isValid() && elsewhere.isValid());
+        const QString victim = elsewhere.filePath(QStringLiteral("passwd"));
+        const QByteArray accounts("root:x:0:0:root:/root:/bin/bash\n");
+        ui_test::WriteBytes(victim, accounts);
+        const QByteArray link = QFile::encodeName(folder.SettingsPath());
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(), link.constData()) == 0);
+        QVERIFY(::lchown(link.constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder.Path()).constData(), 0777) == 0);
+
+        const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        const auto program = folder.Start(QStringLiteral("offscreen"));
+        if (oldHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldHome);
+        QVERIFY(ui_test::WaitUntilCatchingSignals(*program));
+        QCOMPARE(::kill(static_cast<pid_t>(program->processId()), SIGTERM), 0);
+        QVERIFY(ui_test::EndedCleanly(*program));
+        QCOMPARE(ui_test::ReadBytes(victim), accounts);
+        QCOMPARE(ui_test::ReadBytes(home.filePath(QStringLiteral("tavolin/tavolin.Def"))).size(),
+                 28);
+    }
+
     // A FIFO in place of the file is not read (opening it would wait for a writer before the
     // window shows) and not replaced at exit. Here a writer holds the bytes of a valid file:
     // read, they would start the program in hexadecimal input and then wait for more.

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using ui_test::ReadOnly;
 using ui_test::Windows;
 
@@ -92,8 +94,8 @@ private slots:
     }
 
     // A program in a folder that nobody can write (an installed /usr/bin/tavolin): the first
-    // save creates the configuration folder and the file, the next start reads them back, and
-    // nothing is written beside the program.
+    // save creates the configuration folder (mode 0700) and the file, the next start reads them
+    // back, and nothing is written beside the program.
     void InstalledProgramKeepsSettingsPerUser() {
         const ReadOnly locked(m_programs->path());
         if (!locked.Holds())
@@ -105,6 +107,10 @@ private slots:
         SaveHexadecimalInput(path);
         const QByteArray bytes = ui_test::ReadBytes(path);
         QCOMPARE(bytes.size(), 28);
+        // Made private, as the XDG base directory rules ask.
+        struct stat folder = {};
+        QCOMPARE(stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder), 0);
+        QCOMPARE(folder.st_mode & 0777, 0700u);
         QCOMPARE(ui_test::Parse(bytes).settings.radix, 16);
         QVERIFY(QDir(m_programs->path()).isEmpty());
 

@@ -1,5 +1,7 @@
-// The save of the settings file when the file system fails it: the old file stays whole and
-// the next save succeeds once the writes do.
+// The save of the settings file under attack and under faults: no write through a symbolic
+// link of another user or into a folder that others can write, while the user's own links
+// keep working; and when the file system fails the save, the old file stays whole and the next
+// save succeeds once the writes do.
 #include "FileSupport.h"
 #include "RunTests.h"
 #include "SettingsLocation.h"
@@ -9,12 +11,36 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const StoredSettings kOld{10, 20, {2, 1, 0, 1, 16}};
 const StoredSettings kNew{30, 40, {6, 0, 0, 0, 10}};
+
+// The user "nobody", another user than the one running the tests.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+bool IsRoot() { return geteuid() == 0; }
+
+// A symbolic link at linkPath to target, owned by `owner`.
+bool MakeLink(const QString& target, const QString& linkPath, uid_t owner) {
+    const QByteArray link = QFile::encodeName(linkPath);
+    return symlink(QFile::encodeName(target).constData(), link.constData()) == 0 &&
+           lchown(link.constData(), owner, static_cast<gid_t>(-1)) == 0;
+}
+
+bool SetModeAndOwner(const QString& path, mode_t mode, uid_t owner, gid_t group) {
+    const QByteArray name = QFile::encodeName(path);
+    return chown(name.constData(), owner, group) == 0 && chmod(name.constData(), mode) == 0;
+}
 
 } // namespace
 
@@ -22,11 +48,170 @@ class SettingsSaveTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every test has an empty folder for the program and the files around it, and an empty
+    // configuration home.
     void init() {
         m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid() && m_home->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
     }
-    void cleanup() { m_folder.reset(); }
+    void cleanup() {
+        m_folder.reset();
+        m_home.reset();
+    }
+    void cleanupTestCase() {
+        if (m_oldHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_oldHome);
+    }
+
+    void PlantedLinkIsNotFollowed_data() {
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("afterStart");
+        QTest::newRow("to a file, planted before the start") << false << false;
+        QTest::newRow("to a file, planted while running") << false << true;
+        QTest::newRow("dangling, planted before the start") << true << false;
+        QTest::newRow("dangling, planted while running") << true << true;
+    }
+
+    // "tavolin.Def" beside the program is a symbolic link that another user made, to a file of
+    // this user or to a file that does not exist. The link is not followed, whether it was
+    // there at the start or came later: the target stays as it was (or is not made), and the
+    // settings go to the configuration folder.
+    void PlantedLinkIsNotFollowed() {
+        QFETCH(bool, dangling);
+        QFETCH(bool, afterStart);
+        if (!IsRoot())
+            QSKIP("making a link of another user needs root");
+        const QString target = m_folder->filePath(QStringLiteral("victim"));
+        const QByteArray victim("root:x:0:0:root:/root:/bin/bash\n");
+        if (!dangling)
+            ui_test::WriteBytes(target, victim);
+        const QString link = Beside();
+        if (!afterStart)
+            QVERIFY(MakeLink(target, link, kOtherUser));
+
+        const QString path = SettingsPathFor(Program());
+        QCOMPARE(path, afterStart ? link : ConfigPath());
+        {
+            ui_test::Windows windows(path);
+            if (afterStart)
+                QVERIFY(MakeLink(target, link, kOtherUser));
+            QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
+        }
+        if (dangling)
+            QVERIFY(!QFileInfo::exists(target));
+        else
+            QCOMPARE(ui_test::ReadBytes(target), victim);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ui_test::Parse(ui_test::ReadBytes(ConfigPath())).settings.radix, 16);
+    }
+
+    void OpenFolder_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<bool>("otherGroup");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("0777") << 0777 << false << false << false;
+        QTest::newRow("0757, writable by others") << 0757 << false << false << false;
+        QTest::newRow("0775, group of another user") << 0775 << false << true << false;
+        QTest::newRow("0775, the user's private group") << 0775 << false << false << true;
+        QTest::newRow("1777, the user's") << 01777 << false << true << true;
+        QTest::newRow("1777, another user's") << 01777 << true << true << false;
+        QTest::newRow("0755, another user's") << 0755 << true << true << true;
+    }
+
+    // The program's folder decides: the file beside the program is used only in a folder that
+    // no other user can write, or in a sticky folder of the user's own, where others cannot
+    // take away or replace the user's files. A folder of another user that only its owner
+    // can write is used: the save never follows that user's links and only renames its own
+    // file into place.
+    void OpenFolder() {
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, otherGroup);
+        QFETCH(bool, beside);
+        if (!IsRoot())
+            QSKIP("giving a folder to another user needs root");
+        const passwd* user = getpwuid(geteuid());
+        QVERIFY(user != nullptr);
+        const group* own = getgrgid(user->pw_gid);
+        if (!otherGroup && (own == nullptr || std::strcmp(own->gr_name, user->pw_name) != 0 ||
+                            own->gr_mem[0] != nullptr))
+            QSKIP("the user's primary group is not a private group of the user's name");
+        const QString folder = m_folder->filePath(QStringLiteral("programs"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(SetModeAndOwner(folder, static_cast<mode_t>(mode),
+                                otherOwner ? kOtherUser : geteuid(),
+                                otherGroup ? kOtherGroup : user->pw_gid));
+        const QString program = folder + QStringLiteral("/tavolin");
+        const QString path = SettingsPathFor(program);
+        QCOMPARE(path, beside ? folder + QStringLiteral("/tavolin.Def") : ConfigPath());
+
+        // The save refuses the open folder also when it was not the choice at start.
+        QCOMPARE(SaveSettingsFile(folder + QStringLiteral("/tavolin.Def"), kNew).saved, true);
+        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/tavolin.Def")), beside);
+        QCOMPARE(QFileInfo::exists(ConfigPath()), !beside);
+    }
+
+    // The user's own links keep working, as dotfiles kept elsewhere: a link in place of the
+    // file beside the program, to an existing file or to one the save makes, and a link in
+    // place of the configuration folder. The links stay links.
+    void OwnLinksAreFollowed() {
+        const QString dotfiles = m_folder->filePath(QStringLiteral("dotfiles"));
+        QVERIFY(QDir().mkdir(dotfiles));
+        const QString target = dotfiles + QStringLiteral("/tavolin.Def");
+        QVERIFY(MakeLink(target, Beside(), geteuid()));
+        QCOMPARE(SettingsPathFor(Program()), Beside());
+        QVERIFY(SaveSettingsFile(Beside(), kOld).saved);
+        QCOMPARE(ui_test::ReadBytes(target), ui_test::ToBytes(kOld));
+        QVERIFY(SaveSettingsFile(Beside(), kNew).saved);
+        QCOMPARE(ui_test::ReadBytes(target), ui_test::ToBytes(kNew));
+        QVERIFY(QFileInfo(Beside()).isSymLink());
+
+        const QString configFolder = m_folder->filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkdir(configFolder));
+        QVERIFY(MakeLink(configFolder, m_home->filePath(QStringLiteral("tavolin")), geteuid()));
+        QVERIFY(SaveSettingsFile(ConfigPath(), kNew).saved);
+        QCOMPARE(ui_test::ReadBytes(configFolder + QStringLiteral("/tavolin.Def")),
+                 ui_test::ToBytes(kNew));
+    }
+
+    // The configuration folder "tavolin" is a link of another user to a folder of this user:
+    // a save there, or a save beside the program refused for its link and sent there, writes
+    // nothing, and the run says so once on standard error, naming what it refused.
+    void RefusedEverywhereSavesNothingAndSaysSoOnce() {
+        if (!IsRoot())
+            QSKIP("making a link of another user needs root");
+        const QString elsewhere = m_folder->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkdir(elsewhere));
+        const QString linkedConfig = m_home->filePath(QStringLiteral("tavolin"));
+        QVERIFY(MakeLink(elsewhere, linkedConfig, kOtherUser));
+        QVERIFY(MakeLink(m_folder->filePath(QStringLiteral("victim")), Beside(), kOtherUser));
+        const QString configRefusal =
+            linkedConfig + QStringLiteral(" is a symbolic link owned by another user");
+
+        ui_test::StandardErrorCapture fromConfig;
+        SettingsSaver config(ConfigPath());
+        config.Save(kOld);
+        config.Save(kNew);
+        QCOMPARE(QString::fromLocal8Bit(fromConfig.Text()),
+                 QStringLiteral("tavolin: the settings are not saved: ") + configRefusal +
+                     QLatin1Char('\n'));
+
+        ui_test::StandardErrorCapture fromBeside;
+        SettingsSaver beside(Beside());
+        beside.Save(kOld);
+        beside.Save(kNew);
+        QCOMPARE(QString::fromLocal8Bit(fromBeside.Text()),
+                 QStringLiteral("tavolin: the settings are not saved: ") + Beside() +
+                     QStringLiteral(" is a symbolic link owned by another user, and ") +
+                     configRefusal + QLatin1Char('\n'));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("victim"))));
+    }
 
     void FailedWriteKeepsTheOldFile_data() {
         QTest::addColumn<bool>("tmpfs");
@@ -70,7 +255,13 @@ private slots:
     }
 
 private:
+    QString Program() const { return m_folder->filePath(QStringLiteral("tavolin")); }
+    QString Beside() const { return m_folder->filePath(QStringLiteral("tavolin.Def")); }
+    QString ConfigPath() const { return m_home->filePath(QStringLiteral("tavolin/tavolin.Def")); }
+
+    const QByteArray m_oldHome = qgetenv("XDG_CONFIG_HOME");
     std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QTemporaryDir> m_home;
 };
 
 int RunSettingsSaveTests(int argc, char** argv) {
