@@ -157,6 +157,14 @@ bool NameNewFile(const FilePlace& place, NewFile& file) {
     return false;
 }
 
+// Gives the new file the owner and group of the old one where this process may (root may; a
+// user may give a group of theirs), then its mode, which a change of owner may have cut.
+bool KeepOwnerAndMode(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    return fchmod(fd, old.st_mode & 0777) == 0;
+}
+
 // Writes the bytes over the start of the existing file, for a folder where no new file can be
 // made. Nothing is cut before the bytes are written: a failed write leaves the old bytes that
 // it did not reach.
@@ -298,6 +306,10 @@ bool CanWriteFile(const FilePlace& place) {
     return place.file && faccessat(place.folder.Get(), place.name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+bool IsReadOnlyFile(const FilePlace& place) {
+    return place.file && ((place.file->st_mode & 0222) == 0 || !CanWriteFile(place));
+}
+
 bool ReplaceFile(const FilePlace& place, std::span<const std::byte> bytes) {
     if (place.fault != FilePlace::Fault::None)
         return false;
@@ -306,9 +318,8 @@ bool ReplaceFile(const FilePlace& place, std::span<const std::byte> bytes) {
         // The folder refuses a new file, as a read-only folder does; the file itself may not.
         return (errno == EACCES || errno == EPERM) && place.file && WriteInPlace(place, bytes);
     }
-    // The new file takes the permissions of the one it replaces.
     bool complete = WriteAll(file.fd.Get(), bytes) &&
-                    (!place.file || fchmod(file.fd.Get(), place.file->st_mode & 0777) == 0) &&
+                    (!place.file || KeepOwnerAndMode(file.fd.Get(), *place.file)) &&
                     fdatasync(file.fd.Get()) == 0 && NameNewFile(place, file);
     // A write that failed late shows at the close.
     complete = file.fd.Close() && complete;

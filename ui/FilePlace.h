@@ -68,10 +68,14 @@ std::optional<std::string> ReadFileStart(const FilePlace& place, std::size_t siz
 bool CanMakeFileIn(const FilePlace& place);
 // Whether the file at the place exists and this process may open it for writing.
 bool CanWriteFile(const FilePlace& place);
+// Whether the file at the place exists and is read-only: its mode lets nobody write it, or this
+// process may not (root may write whatever the mode says, but not past the first rule).
+bool IsReadOnlyFile(const FilePlace& place);
 
 // Replaces the file at the place by one of the given bytes; true when it holds them. The bytes
-// go to a new file in the same folder, written in full and synchronised to the disk, which then
-// takes the file's name: whatever fails or stops the save, the file is the old one or the new
+// go to a new file in the same folder, written in full, given the owner (where this process
+// may) and the mode of the file it replaces, and synchronised to the disk; it then takes the
+// file's name: whatever fails or stops the save, the file is the old one or the new
 // one, never a mix or empty. In a folder where no new file can be made, an existing file is
 // written in place instead: its first bytes are overwritten, never cut first, and a longer file
 // is cut to the new length only once they are written.

@@ -5,18 +5,27 @@
 #include "FilePlace.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
 
 namespace {
 
-// The folder is named after the application, "tavolin" (TavolinApplication). Empty without a
-// home folder.
+// $XDG_CONFIG_HOME/tavolin, or ~/.config/tavolin when XDG_CONFIG_HOME is unset, empty or
+// relative (the XDG base directory rules ignore a relative value). The folder is named after
+// the application, "tavolin" (TavolinApplication). Empty without a home folder.
 QString ConfigFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty() || QDir::isRelativePath(home))
+            return {};
+        base = home + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(base + QLatin1Char('/') + QCoreApplication::applicationName());
 }
 
 // Whether the program lies under /usr, where installed programs lie (the package's /usr/bin,
@@ -58,8 +67,8 @@ FilePlace PlaceForSave(const QString& path) { return PlaceOf(path, path == Confi
 QString SettingsPathFor(const QString& programPath) {
     const QByteArray program = QFile::encodeName(programPath);
     const QString beside = QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
-    // A file that cannot be written in a folder that can is still replaced by the save; a
-    // FIFO or a folder there is left alone by both the read and the save.
+    // A read-only file in a folder that can be written stays the place: it freezes the
+    // settings. A FIFO or a folder there is left alone by both the read and the save.
     if (!IsInstalled(programPath)) {
         const FilePlace place = PlaceOf(beside);
         const bool found =
@@ -92,6 +101,9 @@ SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored) 
             return refused;
         }
     }
+    // A read-only file is the user's decision to freeze the settings.
+    if (IsReadOnlyFile(place))
+        return {};
     return {ReplaceFile(place, FormatSettingsFile(stored)), {}};
 }
 

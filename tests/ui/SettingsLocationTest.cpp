@@ -82,6 +82,17 @@ private slots:
             QCOMPARE(SettingsPathFor(QString::fromLatin1(program)), ConfigPath());
     }
 
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG base directory rules say: the folder
+    // is then ~/.config/tavolin, not one below the current folder.
+    void RelativeConfigHomeIsIgnored() {
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_home->path()));
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        const QString path = SettingsPathFor(QStringLiteral("/usr/bin/tavolin"));
+        qputenv("HOME", oldHome);
+        QCOMPARE(path, m_home->filePath(QStringLiteral(".config/tavolin/tavolin.Def")));
+    }
+
     // A program in a writable folder (a portable copy, the build folder) keeps its settings
     // beside it; the configuration folder stays untouched.
     void PortableCopyKeepsItsSettings() {

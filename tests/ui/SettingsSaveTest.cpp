@@ -213,6 +213,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("victim"))));
     }
 
+    // A settings file that nobody may write, in a folder that the user may, is the user's
+    // decision to freeze the settings: it is read at the start and never written, without a
+    // message, whatever changed meanwhile; root, who could write it, leaves it too.
+    void ReadOnlyFileIsFrozen() {
+        ui_test::WriteBytes(Beside(), ui_test::ToBytes(kOld));
+        QVERIFY(chmod(QFile::encodeName(Beside()).constData(), 0444) == 0);
+        const QString path = SettingsPathFor(Program());
+        QCOMPARE(path, Beside());
+        ui_test::StandardErrorCapture errors;
+        {
+            ui_test::Windows windows(path);
+            QVERIFY(windows.Radio("RadioButton2")->isChecked());
+            QTest::mouseClick(windows.Radio("RadioButton1"), Qt::LeftButton);
+        }
+        QVERIFY(!SaveSettingsFile(path, kNew).saved);
+        QCOMPARE(errors.Text(), QByteArray());
+        QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes(kOld));
+        struct stat file = {};
+        QCOMPARE(stat(QFile::encodeName(Beside()).constData(), &file), 0);
+        QCOMPARE(file.st_mode & 07777, 0444u);
+    }
+
+    // Root saving the file of another user (a copy in that user's folder, run with sudo)
+    // gives it back with its owner, group and mode: the user can still read and change it.
+    // A user's own file keeps its mode and group.
+    void SaveKeepsOwnerAndMode() {
+        ui_test::WriteBytes(Beside(), ui_test::ToBytes(kOld));
+        const uid_t owner = IsRoot() ? kOtherUser : geteuid();
+        const gid_t group = IsRoot() ? kOtherGroup : getegid();
+        QVERIFY(SetModeAndOwner(Beside(), 0640, owner, group));
+        QVERIFY(SaveSettingsFile(Beside(), kNew).saved);
+        QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes(kNew));
+        struct stat saved = {};
+        QCOMPARE(stat(QFile::encodeName(Beside()).constData(), &saved), 0);
+        QCOMPARE(saved.st_uid, owner);
+        QCOMPARE(saved.st_gid, group);
+        QCOMPARE(saved.st_mode & 07777, 0640u);
+    }
+
     void FailedWriteKeepsTheOldFile_data() {
         QTest::addColumn<bool>("tmpfs");
         QTest::newRow("full tmpfs") << true;
