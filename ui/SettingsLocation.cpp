@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -107,8 +108,24 @@ SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored) 
     return {ReplaceFile(place, FormatSettingsFile(stored)), {}};
 }
 
-void SettingsSaver::Save(const StoredSettings& stored) {
+StoredSettings SettingsStore::Load() {
+    const std::optional<std::string> bytes = ReadFileStart(PlaceOf(m_path), kSettingsFileSize);
+    if (!bytes)
+        return {};
+    const auto read = std::as_bytes(std::span(bytes->data(), bytes->size()));
+    if (read.size() == kSettingsFileSize) {
+        m_known.emplace();
+        std::copy(read.begin(), read.end(), m_known->begin());
+    }
+    return ParseSettingsFile(read);
+}
+
+void SettingsStore::Save(const StoredSettings& stored) {
+    if (m_known == FormatSettingsFile(stored))
+        return;
     const SaveOutcome outcome = SaveSettingsFile(m_path, stored);
+    if (outcome.saved)
+        m_known = FormatSettingsFile(stored);
     if (outcome.refusal.isEmpty() || m_refusalShown)
         return;
     m_refusalShown = true;

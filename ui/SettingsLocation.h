@@ -1,11 +1,14 @@
 // Where the settings file lies (beside the program when it can be written there, otherwise in
-// the user's configuration folder), and its reading at start-up and writing at exit.
+// the user's configuration folder), and its reading at start-up and its saves.
 #pragma once
 
 #include "SettingsFile.h"
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 // The settings file of the program at `programPath`, for the read at start and the save at
@@ -45,14 +48,22 @@ struct SaveOutcome {
 // first save that goes there.
 SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored);
 
-// The saves of one run: each as SaveSettingsFile, and the first refusal said once on standard
-// error ("tavolin: the settings are not saved: …"), not at every save.
-class SettingsSaver {
+// The settings file of one run: read at the start, saved whenever the settings change and at
+// the end.
+class SettingsStore {
 public:
-    explicit SettingsSaver(QString path) : m_path(std::move(path)) {}
+    explicit SettingsStore(QString path) : m_path(std::move(path)) {}
+
+    // As LoadSettingsFile.
+    StoredSettings Load();
+    // As SaveSettingsFile, unless the file holds these bytes already as far as this run knows
+    // (it read them or saved them): a run that changes nothing writes nothing. The first
+    // refusal is said once on standard error ("tavolin: the settings are not saved: …"), not
+    // at every save.
     void Save(const StoredSettings& stored);
 
 private:
     QString m_path;
+    std::optional<std::array<std::byte, kSettingsFileSize>> m_known;
     bool m_refusalShown = false;
 };

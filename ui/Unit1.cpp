@@ -19,9 +19,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -36,6 +38,8 @@ constexpr int kTitleBarHeight = 24;
 // The height of the three short buttons of the top row ("設定", "C", "AC"), whose captions are
 // centred on their ink.
 constexpr int kShortButtonHeight = 17;
+// How long the window must stand still after a move before its position is saved.
+constexpr int kMoveSaveDelay = 500;
 // The least part of the title bar that must lie on a screen for the user to grab it.
 constexpr int kGrabWidth = 40;
 constexpr int kGrabHeight = 8;
@@ -251,8 +255,11 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_settingsPath(settingsPath), m_settingsSaver(settingsPath),
-      m_calculator(std::make_unique<Calculator>(*this)) {
+      m_settingsStore(settingsPath), m_calculator(std::make_unique<Calculator>(*this)) {
+    m_moveSave = new QTimer(this);
+    m_moveSave->setSingleShot(true);
+    m_moveSave->setInterval(kMoveSaveDelay);
+    connect(m_moveSave, &QTimer::timeout, this, &TForm1::SaveSettings);
     BuildControls();
     FormCreate();
 }
@@ -353,7 +360,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::FormCreate() {
-    StoredSettings stored = LoadSettingsFile(m_settingsPath);
+    StoredSettings stored = m_settingsStore.Load();
     if (!IsTitleBarOnScreen(stored.top, stored.left, width())) {
         stored.top = 0;
         stored.left = 0;
@@ -369,12 +376,14 @@ void TForm1::FormCreate() {
     m_button25->setEnabled(false);
 }
 
-void TForm1::FormDestroy() {
+void TForm1::FormDestroy() { SaveSettings(); }
+
+void TForm1::SaveSettings() {
     StoredSettings stored;
     stored.top = y();
     stored.left = x();
     stored.settings = m_calculator->CurrentSettings();
-    m_settingsSaver.Save(stored);
+    m_settingsStore.Save(stored);
 }
 
 void TForm1::SetRowText(Row row, const char* text) {
@@ -417,6 +426,7 @@ void TForm1::Button1KeyPress(QPushButton* sender, char key) {
 void TForm1::RadioButton1Click(QRadioButton* sender, int tag) {
     DisableAndEnable(sender);
     m_calculator->ExecuteCommand(tag == 10 ? Command::DecimalInput : Command::HexInput);
+    SaveSettings();
 }
 
 void TForm1::RadioButton1KeyPress(QRadioButton* sender, char key) {
@@ -433,8 +443,10 @@ void TForm1::Button31Click() {
     if (m_settingsDialog != nullptr) {
         m_settingsDialog->CentreOver(*this);
         if (const std::optional<Settings> chosen =
-                m_settingsDialog->Ask(m_calculator->CurrentSettings()))
+                m_settingsDialog->Ask(m_calculator->CurrentSettings())) {
             m_calculator->AcceptSettings(*chosen);
+            SaveSettings();
+        }
     }
     DisableAndEnable(m_button31);
 }
@@ -555,6 +567,12 @@ void TForm1::changeEvent(QEvent* event) {
         Label2MouseUp();
     }
     QWidget::changeEvent(event);
+}
+
+// A move is saved once the window has stood still for kMoveSaveDelay, not at every step.
+void TForm1::moveEvent(QMoveEvent* event) {
+    m_moveSave->start();
+    QWidget::moveEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -18,6 +18,7 @@ class DisplayRow;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class TForm2;
 
 // The settings file of the running program (its own path from the system): beside it, or in
@@ -79,12 +80,15 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void FormCreate();
     void FormDestroy();
+    // Saves the window's position and the settings (SettingsStore::Save).
+    void SaveSettings();
     // A disabled control gives up the keyboard focus; the window takes it, so the next
     // typed key reaches FormKeyPress.
     void DisableAndEnable(QWidget* control);
@@ -94,9 +98,11 @@ private:
     QPoint KeyboardMenuPosition() const;
     static int RowIndex(Row row) { return row == Row::Decimal ? 0 : 1; }
 
-    // Worked out at creation and used again by the save at exit.
-    QString m_settingsPath;
-    SettingsSaver m_settingsSaver;
+    // The settings file, worked out at creation: read at the start, saved when the settings
+    // change, at the end of a window move and at exit.
+    SettingsStore m_settingsStore;
+    // Restarted by every step of a window move; its timeout saves the position.
+    QTimer* m_moveSave = nullptr;
     std::unique_ptr<Calculator> m_calculator;
     TForm2* m_settingsDialog = nullptr;
     std::function<TForm2&()> m_settingsDialogMaker;

@@ -37,6 +37,11 @@ bool MakeLink(const QString& target, const QString& linkPath, uid_t owner) {
            lchown(link.constData(), owner, static_cast<gid_t>(-1)) == 0;
 }
 
+ino_t Inode(const QString& path) {
+    struct stat status = {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
 bool SetModeAndOwner(const QString& path, mode_t mode, uid_t owner, gid_t group) {
     const QByteArray name = QFile::encodeName(path);
     return chown(name.constData(), owner, group) == 0 && chmod(name.constData(), mode) == 0;
@@ -194,7 +199,7 @@ private slots:
             linkedConfig + QStringLiteral(" is a symbolic link owned by another user");
 
         ui_test::StandardErrorCapture fromConfig;
-        SettingsSaver config(ConfigPath());
+        SettingsStore config(ConfigPath());
         config.Save(kOld);
         config.Save(kNew);
         QCOMPARE(QString::fromLocal8Bit(fromConfig.Text()),
@@ -202,7 +207,7 @@ private slots:
                      QLatin1Char('\n'));
 
         ui_test::StandardErrorCapture fromBeside;
-        SettingsSaver beside(Beside());
+        SettingsStore beside(Beside());
         beside.Save(kOld);
         beside.Save(kNew);
         QCOMPARE(QString::fromLocal8Bit(fromBeside.Text()),
@@ -211,6 +216,58 @@ private slots:
                      configRefusal + QLatin1Char('\n'));
         QVERIFY(QDir(elsewhere).isEmpty());
         QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("victim"))));
+    }
+
+    // The settings are saved when they change, not only at the end, so that a program ended
+    // without its exit (the X server killed, the window killed by xkill) loses nothing: a
+    // switch of input radix and OK in the settings dialog save at once; Cancel changes nothing.
+    void SavedWhenTheSettingsChange() {
+        ui_test::Windows windows(Beside());
+        QTest::mouseClick(windows.Radio("RadioButton2"), Qt::LeftButton);
+        QCOMPARE(ui_test::Parse(ui_test::ReadBytes(Beside())).settings.radix, 16);
+        QTest::mouseClick(windows.Radio("RadioButton1"), Qt::LeftButton);
+        QCOMPARE(ui_test::Parse(ui_test::ReadBytes(Beside())).settings.radix, 10);
+
+        windows.WithDialog([](TForm2& dialog) {
+            QTest::mouseClick(dialog.FormatButton(1), Qt::LeftButton);
+            QTest::mouseClick(dialog.OptionBox(0), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        });
+        const Settings chosen = ui_test::Parse(ui_test::ReadBytes(Beside())).settings;
+        QCOMPARE(chosen.widthMode, 1);
+        QCOMPARE(chosen.signBit, 1);
+        windows.WithDialog([](TForm2& dialog) {
+            QTest::mouseClick(dialog.FormatButton(3), Qt::LeftButton);
+        }); // closed with Cancel
+        QCOMPARE(ui_test::Parse(ui_test::ReadBytes(Beside())).settings.widthMode, 1);
+    }
+
+    // The end of a window move is saved, once the window has stood still for a moment: not
+    // at every step of the move, which the window manager reports pixel by pixel.
+    void SavedAfterAWindowMove() {
+        ui_test::WriteBytes(Beside(), ui_test::ToBytes({0, 0, kNew.settings}));
+        ui_test::Windows windows(Beside());
+        QVERIFY(windows.activated);
+        for (const QPoint step : {QPoint(10, 5), QPoint(20, 10), QPoint(30, 15)}) {
+            windows.form1->move(step);
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+            QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes({0, 0, kNew.settings}));
+        }
+        QTRY_COMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes({15, 30, kNew.settings}));
+    }
+
+    // A run that changes nothing leaves the file as it was: the move that shows the window
+    // at its stored place and the save at the end write nothing (the file keeps its inode).
+    void UnchangedSettingsAreNotWritten() {
+        ui_test::WriteBytes(Beside(), ui_test::ToBytes({0, 0, kOld.settings}));
+        const ino_t before = Inode(Beside());
+        {
+            ui_test::Windows windows(Beside());
+            QTest::qWait(1000); // twice the stillness that ends a move
+        }
+        QCOMPARE(Inode(Beside()), before);
+        QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes({0, 0, kOld.settings}));
     }
 
     // A settings file that nobody may write, in a folder that the user may, is the user's
