@@ -5,6 +5,7 @@
 #include "CaptionStyle.h"
 #include "ContextMenu.h"
 #include "Clipboard.h"
+#include "ClipboardFetch.h"
 #include "DisplayRow.h"
 #include "MemoryIndicator.h"
 #include "SettingsLocation.h"
@@ -474,8 +475,8 @@ void TForm1::CopyRow(bool otherRow) {
 void TForm1::PasteFromClipboard() {
     if (m_calculator->State().errorLatched == 1)
         return;
-    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    if (!PasteNumber(*m_calculator, std::string_view(text.constData(), text.size()))) {
+    const std::optional<QByteArray> text = ClipboardTextForPaste();
+    if (!text || !PasteNumber(*m_calculator, std::string_view(text->constData(), text->size()))) {
         QApplication::beep();
         emit PasteRefused();
     }
