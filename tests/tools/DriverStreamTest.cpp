@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -84,6 +85,24 @@ TEST(DriverStream, FailedWriteOfStandardOutput) {
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.err, error);
     }
+}
+
+// A write to a pipe whose reader has gone (`tavolin-keys --trace ... | head -1`) ends the
+// program by SIGPIPE, as Unix filters end (status 141 in the shell); with SIGPIPE ignored it is
+// a failed write: one line on standard error and exit status 2.
+TEST(DriverStream, WriteToAClosedPipe) {
+    RunSetup closed;
+    closed.stdoutClosedPipe = true;
+    const RunResult killed = RunKeysProgram({"--trace", "12+3{Enter}"}, "", closed);
+    EXPECT_EQ(killed.signal, SIGPIPE);
+    EXPECT_EQ(killed.err, "");
+
+    closed.sigpipeIgnored = true;
+    const RunResult failed = RunKeysProgram({"--trace", "12+3{Enter}"}, "", closed);
+    EXPECT_EQ(failed.signal, 0);
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_EQ(failed.err, "tavolin-keys: cannot write standard output: " +
+                              std::string(std::strerror(EPIPE)) + "\n");
 }
 
 TEST(DriverStream, FailedReadOfStandardInput) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -69,7 +70,13 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_TRUNC, 0);
+    int closedPipe[2] = {-1, -1};
+    if (setup.stdoutClosedPipe && pipe(closedPipe) == 0) {
+        close(closedPipe[0]);
+        posix_spawn_file_actions_adddup2(&actions, closedPipe[1], 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_TRUNC, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_TRUNC, 0);
 
     std::vector<std::string> command = {TAVOLIN_KEYS_PATH};
@@ -94,12 +101,22 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
 
     RunResult result;
     pid_t pid = 0;
+    // An ignored signal stays ignored in the program that the child executes.
+    const auto oldSigpipe = std::signal(SIGPIPE, setup.sigpipeIgnored ? SIG_IGN : SIG_DFL);
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    std::signal(SIGPIPE, oldSigpipe);
     posix_spawn_file_actions_destroy(&actions);
+    if (closedPipe[1] >= 0) {
+        close(closedPipe[1]);
+    }
     EXPECT_EQ(spawned, 0);
     int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-        result.status = WEXITSTATUS(status);
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid) {
+        if (WIFEXITED(status)) {
+            result.status = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            result.signal = WTERMSIG(status);
+        }
     }
     if (setup.stdoutPath.empty()) {
         result.out = ReadFile(out);

@@ -20,6 +20,7 @@ inline constexpr bool kUnderAddressSanitizer = false;
 
 struct RunResult {
     int status = -1; // the exit status, or -1 when the program did not exit (a signal)
+    int signal = 0;  // the signal that ended the program, or 0
     std::string out;
     std::string err;
 };
@@ -27,6 +28,11 @@ struct RunResult {
 struct RunSetup {
     std::string stdinPath;  // standard input from this file instead of the input text
     std::string stdoutPath; // standard output to this file instead of RunResult::out
+    // Standard output to a pipe that nobody reads any more (its reading end closed), as with
+    // `tavolin-keys ... | head -1` once head has ended.
+    bool stdoutClosedPipe = false;
+    // SIGPIPE ignored in the program, as a shell started with `trap '' PIPE` leaves it.
+    bool sigpipeIgnored = false;
     // If nonzero, the program is stopped when it needs more memory than this: its address space
     // is limited (ulimit -v), or under AddressSanitizer, which reserves terabytes of address
     // space for its shadow memory at start, its resident size (ASan's hard_rss_limit_mb).
