@@ -115,7 +115,7 @@ void RunCommandLine(std::string_view rest) {
     if (!SettingsInRange(s)) {
         FailCheck("options that give a setting outside its range");
     }
-    if (options.help) {
+    if (options.help || options.version) {
         return;
     }
     std::string script;

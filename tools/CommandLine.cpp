@@ -1,4 +1,5 @@
-// Options of tavolin-keys: the five settings, the trace, and the help text.
+// Options of tavolin-keys: the five settings, the trace, the reading line by line, and the
+// help and version texts.
 #include "CommandLine.h"
 
 #include "ErrorText.h"
@@ -7,6 +8,7 @@
 
 const char* const kKeysUsage =
     "Usage: tavolin-keys [OPTIONS] [SCRIPT ...]\n"
+    "       tavolin-keys --lines [OPTIONS]\n"
     "Runs the calculator without a window: types the key script and prints the two display\n"
     "rows and the memory indicator. The SCRIPT arguments are joined into one script; with\n"
     "none, the script is read from standard input.\n"
@@ -19,7 +21,11 @@ const char* const kKeysUsage =
     "  --round-floor   drop fraction digits toward negative infinity\n"
     "  --hex           start with hexadecimal input\n"
     "  --trace         print the state after every item\n"
-    "  --help          print this text\n"
+    "  --lines         read standard input line by line (LF or CRLF): each line is a script\n"
+    "                  run on the same calculator, and the rows are printed after each; a\n"
+    "                  bad line is reported with its number and runs nothing; no SCRIPT\n"
+    "  --version       print the name and version\n"
+    "  -h, --help      print this text\n"
     "\n"
     "Script items:\n"
     "  a character     one typed key: 0-9 a-f A-F . + - * / s (root) r (+/-)\n"
@@ -37,8 +43,10 @@ const char* const kKeysUsage =
     "  {{              the typed key {\n"
     "\n"
     "Output: the lines \"dec: \", \"hex: \" and \"mem: \" (\"-\" while the indicator is hidden).\n"
-    "Exit status: 0, or 2 for a command line or script that does not parse, or a failed read\n"
-    "of standard input or write of standard output.\n";
+    "Exit status: 0, or 2 for a command line or script that does not parse (with --lines:\n"
+    "any line), or a failed read of standard input or write of standard output.\n";
+
+const char* const kKeysVersion = "tavolin-keys " TAVOLIN_VERSION "\n";
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine parsed;
@@ -77,8 +85,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             options.settings.radix = 16;
         } else if (arg == "--trace") {
             options.trace = true;
-        } else if (arg == "--help") {
+        } else if (arg == "--lines") {
+            options.lines = true;
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+            return parsed;
+        } else if (arg == "--version") {
+            options.version = true;
             return parsed;
         } else {
             parsed.error = "unknown option " + QuoteInError(arg);
@@ -87,6 +100,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     for (; i < argc; ++i) {
         options.script.emplace_back(argv[i]);
+    }
+    if (options.lines && !options.script.empty()) {
+        parsed.error = "SCRIPT arguments are not allowed with --lines";
     }
     return parsed;
 }

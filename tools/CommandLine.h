@@ -9,7 +9,9 @@
 struct KeysOptions {
     Settings settings;               // as if read from the settings file
     bool trace = false;              // the state after every item
+    bool lines = false;              // standard input line by line, each line a script
     bool help = false;               // usage on standard output
+    bool version = false;            // name and version on standard output
     std::vector<std::string> script; // the SCRIPT arguments; none: read standard input
 };
 
@@ -19,8 +21,11 @@ struct ParsedCommandLine {
 };
 
 // Reads argv[1] onwards. Options come first; "--" or the first argument that does not begin
-// with "-" ends them, and every later argument is part of the script.
+// with "-" ends them, and every later argument is part of the script. --help (-h) and
+// --version end the reading at once; SCRIPT arguments with --lines are an error.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The usage text that --help prints.
 extern const char* const kKeysUsage;
+// The line that --version prints: "tavolin-keys 1.0.3".
+extern const char* const kKeysVersion;

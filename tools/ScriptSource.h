@@ -1,6 +1,6 @@
 // Where the characters of a key script come from: the joined SCRIPT arguments, or a file
-// descriptor (standard input) read in pieces, so that a script of any length costs the same
-// memory.
+// descriptor (standard input) read in pieces, whole or line by line, so that a script or a line
+// of any length costs the same memory.
 #pragma once
 
 #include <cstddef>
@@ -36,14 +36,18 @@ private:
     size_t m_next = 0;
 };
 
-// A script read from a file descriptor, bufferSize bytes at a time. One final newline is not
-// part of the script: "12+3\n" is the script "12+3".
+// A script read from a file descriptor, bufferSize bytes at a time. With FinalNewline::Dropped
+// one final newline is not part of the script: "12+3\n" is the script "12+3". With
+// FinalNewline::Kept every byte is given as read, and a read waits only for the byte asked for,
+// never for one beyond it (a line typed at a terminal is taken as soon as Return is pressed).
 class DescriptorSource : public ScriptSource {
 public:
     static constexpr size_t kDefaultBufferSize = 64 * 1024;
+    enum class FinalNewline { Dropped, Kept };
 
     // what names the file in the error of a failed read ("standard input").
-    DescriptorSource(int fd, std::string what, size_t bufferSize = kDefaultBufferSize);
+    DescriptorSource(int fd, std::string what, size_t bufferSize = kDefaultBufferSize,
+                     FinalNewline finalNewline = FinalNewline::Dropped);
     int Next() override;
     std::string ReadError() const override { return m_readError; }
 
@@ -54,8 +58,96 @@ private:
     int m_fd;
     std::string m_what;
     std::vector<char> m_buffer;
+    FinalNewline m_finalNewline;
     size_t m_next = 0;
     size_t m_filled = 0;
     bool m_ended = false;
     std::string m_readError;
+};
+
+// Standard input cut into lines for --lines. A line ends with LF or CRLF, or at the end of the
+// input; its end is not part of it, and a carriage return anywhere else is (the parser refuses
+// it). Next gives the bytes of the current line and then kEnd until NextLine starts the next.
+class LineSource : public ScriptSource {
+public:
+    // input gives every byte as read (a DescriptorSource with FinalNewline::Kept).
+    explicit LineSource(ScriptSource& input) : m_input(input) {}
+
+    // Starts the next line, after what is left of the current one; false when the input has
+    // ended ("a\n" is one line, "a\n\n" two) or a read failed (ReadError).
+    bool NextLine();
+    int Next() override;
+    // Reads what is left of the current line, giving none of it.
+    void SkipRest();
+    std::string ReadError() const override { return m_input.ReadError(); }
+    // The number of the current line, counted from 1.
+    size_t LineNumber() const { return m_lineNumber; }
+
+private:
+    int Take();
+
+    ScriptSource& m_input;
+    int m_ahead = kEnd;
+    bool m_haveAhead = false; // m_ahead holds a byte read ahead (or the input's end)
+    bool m_lineEnded = true;
+    size_t m_lineNumber = 0;
+};
+
+// A line kept for a second reading, so that a line can be checked whole before any of it
+// runs: its first kMemoryBytes in memory, the rest in an unnamed temporary file, so that a
+// line of any length costs the same memory.
+class LineSpool : public ScriptSource {
+public:
+    static constexpr size_t kMemoryBytes = 64 * 1024;
+
+    LineSpool() = default;
+    ~LineSpool() override;
+    LineSpool(const LineSpool&) = delete;
+    LineSpool& operator=(const LineSpool&) = delete;
+
+    // Empties it for a new line.
+    void Clear();
+    // Keeps one more byte; false once the temporary file cannot be made or written (Error).
+    bool Append(char c);
+    // Why the line could not be kept ("cannot keep a line longer than 65536 bytes: No space
+    // left on device"), or "".
+    const std::string& Error() const { return m_error; }
+
+    // Starts reading the kept line from its beginning; false when the rest of it cannot be
+    // written out (Error).
+    bool Rewind();
+    int Next() override;
+    std::string ReadError() const override { return m_readError; }
+
+private:
+    // Writes m_buffer to the temporary file, made at its first use.
+    bool WriteOut();
+    // Reads the next piece of the temporary file into m_buffer; false at its end.
+    bool ReadIn();
+
+    std::string m_memory;       // the first kMemoryBytes
+    int m_file = -1;            // the rest, once there is more
+    std::vector<char> m_buffer; // bytes on their way to or from the file
+    size_t m_bufferNext = 0;    // while reading: the next byte of m_buffer
+    size_t m_memoryNext = 0;    // while reading: the next byte of m_memory
+    std::string m_error;
+    std::string m_readError;
+};
+
+// The bytes of a source passed on as they are read, each kept in a spool too.
+class SpoolingSource : public ScriptSource {
+public:
+    SpoolingSource(ScriptSource& from, LineSpool& spool) : m_from(from), m_spool(spool) {}
+    int Next() override {
+        const int c = m_from.Next();
+        if (c != kEnd) {
+            m_spool.Append(static_cast<char>(c));
+        }
+        return c;
+    }
+    std::string ReadError() const override { return m_from.ReadError(); }
+
+private:
+    ScriptSource& m_from;
+    LineSpool& m_spool;
 };

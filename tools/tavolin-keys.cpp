@@ -46,6 +46,22 @@ private:
     int m_error = 0;
 };
 
+// Runs the items that the reader gives, as it reads them; with trace, writes each item's block
+// once the item has run. False when a write failed.
+bool RunItems(ScriptReader& reader, Calculator& calculator, const TextView& view, bool trace,
+              Output& output, bool& anyItem) {
+    ScriptItem item;
+    while (reader.Read(item)) {
+        anyItem = true;
+        RunItem(calculator, item);
+        if (trace && !output.Write("> " + item.text + (item.cut ? kEllipsis : "") + "\n" +
+                                   view.StateLines())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Runs the script item by item as it is read; with trace, each item's block is written as soon
 // as the item has run. Without trace nothing is written until the whole script has parsed.
 int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) {
@@ -53,15 +69,9 @@ int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) 
     Calculator calculator(view);
     calculator.Start(options.settings);
     ScriptReader reader(source);
-    ScriptItem item;
     bool anyItem = false;
-    while (reader.Read(item)) {
-        anyItem = true;
-        RunItem(calculator, item);
-        if (options.trace && !output.Write("> " + item.text + (item.cut ? kEllipsis : "") + "\n" +
-                                           view.StateLines())) {
-            return Fail(output.Error());
-        }
+    if (!RunItems(reader, calculator, view, options.trace, output, anyItem)) {
+        return Fail(output.Error());
     }
     if (!reader.Error().empty()) {
         output.Flush(); // the blocks already traced come before the error line
@@ -73,6 +83,63 @@ int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) 
     return output.Flush() ? 0 : Fail(output.Error());
 }
 
+// --lines: each line of standard input is a script run on the same calculator, its rows (or
+// with trace its items' blocks) written and flushed as soon as it has run. A line is read twice:
+// first checked whole while it is kept in a spool (memory, then a temporary file), so that a
+// bad line runs nothing, then read back from the spool and run. The memory stays bounded
+// whatever the length of a line or of the input. A bad line gives its error line and the run
+// goes on; the status is 2 at the end if any line was bad.
+int RunLines(const KeysOptions& options, Output& output) {
+    TextView view;
+    Calculator calculator(view);
+    calculator.Start(options.settings);
+    DescriptorSource input(STDIN_FILENO, "standard input", DescriptorSource::kDefaultBufferSize,
+                           DescriptorSource::FinalNewline::Kept);
+    LineSource lines(input);
+    LineSpool spool;
+    bool anyBadLine = false;
+    while (lines.NextLine()) {
+        spool.Clear();
+        SpoolingSource kept(lines, spool);
+        ScriptReader check(kept);
+        ScriptItem item;
+        while (check.Read(item)) {
+        }
+        if (!lines.ReadError().empty()) {
+            break;
+        }
+        std::string error = check.Error();
+        if (error.empty() && !spool.Rewind()) {
+            error = spool.Error();
+        }
+        if (!error.empty()) {
+            lines.SkipRest();
+            std::fprintf(stderr, "tavolin-keys: line %zu: %s\n", lines.LineNumber(), error.c_str());
+            anyBadLine = true;
+            continue;
+        }
+        ScriptReader run(spool);
+        bool anyItem = false;
+        if (!RunItems(run, calculator, view, options.trace, output, anyItem)) {
+            return Fail(output.Error());
+        }
+        if (!run.Error().empty()) {
+            output.Flush();
+            return Fail(run.Error());
+        }
+        if (!options.trace || !anyItem) {
+            output.Write(view.StateLines());
+        }
+        if (!output.Flush()) {
+            return Fail(output.Error());
+        }
+    }
+    if (!lines.ReadError().empty()) {
+        return Fail(lines.ReadError());
+    }
+    return anyBadLine ? kExitBadInput : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,9 +149,12 @@ int main(int argc, char** argv) {
     }
     const KeysOptions& options = commandLine.options;
     Output output;
-    if (options.help) {
-        output.Write(kKeysUsage);
+    if (options.help || options.version) {
+        output.Write(options.help ? kKeysUsage : kKeysVersion);
         return output.Flush() ? 0 : Fail(output.Error());
+    }
+    if (options.lines) {
+        return RunLines(options, output);
     }
 
     if (options.script.empty()) {

@@ -326,6 +326,12 @@ TEST(CommandLine, Errors) {
         {"width mode not a number", {"--width-mode", "x"}, "bad width mode 'x' (0 to 6)"},
         {"width mode negative", {"--width-mode", "-1"}, "bad width mode '-1' (0 to 6)"},
         {"width mode empty", {"--width-mode", ""}, "bad width mode '' (0 to 6)"},
+        {"a script with --lines",
+         {"--lines", "1+2"},
+         "SCRIPT arguments are not allowed with --lines"},
+        {"a script after -- with --lines",
+         {"--lines", "--", "-1"},
+         "SCRIPT arguments are not allowed with --lines"},
     };
     for (const BadCommandLine& row : rows) {
         SCOPED_TRACE(row.id);
@@ -335,7 +341,19 @@ TEST(CommandLine, Errors) {
 
 TEST(CommandLine, Help) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"-h"}).options.help);
     EXPECT_TRUE(Parse({"--hex", "--help", "--bogus"}).options.help);
+    EXPECT_TRUE(Parse({"--version", "--bogus"}).options.version);
+    EXPECT_EQ(Parse({"--lines", "--version", "1"}).error, "");
+}
+
+TEST(CommandLine, Lines) {
+    const ParsedCommandLine parsed = Parse({"--hex", "--lines", "--trace"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.lines);
+    EXPECT_TRUE(parsed.options.trace);
+    EXPECT_EQ(parsed.options.settings.radix, 16);
+    EXPECT_FALSE(Parse({}).options.lines);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +129,88 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
     result.err = ReadFile(err);
     std::remove(err.c_str());
     return result;
+}
+
+KeysSession::KeysSession(const std::vector<std::string>& args) {
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    std::vector<std::string> command = {TAVOLIN_KEYS_PATH};
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : command) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        m_pid = pid;
+    } else {
+        ADD_FAILURE() << "cannot start " << argv[0];
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    m_input = input[1];
+    m_output = output[0];
+}
+
+KeysSession::~KeysSession() {
+    Finish();
+    if (m_output >= 0) {
+        close(m_output);
+    }
+}
+
+bool KeysSession::Write(const std::string& text) {
+    size_t written = 0;
+    while (m_input >= 0 && written < text.size()) {
+        const ssize_t n = write(m_input, text.data() + written, text.size() - written);
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return written == text.size();
+}
+
+std::string KeysSession::ReadLines(int count) {
+    std::string text;
+    int lines = 0;
+    while (lines < count) {
+        pollfd ready = {m_output, POLLIN, 0};
+        if (poll(&ready, 1, 20000) <= 0) {
+            break;
+        }
+        char c = 0;
+        if (read(m_output, &c, 1) != 1) {
+            break;
+        }
+        text += c;
+        lines += c == '\n' ? 1 : 0;
+    }
+    return text;
+}
+
+int KeysSession::Finish() {
+    if (m_input >= 0) {
+        close(m_input);
+        m_input = -1;
+    }
+    if (m_pid < 0) {
+        return -1;
+    }
+    int status = 0;
+    const bool ended = waitpid(m_pid, &status, 0) == m_pid;
+    m_pid = -1;
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string Block(const std::string& dec, const std::string& hex, const std::string& mem) {

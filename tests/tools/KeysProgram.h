@@ -43,5 +43,28 @@ struct RunSetup {
 RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string& input = "",
                          const RunSetup& setup = {});
 
+// The binary run with pipes on both standard input and standard output, so that a test can
+// write a line and read what the program answers before it writes the next.
+class KeysSession {
+public:
+    explicit KeysSession(const std::vector<std::string>& args);
+    ~KeysSession();
+    KeysSession(const KeysSession&) = delete;
+    KeysSession& operator=(const KeysSession&) = delete;
+
+    // Writes the text to the program's standard input.
+    bool Write(const std::string& text);
+    // Reads from the program's standard output until `count` lines have come, or 20 s have
+    // passed without them (a program that holds its output back never gives them).
+    std::string ReadLines(int count);
+    // Closes standard input and waits for the program's end; its exit status, or -1.
+    int Finish();
+
+private:
+    int m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+};
+
 // The three lines that tavolin-keys prints for a state.
 std::string Block(const std::string& dec, const std::string& hex, const std::string& mem);
