@@ -23,10 +23,10 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     int failures = 0;
-    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests,
-                     RunMainWindowTests, RunSettingsDialogTests, RunStartupTests, RunComfortTests,
-                     RunContextMenuTests, RunKeyboardTests, RunProgramTests, RunDesktopTests,
-                     RunLanguageTests}) {
+    for (auto run :
+         {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
+          RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunContextMenuTests,
+          RunKeyboardTests, RunProgramTests, RunDesktopTests, RunLanguageTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
