@@ -160,8 +160,10 @@ bool NameNewFile(const FilePlace& place, NewFile& file) {
 // Gives the new file the owner and group of the old one where this process may (root may; a
 // user may give a group of theirs), then its mode, which a change of owner may have cut.
 bool KeepOwnerAndMode(int fd, const struct stat& old) {
-    if (fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither may be given: the new file stays the process's own; its mode still follows.
+    }
     return fchmod(fd, old.st_mode & 0777) == 0;
 }
 
