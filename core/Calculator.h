@@ -147,6 +147,11 @@ public:
     // redrawn once, at the end. A step that shows "Error" ends the run there.
     void ExecuteCommands(std::span<const CommandCode> codes);
 
+    // Enters a value as a finished one, as MR enters the memory: fitted to the word in
+    // hexadecimal input, then the rows redrawn. A pasted number in scientific form comes this
+    // way. While an error is latched it does nothing.
+    void EnterValue(const DigitNumber& value);
+
     // The most integer digits that typing takes in the input radix and word width: 40, or in
     // hexadecimal input the integer digits of the word.
     int32_t EntryIntegerDigits() const;
@@ -185,6 +190,7 @@ private:
     void InvertWord();
     void ChangeSign();
     void RecallMemory();
+    void SetFinishedEntry(const DigitNumber& value);
     StepOutcome AddToMemory(bool subtract);
     void ClearMemory();
     void SwitchToDecimal();

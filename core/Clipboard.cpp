@@ -1,6 +1,8 @@
 // The clipboard: copied row texts and pasted numbers.
 #include "Clipboard.h"
 
+#include "CoreInternal.h"
+
 #include <vector>
 
 namespace {
@@ -171,6 +173,103 @@ std::optional<std::vector<CommandCode>> PasteCommands(std::string_view text, int
     return commands;
 }
 
+// A number in the scientific form of the rows, as Copy gives it ("1.e-5", "-1.25e+46", in
+// hexadecimal "A.7C5Ae-5"): a mantissa of digits of the input radix with at most one point, then
+// an exponent of decimal digits that counts powers of the radix. In decimal input the exponent
+// may be written with "e" or "E" and its sign may be left out ("1.5e3"); in hexadecimal input,
+// where "e" and "E" are digits, only "e" followed by its sign starts it. Surrounding white space
+// and one leading sign are allowed, as for any paste. Digits beyond 40 significant ones are
+// dropped, as typing drops them. The value, normalised in the input radix, or nothing for any
+// other text and for a value whose exponent lies beyond the display range.
+std::optional<DigitNumber> ScientificValue(std::string_view text, int32_t radix) {
+    text = Trim(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    // Where the exponent begins.
+    size_t mark = std::string_view::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool signFollows = i + 1 < text.size() && (text[i + 1] == '-' || text[i + 1] == '+');
+        if (text[i] == 'e' && (signFollows || radix == 10)) {
+            mark = i;
+            break;
+        }
+        if (text[i] == 'E' && radix == 10) {
+            mark = i;
+            break;
+        }
+    }
+    if (mark == std::string_view::npos || mark == 0) {
+        return std::nullopt;
+    }
+    std::string_view exponentText = text.substr(mark + 1);
+    const bool exponentNegative = !exponentText.empty() && exponentText.front() == '-';
+    if (!exponentText.empty() && (exponentText.front() == '-' || exponentText.front() == '+')) {
+        exponentText.remove_prefix(1);
+    }
+    int32_t exponent = 0;
+    if (exponentText.empty() || exponentText.size() > 4) {
+        return std::nullopt; // no exponent, or one far beyond the display range
+    }
+    for (const char c : exponentText) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        exponent = exponent * 10 + (c - '0');
+    }
+    if (exponentNegative) {
+        exponent = -exponent;
+    }
+
+    DigitNumber value{};
+    ClearNumber(value, radix);
+    value.negative = negative ? 1 : 0;
+    int32_t integerDigits = 0; // significant digits before the point
+    int32_t leadingFractionZeros = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (const char c : text.substr(0, mark)) {
+        if (c == '.') {
+            if (point) {
+                return std::nullopt;
+            }
+            point = true;
+            continue;
+        }
+        const int32_t digit = DigitValue(c);
+        if (digit < 0 || digit >= radix) {
+            return std::nullopt;
+        }
+        anyDigit = true;
+        if (value.length == 0 && digit == 0) {
+            leadingFractionZeros += point ? 1 : 0; // leading zeros are not stored
+            continue;
+        }
+        if (!point) {
+            ++integerDigits;
+        }
+        if (value.length < WordFormat::kFloatingDigits) {
+            value.digits[value.length++] = digit;
+        }
+    }
+    if (!anyDigit) {
+        return std::nullopt;
+    }
+    if (value.length == 0) {
+        ClearNumber(value, radix);
+        return value;
+    }
+    // The first stored digit stands at radix^(integerDigits - 1), or below the point after the
+    // fraction's leading zeros.
+    value.exponent = (integerDigits > 0 ? integerDigits - 1 : -1 - leadingFractionZeros) + exponent;
+    NormalizeNumber(value);
+    if (!IsDrawable(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 std::optional<std::string> TextToCopy(std::string_view rowText) {
@@ -196,11 +295,15 @@ bool PasteNumber(Calculator& calculator, std::string_view text) {
     if (calculator.State().errorLatched == 1 || text.size() > kLongestPaste) {
         return false;
     }
-    const std::optional<std::vector<CommandCode>> commands =
-        PasteCommands(text, calculator.CurrentSettings().radix, calculator.EntryIntegerDigits());
-    if (!commands) {
-        return false;
+    const int32_t radix = calculator.CurrentSettings().radix;
+    if (const std::optional<std::vector<CommandCode>> commands =
+            PasteCommands(text, radix, calculator.EntryIntegerDigits())) {
+        calculator.ExecuteCommands(*commands); // one refresh, at the end
+        return true;
     }
-    calculator.ExecuteCommands(*commands); // one refresh, at the end
-    return true;
+    if (const std::optional<DigitNumber> value = ScientificValue(text, radix)) {
+        calculator.EnterValue(*value);
+        return true;
+    }
+    return false;
 }

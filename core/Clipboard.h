@@ -28,7 +28,12 @@ constexpr size_t kLongestPaste = 4096;
 // (A to F in either case); at most one "."; one group separator (" ", "_" or "'") between
 // two digits; in input radix 16 a "0x" prefix or an "h" suffix. A whole number may also be
 // written in octal after "0o", and in decimal input in binary after "0b" ("0b1010_0101" is
-// 165): it is converted exactly to the input radix and typed, with no point allowed. A text
-// that is not such a number, a text longer than kLongestPaste, and any text while an error is
-// latched run no command at all and return false.
+// 165): it is converted exactly to the input radix and typed, with no point allowed.
+//
+// A number in the scientific form that Copy gives ("1.e-5", in hexadecimal input "A.7C5Ae-5")
+// is entered as a finished value, as MR enters the memory, with the value the row showed; a
+// value beyond the display range is refused.
+//
+// A text that is not such a number, a text longer than kLongestPaste, and any text while an
+// error is latched run no command at all and return false.
 bool PasteNumber(Calculator& calculator, std::string_view text);

@@ -6,11 +6,26 @@ void Calculator::RecallMemory() {
     if (m_state.memory.length == 0) {
         return; // also the backslash key while MR is disabled
     }
-    m_state.entry = m_state.memory;
-    FitToInputWord(m_state.entry); // the memory is fitted to the word only when it is recalled
+    SetFinishedEntry(m_state.memory); // the memory is fitted to the word only when recalled
+}
+
+// A value becomes the entry as a finished value, fitted to the word in hexadecimal input, and
+// the rows show it; right after equals it ends the repeat.
+void Calculator::SetFinishedEntry(const DigitNumber& value) {
+    m_state.entry = value;
+    FitToInputWord(m_state.entry);
     m_state.entryState = EntryState::SetValue;
     m_state.showAccumulator = 0;
     DropRepeat();
+}
+
+void Calculator::EnterValue(const DigitNumber& value) {
+    if (m_state.errorLatched == 1) {
+        return;
+    }
+    m_state.binaryShown = 0;
+    SetFinishedEntry(value);
+    Refresh();
 }
 
 // M+ and M- add the number on display: the accumulator when nothing was entered, else the

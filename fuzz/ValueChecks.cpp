@@ -911,8 +911,8 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
     const Row row = c.CurrentSettings().radix == 10 ? Row::Decimal : Row::Hex;
     const std::string& shown = view.RowText(row);
     const std::optional<std::string> copied = TextToCopy(shown);
-    if (!copied || copied->find('e') != std::string::npos) {
-        return; // no number, or a scientific text that paste does not take
+    if (!copied) {
+        return; // no number
     }
     // The digits that typing would store: the integer digits but a lone "0", the fraction.
     const std::string digits = copied->substr(copied->front() == '-' ? 1 : 0);
@@ -935,6 +935,15 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
         FailCheck("copied \"" + *copied + "\" pasted back as \"" + back + "\": " + problem + ": " +
                   Describe(view));
     };
+    if (copied->find('e') != std::string::npos) {
+        // The scientific form is entered as a finished value, with the value the row showed.
+        if (!accepted) {
+            fail("refused");
+        } else if (back != shown) {
+            fail("not the row");
+        }
+        return;
+    }
     // A number whose integer digits typing could not all take is refused, not cut.
     const bool fits = integerDigits <= integerLimit;
     if (accepted != fits) {

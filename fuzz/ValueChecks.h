@@ -28,6 +28,6 @@ void CheckCommandValues(const CoreState& before, CommandCode code, const Calcula
                         const CheckingView& view);
 
 // Copying the row of the input radix and pasting it into a calculator with the same settings
-// gives the same row back, within the digits that the entry takes; a row with more integer
-// digits than typing takes is refused.
+// gives the same row back, within the digits that the entry takes, and a scientific row
+// exactly; a plain row with more integer digits than typing takes is refused.
 void CheckCopyThenPaste(const Calculator& calculator, const CheckingView& view);

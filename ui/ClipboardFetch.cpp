@@ -130,5 +130,7 @@ std::optional<QByteArray> ClipboardTextForPaste() {
     const QString text = QGuiApplication::clipboard()->text();
     if (static_cast<std::size_t>(text.size()) > kLongestPaste)
         return std::nullopt;
-    return text.toUtf8();
+    // The full-width digits, sign, point and separators that a Japanese input method types
+    // ("１２３", "－１．５") read as their ASCII forms: Unicode's compatibility normalisation.
+    return text.normalized(QString::NormalizationForm_KC).toUtf8();
 }

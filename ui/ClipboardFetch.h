@@ -25,5 +25,5 @@ std::optional<std::size_t> AnnouncedClipboardTextSize();
 // The clipboard's text as UTF-8 for PasteNumber, or none when it is longer than a paste takes
 // (kLongestPaste): refused on the size that its owner announces, before any transfer, where the
 // platform tells it (AnnouncedClipboardTextSize), and otherwise, once Qt has fetched it, before
-// it is converted again.
+// it is converted again. Full-width forms come as their ASCII ones (Unicode NFKC).
 std::optional<QByteArray> ClipboardTextForPaste();

@@ -163,8 +163,6 @@ const RefusedRow kRefused[] = {
     {"white space only", kDecimal, "  \r\n"},
     {"letters in decimal input", kDecimal, "1A"},
     {"two points", kDecimal, "1.2.3"},
-    {"an exponent", kDecimal, "1.5e3"},
-    {"a copied scientific text", kDecimal, "-1.e-5"},
     {"a point alone", kDecimal, "."},
     {"a sign and a point", kDecimal, "-."},
     {"a sign alone", kDecimal, "-"},
@@ -192,7 +190,6 @@ const RefusedRow kRefused[] = {
     {"the suffix alone", kHex, "h"},
     {"a separator after the prefix", kHex, "0x_FF"},
     {"a separator before the suffix", kHex, "FF_h"},
-    {"a copied scientific hexadecimal text", kHex, "A.7C5Ae-5"},
     {"octal beyond the 2-digit word", Word(0, 0, 16), "0o777"},
     {"the binary prefix alone", kDecimal, "0b"},
     {"a separator after the binary prefix", kDecimal, "0b_1"},
@@ -201,6 +198,15 @@ const RefusedRow kRefused[] = {
     {"a separator last in octal", kDecimal, "0o17_"},
     {"binary of forty-one decimal digits", kDecimal, "0b1" + std::string(133, '0')},
     {"a long run of binary digits", kDecimal, "0b" + std::string(4000, '1')},
+    // Scientific texts that are not numbers of the rows' form, or lie beyond the display range.
+    {"an exponent beyond the range", kDecimal, "1.e+100"},
+    {"an exponent below the range", kDecimal, "1.e-100"},
+    {"an exponent without digits", kDecimal, "1.5e"},
+    {"an exponent without a mantissa", kDecimal, "e5"},
+    {"a fractional exponent", kDecimal, "1.e2.5"},
+    {"two exponents", kDecimal, "1.e2e3"},
+    {"a capital E in hexadecimal input is a digit", kHex, "1E-5"},
+    {"hexadecimal e without its sign is a digit", kHex, "1.5e5x"},
     // More integer digits than typing takes: pasting the first ones would give a value
     // many times smaller.
     {"44 integer digits", kDecimal, "12345678901234567890123456789012345678901234"},
@@ -214,6 +220,77 @@ const RefusedRow kRefused[] = {
     {"a text one character too long", kDecimal, std::string(kLongestPaste, ' ') + "5"},
     {"a megabyte of fraction digits", kDecimal, "0." + std::string(1 << 20, '1')},
 };
+
+// A number in the scientific form that Copy gives is entered as a finished value, as MR enters
+// one, with the value the row showed: typing then starts a new number, a pending operation
+// goes on, and in hexadecimal input the value is fitted to the word.
+struct ScientificRow {
+    const char* id;
+    Settings settings;
+    const char* before; // keys before the paste
+    const char* pasted;
+    const char* after; // keys after the paste
+    const char* decimalRow;
+    const char* hexRow;
+};
+
+const ScientificRow kScientific[] = {
+    {"a copied decimal row", kDecimal, "", "1.e-5", "", "1.e-5",
+     "A.7C5AC471B4784230FCF80DC33721D53CDDD6E05e-5"},
+    {"negative", kDecimal, "", "-6.25e-2", "", "-0.0625", "-0.1"},
+    {"an exponent of the usual forms", kDecimal, "", " 1.5E3 ", "", "1500.", "5DC."},
+    {"an exponent without its sign", kDecimal, "", "25e-1", "", "2.5", "2.8"},
+    {"typing afterwards starts anew", kDecimal, "", "1.e+3", "7", "7.", "7."},
+    {"a pending operation goes on", kDecimal, "5+", "1.e+2", "{Enter}", "105.", "69."},
+    {"hexadecimal", kHex, "", "A.8e+2", "", "2688.", "A80."},
+    {"a copied hexadecimal row", kHex, "", "A.7C5Ae-5", "", "9.99998883344233036041259765625e-6",
+     "A.7C5Ae-5"},
+    {"fitted to the signed word", Word(0, 1, 16), "", "F.Fe+1", "", "-1.", "FF."},
+    {"a zero mantissa", kDecimal, "7", "0.e+5", "", "0.", "0."},
+};
+
+TEST(Paste, ScientificTextsEnterTheValue) {
+    for (const ScientificRow& row : kScientific) {
+        SCOPED_TRACE(row.id);
+        TestCalculator t(row.settings);
+        RunKeys(t.calculator, row.before);
+        EXPECT_TRUE(PasteNumber(t.calculator, row.pasted));
+        EXPECT_EQ(t.calculator.State().entryState, EntryState::SetValue);
+        RunKeys(t.calculator, row.after);
+        EXPECT_EQ(t.view.decimalRow, row.decimalRow);
+        EXPECT_EQ(t.view.hexRow, row.hexRow);
+    }
+}
+
+// Every row in scientific form that Copy gives pastes back as the same row: products and
+// quotients by 10^39 (16^39 in hexadecimal input) in both radices.
+TEST(Paste, CopiedScientificRowsPasteBack) {
+    std::mt19937 random(1e5);
+    for (int i = 0; i < 200; ++i) {
+        const Settings settings = i % 2 == 0 ? kDecimal : kHex;
+        const bool hex = settings.radix == 16;
+        std::string keys;
+        for (int d = 0, length = 5 + static_cast<int>(random() % 16); d < length; ++d) {
+            keys += "123456789abcdef"[random() % (hex ? 15 : 9)];
+        }
+        keys += random() % 2 == 0 ? "/" : "*";
+        keys += "1" + std::string(39, '0') + "{Enter}"; // far beyond or below 40 digits
+        if (random() % 2 == 0) {
+            keys += "r";
+        }
+        SCOPED_TRACE("keys: " + keys);
+        TestCalculator source(settings);
+        RunKeys(source.calculator, keys);
+        const std::string& row = hex ? source.view.hexRow : source.view.decimalRow;
+        const std::optional<std::string> copied = TextToCopy(row);
+        ASSERT_TRUE(copied.has_value());
+        ASSERT_NE(copied->find('e'), std::string::npos);
+        TestCalculator target(settings);
+        ASSERT_TRUE(PasteNumber(target.calculator, *copied)) << "copied: " << *copied;
+        EXPECT_EQ(target.view.decimalRow, source.view.decimalRow);
+        EXPECT_EQ(target.view.hexRow, source.view.hexRow);
+    }
+}
 
 // A refused text runs no command at all: not even C, so the rows are not drawn again and the
 // pending operation and the typed number stay.
@@ -360,9 +437,6 @@ TEST(Paste, CopiedRowsPasteBack) {
         const std::string& row = hex ? source.view.hexRow : source.view.decimalRow;
         const std::optional<std::string> copied = TextToCopy(row);
         ASSERT_TRUE(copied.has_value());
-        if (copied->find("e-") != std::string::npos || copied->find("e+") != std::string::npos) {
-            continue; // scientific texts are not pasted
-        }
         if (TypedDigits(*copied) > 40) {
             continue; // "0.00869..." with 40 significant digits: typing keeps only 40 digits
         }

@@ -152,7 +152,10 @@ private slots:
         QTest::newRow("letters in decimal input") << decimal << QStringLiteral("12") << QStringLiteral("1A") << false << QString() << "12." << "C." << true;
         QTest::newRow("an empty clipboard") << decimal << QStringLiteral("12") << QString() << true << QString() << "12." << "C." << true;
         QTest::newRow("two points") << hex << QStringLiteral("1") << QStringLiteral("1.2.3") << false << QString() << "1." << "1." << true;
-        QTest::newRow("a full-width digit") << decimal << QStringLiteral("7") << QStringLiteral("\uFF11") << false << QString() << "7." << "7." << true;
+        QTest::newRow("a full-width digit") << decimal << QStringLiteral("7") << QStringLiteral("\uFF11") << false << QString() << "1." << "1." << false;
+        QTest::newRow("full-width sign, digits and point") << decimal << QString() << QStringLiteral("\uFF0D\uFF11\uFF0E\uFF15") << false << QString() << "-1.5" << "-1.8" << false;
+        QTest::newRow("a full-width space between digits") << decimal << QString() << QStringLiteral("1\u30000") << false << QString() << "10." << "A." << false;
+        QTest::newRow("a copied scientific row") << decimal << QString() << QStringLiteral("1.e-5") << false << QString() << "1.e-5" << "A.7C5AC471B4784230FCF80DC33721D53CDDD6E05e-5" << false;
         QTest::newRow("over Error") << decimal << QStringLiteral("1/0\r") << QStringLiteral("5") << false << QString() << "Error" << "Error" << false;
         // clang-format on
     }
