@@ -394,6 +394,30 @@
         <source>16進の行: マウスか Ctrl+B を押している間はビット列 (2、4、8桁のワードと 4:4 のワード)。Ctrl+C でコピー (10進入力では Ctrl+Shift+C)</source>
         <translation>hexadecimal row: hold the mouse or Ctrl+B for the bits, in the words of 2, 4 and 8 digits and the 4:4 word; Ctrl+C copies (Ctrl+Shift+C in decimal input)</translation>
     </message>
+    <message>
+        <source>浮動小数点 (有効数字40桁)</source>
+        <translation>floating, 40 significant digits</translation>
+    </message>
+    <message>
+        <source>4:4 固定小数点、符号付き</source>
+        <translation>4:4 fixed point, signed</translation>
+    </message>
+    <message>
+        <source>4:4 固定小数点、符号なし</source>
+        <translation>4:4 fixed point, unsigned</translation>
+    </message>
+    <message>
+        <source>%1ビット符号付きワード</source>
+        <translation>%1-bit signed word</translation>
+    </message>
+    <message>
+        <source>%1ビット符号なしワード</source>
+        <translation>%1-bit unsigned word</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

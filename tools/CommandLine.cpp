@@ -33,6 +33,7 @@ const char* const kKeysUsage =
     "                  x X (XOR) < > (shifts) % (Mod) ~ (NOT); any other character sends\n"
     "                  nothing\n"
     "  {Enter} {Esc}   the Enter key (equals) and the Esc key (C)\n"
+    "  {BS}            the Backspace key: takes back the last digit or point typed\n"
     "  {AC} {DEC} {HEX} the AC button, the decimal and hexadecimal radio buttons\n"
     "  {REFRESH}       redraw the rows only\n"
     "  {CODE n}        run the command code n\n"

@@ -6,8 +6,9 @@
 
 // At 8 pixels no font draws a capital M that reads on every machine (the gothic face gives a
 // blob of 4 × 6 pixels), so the indicator draws its "M" itself, from strokes one pixel wide,
-// 7 pixels high and wide. The text stays the label's, for assistive technology; any other
-// text is drawn by the label as usual.
+// 7 pixels high and wide, as many device pixels wide as the scale has (two at 1.5 and 2
+// times). The text stays the label's, for assistive technology; any other text is drawn by
+// the label as usual.
 class MemoryIndicator : public QLabel {
     Q_OBJECT
 

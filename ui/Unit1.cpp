@@ -11,6 +11,7 @@
 #include "SettingsLocation.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -141,7 +142,8 @@ QFont GothicFont(int pixelSize) {
     return font;
 }
 
-// A display row or the indicator: black text on white, drawn as plain text.
+// A display row or the indicator: the text of an entry field on its base (black on white in a
+// light theme, light on dark in a dark one), drawn as plain text.
 template <typename Label>
 Label* MakeRowLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = new Label(parent);
@@ -150,11 +152,24 @@ Label* MakeRowLabel(QWidget* parent, const char* name, const QRect& geometry) {
     label->setFixedSize(geometry.size());
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    label->setBackgroundRole(QPalette::Base);
+    label->setForegroundRole(QPalette::Text);
     return label;
+}
+
+// The number format in force, in words, for the hexadecimal row's tooltip and description.
+QString FormatName(const Settings& settings) {
+    const WordFormat format = settings.Format();
+    if (!format.HasWord())
+        return TForm1::tr("浮動小数点 (有効数字40桁)");
+    if (format.FracDigits() > 0) {
+        return settings.signBit == 1 ? TForm1::tr("4:4 固定小数点、符号付き")
+                                     : TForm1::tr("4:4 固定小数点、符号なし");
+    }
+    const int bits = 4 * format.IntDigits();
+    return (settings.signBit == 1 ? TForm1::tr("%1ビット符号付きワード")
+                                  : TForm1::tr("%1ビット符号なしワード"))
+        .arg(bits);
 }
 
 // The typed characters of a key event as the 8-bit characters that the key mapping reads.
@@ -290,8 +305,6 @@ void TForm1::BuildControls() {
     m_label1->setToolTip(tr("10進の行: 10進入力では Ctrl+C で、16進入力では Ctrl+Shift+C で"
                             "コピー。Ctrl+V か Shift+Insert で数を貼り付け"));
     m_label2->setAccessibleName(tr("16進の表示"));
-    m_label2->setToolTip(tr("16進の行: マウスか Ctrl+B を押している間はビット列 (2、4、8桁の"
-                            "ワードと 4:4 のワード)。Ctrl+C でコピー (10進入力では Ctrl+Shift+C)"));
 
     // The indicator lies over the top-left corner of the decimal row.
     m_label3 = MakeRowLabel<MemoryIndicator>(this, "Label3", QRect(64, 8, 17, 9));
@@ -372,12 +385,23 @@ void TForm1::FormCreate() {
     if (stored.settings.radix == 16)
         m_radioButton2->setChecked(true);
     m_calculator->Start(stored.settings);
+    ShowFormatOnHexRow();
     setWindowTitle(QString::fromLatin1(kTitleText));
     move(stored.left, stored.top);
     m_button25->setEnabled(false);
 }
 
 void TForm1::FormDestroy() { SaveSettings(); }
+
+// The hexadecimal row's tooltip, which a screen reader speaks as its description, begins with
+// the number format in force: nothing else on the window says which word is chosen.
+void TForm1::ShowFormatOnHexRow() {
+    m_label2->setToolTip(FormatName(m_calculator->CurrentSettings()) + tr("。") +
+                         tr("16進の行: マウスか Ctrl+B を押している間はビット列 (2、4、8桁の"
+                            "ワードと 4:4 のワード)。Ctrl+C でコピー (10進入力では Ctrl+Shift+C)"));
+    QAccessibleEvent changed(m_label2, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
 
 void TForm1::SaveSettings() {
     StoredSettings stored;
@@ -446,6 +470,7 @@ void TForm1::Button31Click() {
         if (const std::optional<Settings> chosen =
                 m_settingsDialog->Ask(m_calculator->CurrentSettings())) {
             m_calculator->AcceptSettings(*chosen);
+            ShowFormatOnHexRow();
             SaveSettings();
         }
     }

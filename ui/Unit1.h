@@ -87,6 +87,7 @@ private:
     void BuildControls();
     void FormCreate();
     void FormDestroy();
+    void ShowFormatOnHexRow();
     // Saves the window's position and the settings (SettingsStore::Save).
     void SaveSettings();
     // A disabled control gives up the keyboard focus; the window takes it, so the next

@@ -3,12 +3,14 @@
 #include "Unit2.h"
 
 #include "CaptionStyle.h"
+#include "Language.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -144,9 +146,13 @@ TForm2::TForm2(QWidget* parent)
                                   75, 25, QT_TRANSLATE_NOOP("TForm2", "キャンセル"),
                                   QT_TRANSLATE_NOOP("TForm2", "キャンセル: 設定を元のままにする")});
     // Enter is OK and Esc is Cancel wherever the focus is, also on the Cancel button (Space
-    // presses a focused button): no button becomes the default by taking the focus.
+    // presses a focused button): no button becomes the default by taking the focus. The
+    // full-width "ＯＫ" and "キャンセル" take the gothic face; "OK" and "Cancel" in English
+    // take the dialog's own, as its labels do.
+    const bool english = WantsEnglishCaptions(QLocale().uiLanguages());
     for (QPushButton* button : {m_button1, m_button2}) {
-        button->setFont(buttonFont);
+        if (!english)
+            button->setFont(buttonFont);
         button->setAutoDefault(false);
     }
     m_button1->setDefault(true);

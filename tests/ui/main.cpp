@@ -14,6 +14,7 @@ int RunStartupTests(int argc, char** argv);
 int RunComfortTests(int argc, char** argv);
 int RunContextMenuTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
+int RunLookTests(int argc, char** argv);
 int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
     for (auto run :
          {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
           RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunContextMenuTests,
-          RunKeyboardTests, RunProgramTests, RunDesktopTests, RunLanguageTests}) {
+          RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
