@@ -108,7 +108,7 @@ void CaptionStyle::drawControl(ControlElement element, const QStyleOption* optio
     // Centred across by the caption's advance, as the style does, and up and down by the
     // rows that its glyphs cover.
     const QFontMetrics& metrics = button->fontMetrics;
-    const auto [inkTop, inkBottom] = InkRows(painter->font(), button->text);
+    const auto [inkTop, inkBottom] = CachedInkRows(painter->font(), button->text);
     const QRect& area = button->rect;
     const int left = area.left() + (area.width() - metrics.horizontalAdvance(button->text)) / 2;
     const int inkHeight = inkBottom - inkTop + 1;
@@ -117,4 +117,16 @@ void CaptionStyle::drawControl(ControlElement element, const QStyleOption* optio
     painter->setPen(button->palette.color(QPalette::ButtonText));
     painter->drawText(QPoint(left, baseline), button->text);
     painter->restore();
+}
+
+// Drawing the text into an image at every paint cost more than the paint; a window has a few
+// captions and fonts, so the rows are kept per font and text.
+std::pair<int, int> CaptionStyle::CachedInkRows(const QFont& font, const QString& text) const {
+    const QString key = font.key() + QChar(u'\n') + text;
+    const auto found = m_inkRows.constFind(key);
+    if (found != m_inkRows.constEnd())
+        return *found;
+    const std::pair<int, int> rows = InkRows(font, text);
+    m_inkRows.insert(key, rows);
+    return rows;
 }

@@ -2,7 +2,11 @@
 // fixed layout needs them.
 #pragma once
 
+#include <QHash>
 #include <QProxyStyle>
+#include <QString>
+
+#include <utility>
 
 // A group box's caption stands on the frame's top line, near its left end, and the line
 // stops on either side of it, so the frame begins half a caption below the box's top edge and
@@ -21,4 +25,10 @@ public:
                          SubControl subControl, const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+
+private:
+    // The rows that a caption's glyphs cover, measured once per font and text.
+    std::pair<int, int> CachedInkRows(const QFont& font, const QString& text) const;
+
+    mutable QHash<QString, std::pair<int, int>> m_inkRows;
 };

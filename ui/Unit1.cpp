@@ -4,6 +4,7 @@
 
 #include "CaptionStyle.h"
 #include "ContextMenu.h"
+#include "Controls.h"
 #include "Clipboard.h"
 #include "ClipboardFetch.h"
 #include "DisplayRow.h"
@@ -132,15 +133,6 @@ constexpr KeypadButton kKeypad[] = {
     {"Button14", "Ｄ", 13, 304, 208, 49, 25, QT_TRANSLATE_NOOP("TForm1", "16進の D"),
      QT_TRANSLATE_NOOP("TForm1", "D (キー D)")},
 };
-
-QFont GothicFont(int pixelSize) {
-    QFont font;
-    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                      QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // A display row or the indicator: the text of an entry field on its base (black on white in a
 // light theme, light on dark in a dark one), drawn as plain text.
@@ -317,26 +309,20 @@ void TForm1::BuildControls() {
     m_label3->raise();
 
     struct RadioDef {
-        const char* name;
-        const char* caption;
+        Placed place;
         int tag;
-        int top;
-        const char* spokenName;
-        const char* hint;
     };
     constexpr RadioDef kRadios[] = {
-        {"RadioButton1", QT_TRANSLATE_NOOP("TForm1", "10進"), 10, 8,
-         QT_TRANSLATE_NOOP("TForm1", "10進入力"),
-         QT_TRANSLATE_NOOP("TForm1", "10進: 10進で入力 (数字 0〜9、F6)")},
-        {"RadioButton2", QT_TRANSLATE_NOOP("TForm1", "16進"), 16, 40,
-         QT_TRANSLATE_NOOP("TForm1", "16進入力"),
-         QT_TRANSLATE_NOOP("TForm1", "16進: 16進で入力 (数字 0〜9 と A〜F、F5)")}};
+        {{"RadioButton1", QT_TRANSLATE_NOOP("TForm1", "10進"), 8, 8, 49, 25,
+          QT_TRANSLATE_NOOP("TForm1", "10進入力"),
+          QT_TRANSLATE_NOOP("TForm1", "10進: 10進で入力 (数字 0〜9、F6)")},
+         10},
+        {{"RadioButton2", QT_TRANSLATE_NOOP("TForm1", "16進"), 8, 40, 49, 25,
+          QT_TRANSLATE_NOOP("TForm1", "16進入力"),
+          QT_TRANSLATE_NOOP("TForm1", "16進: 16進で入力 (数字 0〜9 と A〜F、F5)")},
+         16}};
     for (const RadioDef& def : kRadios) {
-        auto* radio = new QRadioButton(tr(def.caption), this);
-        radio->setObjectName(QString::fromLatin1(def.name));
-        radio->setGeometry(8, def.top, 49, 25);
-        radio->setAccessibleName(tr(def.spokenName));
-        radio->setToolTip(tr(def.hint));
+        auto* radio = Place<QRadioButton>(this, def.place, "TForm1");
         radio->installEventFilter(this);
         connect(radio, &QRadioButton::clicked, this,
                 [this, radio, tag = def.tag] { RadioButton1Click(radio, tag); });
@@ -346,11 +332,10 @@ void TForm1::BuildControls() {
 
     auto* captionStyle = new CaptionStyle;
     for (const KeypadButton& def : kKeypad) {
-        auto* button = new QPushButton(tr(def.caption), this);
-        button->setObjectName(QString::fromLatin1(def.name));
-        button->setGeometry(def.left, def.top, def.width, def.height);
-        button->setAccessibleName(tr(def.spokenName));
-        button->setToolTip(tr(def.hint));
+        auto* button = Place<QPushButton>(this,
+                                          {def.name, def.caption, def.left, def.top, def.width,
+                                           def.height, def.spokenName, def.hint},
+                                          "TForm1");
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
         if (def.height == kShortButtonHeight)

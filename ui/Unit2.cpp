@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "CaptionStyle.h"
+#include "Controls.h"
 #include "Language.h"
 
 #include <QCheckBox>
@@ -19,14 +20,6 @@ namespace {
 constexpr int kClientWidth = 321;
 constexpr int kClientHeight = 161;
 constexpr int kFloatingTag = 20040;
-
-struct Placed {
-    const char* name;
-    const char* caption; // the Japanese text; desktop/tavolin_en.ts holds its English
-    int left, top, width, height;
-    const char* spokenName = nullptr; // the accessible name, in plain words
-    const char* hint = nullptr;       // the tooltip
-};
 
 // Children of GroupBox1, placed inside it.
 constexpr Placed kRowLabels[] = {
@@ -83,28 +76,6 @@ constexpr Placed kCheckBoxes[] = {
          "丸めは負の無限大方向: 小数部の桁を負の無限大方向に切り捨て (符号ビットと共に)")},
 };
 
-QFont JapaneseFont(const QString& family, const QString& localName, QFont::StyleHint hint) {
-    QFont font;
-    font.setFamilies(
-        {family, localName, QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
-    font.setStyleHint(hint);
-    font.setPixelSize(12);
-    return font;
-}
-
-QString Translated(const char* text) { return QCoreApplication::translate("TForm2", text); }
-
-template <typename Control> Control* Place(QWidget* parent, const Placed& place) {
-    auto* control = new Control(Translated(place.caption), parent);
-    control->setObjectName(QString::fromLatin1(place.name));
-    control->setGeometry(place.left, place.top, place.width, place.height);
-    if (place.spokenName != nullptr)
-        control->setAccessibleName(Translated(place.spokenName));
-    if (place.hint != nullptr)
-        control->setToolTip(Translated(place.hint));
-    return control;
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
@@ -114,19 +85,19 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(tr("設定"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(JapaneseFont(QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                         QFont::SansSerif));
+    setFont(ProportionalGothicFont(12));
 
-    auto* groupBox =
-        Place<QGroupBox>(this, {"GroupBox1", QT_TRANSLATE_NOOP("TForm2", "桁数指定"), 8, 8, 305, 89,
-                                QT_TRANSLATE_NOOP("TForm2", "数の形式")});
+    auto* groupBox = Place<QGroupBox>(this,
+                                      {"GroupBox1", QT_TRANSLATE_NOOP("TForm2", "桁数指定"), 8, 8,
+                                       305, 89, QT_TRANSLATE_NOOP("TForm2", "数の形式")},
+                                      "TForm2");
     // The caption on the frame's top line, so that the frame encloses the first row.
     auto* captionStyle = new CaptionStyle;
     groupBox->setStyle(captionStyle);
     for (const Placed& label : kRowLabels)
-        Place<QLabel>(groupBox, label);
+        Place<QLabel>(groupBox, label, "TForm2");
     for (const FormatRadio& radio : kFormatRadios) {
-        auto* button = Place<QRadioButton>(groupBox, radio.place);
+        auto* button = Place<QRadioButton>(groupBox, radio.place, "TForm2");
         // Checked by a click, the keyboard or from code alike, as the design's click event.
         connect(button, &QRadioButton::toggled, this, [this, button, tag = radio.tag](bool on) {
             if (on)
@@ -134,17 +105,20 @@ TForm2::TForm2(QWidget* parent)
         });
     }
     for (const Placed& box : kCheckBoxes)
-        Place<QCheckBox>(this, box)->setEnabled(false);
+        Place<QCheckBox>(this, box, "TForm2")->setEnabled(false);
 
-    const QFont buttonFont =
-        JapaneseFont(QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), QFont::TypeWriter);
-    m_button1 = Place<QPushButton>(this, {"Button1", QT_TRANSLATE_NOOP("TForm2", "ＯＫ"), 80, 128,
-                                          75, 25, QT_TRANSLATE_NOOP("TForm2", "OK"),
-                                          QT_TRANSLATE_NOOP("TForm2", "ＯＫ: この設定にする")});
+    const QFont buttonFont = GothicFont(12);
+    m_button1 = Place<QPushButton>(this,
+                                   {"Button1", QT_TRANSLATE_NOOP("TForm2", "ＯＫ"), 80, 128, 75, 25,
+                                    QT_TRANSLATE_NOOP("TForm2", "OK"),
+                                    QT_TRANSLATE_NOOP("TForm2", "ＯＫ: この設定にする")},
+                                   "TForm2");
     m_button2 =
-        Place<QPushButton>(this, {"Button2", QT_TRANSLATE_NOOP("TForm2", "キャンセル"), 168, 128,
-                                  75, 25, QT_TRANSLATE_NOOP("TForm2", "キャンセル"),
-                                  QT_TRANSLATE_NOOP("TForm2", "キャンセル: 設定を元のままにする")});
+        Place<QPushButton>(this,
+                           {"Button2", QT_TRANSLATE_NOOP("TForm2", "キャンセル"), 168, 128, 75, 25,
+                            QT_TRANSLATE_NOOP("TForm2", "キャンセル"),
+                            QT_TRANSLATE_NOOP("TForm2", "キャンセル: 設定を元のままにする")},
+                           "TForm2");
     // Enter is OK and Esc is Cancel wherever the focus is, also on the Cancel button (Space
     // presses a focused button): no button becomes the default by taking the focus. The
     // full-width "ＯＫ" and "キャンセル" take the gothic face; "OK" and "Cancel" in English
