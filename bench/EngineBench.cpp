@@ -1,15 +1,15 @@
 // The engine's costly operations, each at its worst realistic size, under the resting context.
 #include "BenchSupport.h"
+#include "PrecisionContexts.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The power table and the resting context, set up once before any engine benchmark.
+// The power table, built once before any engine benchmark.
 void EngineReady() {
     static const bool ready = [] {
         BuildPowerTables();
-        SetRestingPrecision();
         return true;
     }();
     (void)ready;
@@ -24,7 +24,7 @@ void RunDivision(benchmark::State& state, int32_t radix) {
     const DigitNumber divisor = ParseNumber(Join({"0.", divisorDigits}), radix);
     DigitNumber quotient{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DivNumbers(dividend, divisor, quotient));
+        benchmark::DoNotOptimize(DivNumbers(dividend, divisor, quotient, kRestingPrecision));
         benchmark::DoNotOptimize(quotient);
     }
 }
@@ -36,7 +36,7 @@ void RunSqrt(benchmark::State& state, const DigitNumber& operand) {
     EngineReady();
     DigitNumber root{};
     for (auto _ : state) {
-        SqrtNumber(operand, root);
+        SqrtNumber(operand, root, kRestingPrecision);
         benchmark::DoNotOptimize(root);
     }
 }
@@ -52,7 +52,7 @@ void RunConversion(benchmark::State& state, const DigitNumber& source, int32_t t
     EngineReady();
     DigitNumber result{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ConvertRadix(source, target, result));
+        benchmark::DoNotOptimize(ConvertRadix(source, target, result, kRestingPrecision));
         benchmark::DoNotOptimize(result);
     }
 }
@@ -85,10 +85,11 @@ void BM_ConvertRadix_HexFarBelowToDecimal(benchmark::State& state) {
 void BM_RoundNumber_Decimal300(benchmark::State& state) {
     EngineReady();
     DigitNumber converted{};
-    ConvertRadix(ParseNumber(Join({"0.", SeededDigits(15, 40, 16)}), 16), 10, converted);
+    ConvertRadix(ParseNumber(Join({"0.", SeededDigits(15, 40, 16)}), 16), 10, converted,
+                 kRestingPrecision);
     DigitNumber rounded{};
     for (auto _ : state) {
-        RoundNumber(converted, rounded);
+        RoundNumber(converted, rounded, kRestingPrecision);
         benchmark::DoNotOptimize(rounded);
     }
 }
@@ -98,7 +99,7 @@ void BM_FormatNumber_Decimal40(benchmark::State& state) {
     const DigitNumber number = ParseNumber(Join({"-0.00", SeededDigits(17, 40, 10)}), 10);
     char text[kRowBufferSize];
     for (auto _ : state) {
-        FormatNumber(number, text, sizeof text, -1, NoAppendedExponent, 0);
+        FormatNumber(number, text, sizeof text, -1, NoAppendedExponent, 0, kRestingPrecision);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -109,11 +110,10 @@ void BM_FormatNumber_FixedBits(benchmark::State& state) {
     const std::string bits = SeededDigits(18, 32, 2);
     const DigitNumber number =
         ParseNumber(Join({"-", bits.substr(0, 16), ".", bits.substr(16)}), 2);
+    const PrecisionContext word = WordPrecision(WordFormat(5), true);
     char text[kRowBufferSize];
     for (auto _ : state) {
-        SetPrecision(50, 2, 32, 16, 1, 0);
-        FormatNumber(number, text, sizeof text, -1, NoAppendedExponent, 0);
-        SetRestingPrecision();
+        FormatNumber(number, text, sizeof text, -1, NoAppendedExponent, 0, word);
         benchmark::DoNotOptimize(text);
     }
 }

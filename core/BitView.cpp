@@ -3,6 +3,7 @@
 
 #include "Calculator.h"
 #include "CoreInternal.h"
+#include "PrecisionContexts.h"
 #include "WordWidth.h"
 
 #include <cstring>
@@ -61,11 +62,11 @@ void Calculator::ShowBitView() {
     NormalizeNumber(w1); // the entry may be raw while it is typed
     if (m_settings.radix == 10) {
         // Rounded to 40 digits before the conversion (the refresh converts first).
-        RoundNumber(w1, w2);
-        ConvertRadix(w2, 16, w1);
+        RoundNumber(w1, w2, kRestingPrecision);
+        ConvertRadix(w2, 16, w1, kRestingPrecision);
     }
     FitWidth(w1);
-    ConvertRadix(w1, 2, w2);
+    ConvertRadix(w1, 2, w2, kRestingPrecision);
 
     char bits[kRowBufferSize];
     char grouped[kRowBufferSize];
@@ -78,7 +79,7 @@ void Calculator::ShowBitView() {
         // notation, and a negative value gets "-" in front of the groups: "-00000001.".
         const bool negative = w2.negative != 0 && w2.length > 0;
         w2.negative = 0;
-        FormatNumber(w2, bits, sizeof bits, 0, NoAppendedExponent, 0);
+        FormatNumber(w2, bits, sizeof bits, 0, NoAppendedExponent, 0, kRestingPrecision);
         grouped[0] = '-';
         GroupBits(bits, grouped + (negative ? 1 : 0), sizeof grouped - (negative ? 1 : 0));
     }

@@ -137,7 +137,7 @@ public:
 
     // The core's share of start-up: applies the loaded settings (a stored input radix of 16
     // takes the path of commands 61 and 99), shows the title and credit rows, resets the
-    // state, builds the power table, sets the resting precision and clears the registers.
+    // state and clears the registers.
     void Start(const Settings& loaded);
 
     void ExecuteCommand(CommandCode code);

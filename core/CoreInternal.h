@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DigitNumber.h"
+#include "PrecisionContexts.h"
 
 #include <cstdint>
 
@@ -45,5 +46,5 @@ inline void RoundIntoRegister(const DigitNumber& source, DigitNumber& target) {
         ClearNumber(target, source.radix);
         return;
     }
-    RoundNumber(source, target);
+    RoundNumber(source, target, kRestingPrecision);
 }

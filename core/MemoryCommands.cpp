@@ -1,6 +1,7 @@
 // The memory: MR, M+, M-, MC, and the "M" indicator with the MR button.
 #include "Calculator.h"
 #include "CoreInternal.h"
+#include "PrecisionContexts.h"
 
 void Calculator::RecallMemory() {
     if (m_state.memory.length == 0) {
@@ -41,9 +42,9 @@ StepOutcome Calculator::AddToMemory(bool subtract) {
         m_state.entryState == EntryState::Nothing ? m_state.accumulator : m_state.entry;
     DigitNumber sum{};
     if (subtract) {
-        SubNumbers(m_state.memory, value, sum);
+        SubNumbers(m_state.memory, value, sum, kRestingPrecision);
     } else {
-        AddNumbers(m_state.memory, value, sum);
+        AddNumbers(m_state.memory, value, sum, kRestingPrecision);
     }
     // Neither a value nor a memory beyond the range is taken: the memory could not be shown,
     // and a switch of input radix would turn it into zero. This also keeps MR, M+ repeated

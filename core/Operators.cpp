@@ -1,6 +1,7 @@
 // The operators with immediate execution, and equals with its repeat.
 #include "Calculator.h"
 #include "CoreInternal.h"
+#include "PrecisionContexts.h"
 
 // result = accumulator op right. Returns false for a division by zero, or Mod by zero
 // (result untouched).
@@ -9,14 +10,18 @@ bool Calculator::Compute(Operator op, const DigitNumber& right, DigitNumber& res
         return ComputeOnWords(op, right, result);
     }
     switch (op) {
-    case Operator::Add: AddNumbers(m_state.accumulator, right, result); return true;
-    case Operator::Subtract: SubNumbers(m_state.accumulator, right, result); return true;
+    case Operator::Add:
+        AddNumbers(m_state.accumulator, right, result, kRestingPrecision);
+        return true;
+    case Operator::Subtract:
+        SubNumbers(m_state.accumulator, right, result, kRestingPrecision);
+        return true;
     case Operator::Multiply: MulNumbers(m_state.accumulator, right, result); return true;
     default:
         if (right.length == 0) {
             return false;
         }
-        DivNumbers(m_state.accumulator, right, result);
+        DivNumbers(m_state.accumulator, right, result, kRestingPrecision);
         return true;
     }
 }

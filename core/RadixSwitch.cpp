@@ -1,12 +1,13 @@
 // The switches of input radix: every register is converted, a pending calculation goes on.
 #include "Calculator.h"
+#include "PrecisionContexts.h"
 
 namespace {
 
 // register = register in the target radix, through a work number.
 void ConvertRegister(DigitNumber& number, int32_t targetRadix) {
     DigitNumber converted{};
-    ConvertRadix(number, targetRadix, converted);
+    ConvertRadix(number, targetRadix, converted, kRestingPrecision);
     number = converted;
 }
 
@@ -30,7 +31,7 @@ void Calculator::SwitchToDecimal() {
     if (m_state.entryState == EntryState::Nothing) {
         ClearNumber(m_state.entry, 10);
     } else {
-        ConvertRadix(entered, 10, m_state.entry);
+        ConvertRadix(entered, 10, m_state.entry, kRestingPrecision);
         m_state.entryState = EntryState::SetValue; // a number being typed becomes a finished value
     }
 }

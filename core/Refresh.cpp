@@ -3,6 +3,7 @@
 // decimal value following the word.
 #include "Calculator.h"
 #include "CoreInternal.h"
+#include "PrecisionContexts.h"
 
 void Calculator::Refresh() {
     // A value beyond the exponent range shows "Error" whenever it would be drawn, unlatched;
@@ -25,7 +26,7 @@ void Calculator::Refresh() {
 void Calculator::ShowRounded(Row row, const DigitNumber& value) {
     char text[kRowBufferSize];
     DigitNumber rounded = WorkNumber();
-    RoundNumber(value, rounded);
+    RoundNumber(value, rounded, kRestingPrecision);
     FormatForWidth(rounded, text);
     SetRow(row, text);
 }
@@ -34,7 +35,7 @@ void Calculator::ShowRounded(Row row, const DigitNumber& value) {
 // the other row shows the value normalised (and, in hexadecimal, fitted to the word).
 void Calculator::RefreshTyping() {
     char text[kRowBufferSize];
-    FormatNumber(m_state.entry, text, sizeof text, -1, NoAppendedExponent, 0);
+    FormatNumber(m_state.entry, text, sizeof text, -1, NoAppendedExponent, 0, kRestingPrecision);
     if (m_settings.radix == 10) {
         SetRow(Row::Decimal, text);
         ShowRounded(Row::Hex, WordOf(m_state.entry));
@@ -44,7 +45,7 @@ void Calculator::RefreshTyping() {
         SetRow(Row::Hex, text);
         w1 = m_state.entry;
         FitWidth(w1); // works on the typed digits: F, F in the signed 2-digit word reads -1
-        ConvertRadix(w1, 10, w2);
+        ConvertRadix(w1, 10, w2, kRestingPrecision);
         ShowRounded(Row::Decimal, w2);
     }
 }
@@ -60,7 +61,7 @@ void Calculator::RefreshSetValue() {
             // The entry takes the decimal reading of the word, so later operations go on
             // from the wrapped value.
             char text[kRowBufferSize];
-            ConvertRadix(w1, 10, w2);
+            ConvertRadix(w1, 10, w2, kRestingPrecision);
             RoundIntoRegister(w2, m_state.entry);
             FormatForWidth(m_state.entry, text);
             SetRow(Row::Decimal, text);
@@ -71,7 +72,7 @@ void Calculator::RefreshSetValue() {
         w1 = m_state.entry;
         FitWidth(w1);
         ShowRounded(Row::Hex, w1);
-        ConvertRadix(w1, 10, w2);
+        ConvertRadix(w1, 10, w2, kRestingPrecision);
         ShowRounded(Row::Decimal, w2);
     }
 }
@@ -84,14 +85,14 @@ void Calculator::RefreshResult() {
         w1 = WordOf(m_state.accumulator);
         if (!Format().IsFloating() && m_settings.syncDecimal == 1) {
             // The accumulator takes the decimal reading of the word, unrounded.
-            ConvertRadix(w1, 10, m_state.accumulator);
+            ConvertRadix(w1, 10, m_state.accumulator, kRestingPrecision);
             ShowRounded(Row::Decimal, m_state.accumulator);
         }
         ShowRounded(Row::Hex, w1);
     } else {
         // The operation that produced the accumulator has already fitted it to the word.
         ShowRounded(Row::Hex, m_state.accumulator);
-        ConvertRadix(m_state.accumulator, 10, w1);
+        ConvertRadix(m_state.accumulator, 10, w1, kRestingPrecision);
         ShowRounded(Row::Decimal, w1);
     }
 }

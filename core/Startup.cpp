@@ -40,7 +40,6 @@ void Calculator::Start(const Settings& loaded) {
     // The power table, the same for every calculator, is built by its first reader (the first
     // conversion from decimal to hexadecimal, EnsurePowerTables), not here: 240 KiB and about
     // 0.2 million instructions that the window's first appearance does not need.
-    SetRestingPrecision();
     ClearNumber(m_state.entry, m_settings.radix);
     ClearNumber(m_state.accumulator, m_settings.radix);
     ClearNumber(m_state.operand, m_settings.radix);

@@ -2,6 +2,7 @@
 // every such command shares.
 #include "Calculator.h"
 #include "CoreInternal.h"
+#include "PrecisionContexts.h"
 
 // The value of a unary command: the entry when a number has been entered or set, otherwise
 // the accumulator (after 9, +, C the root is that of 9, not of the "0." shown).
@@ -27,7 +28,7 @@ StepOutcome Calculator::TakeSquareRoot() {
         return StepOutcome::LatchedError;
     }
     DigitNumber root{};
-    SqrtNumber(value, root);
+    SqrtNumber(value, root, kRestingPrecision);
     FitToInputWord(root);
     SetUnaryResult(root);
     return StepOutcome::Refresh;

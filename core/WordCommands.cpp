@@ -2,6 +2,7 @@
 // the word of its operands as the hexadecimal row shows it.
 #include "Calculator.h"
 #include "CoreInternal.h"
+#include "PrecisionContexts.h"
 #include "WordBits.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ DigitNumber Calculator::WordOf(const DigitNumber& value) const {
         WriteWordUnits(*units, Format(), word); // the conversion spared
         return word;
     } else {
-        ConvertRadix(value, 16, word);
+        ConvertRadix(value, 16, word, kRestingPrecision);
     }
     FitWidth(word);
     return word;

@@ -2,6 +2,7 @@
 #include "WordWidth.h"
 
 #include "Calculator.h"
+#include "PrecisionContexts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -139,14 +140,6 @@ void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, in
     const bool bits = number.radix == 2;
     const bool fixed =
         number.radix != 10 && signBit != 0 && format.HasWord() && (!bits || format.HasBitView());
-    if (!fixed) {
-        FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0);
-        return;
-    }
-    const int32_t scale = bits ? 4 : 1;
-    SetPrecision(kRestingPrecision.workDigits, 2,
-                 (format.IntDigits() + format.FracDigits()) * scale, format.IntDigits() * scale, 1,
-                 0);
-    FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0);
-    SetRestingPrecision();
+    FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0,
+                 fixed ? WordPrecision(format, bits) : kRestingPrecision);
 }

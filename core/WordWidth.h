@@ -60,6 +60,5 @@ void FitWidth(DigitNumber& number, int32_t widthMode, int32_t signBit, int32_t r
 // Writes number into text (kRowBufferSize bytes). A radix-10 number, the floating mode, and
 // signBit 0 give the automatic notation; otherwise a radix-16 or radix-2 number is written as
 // the word of widthMode, negative values as complement digits ("FF." for -1 in 2 digits,
-// "1.8000" for 1.5 in the 4:4 word). The number must already fit the word. The precision
-// context is back at rest when it returns.
+// "1.8000" for 1.5 in the 4:4 word). The number must already fit the word.
 void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, int32_t signBit);

@@ -31,7 +31,7 @@ void SignedSumInPlace(DigitNumber& acc, const DigitNumber& b, bool negateB, int3
     NormalizeNumber(acc);
 }
 
-void SignedSumAccumulate(DigitNumber& acc, const DigitNumber& b, bool negateB) {
+void SignedSumAccumulate(DigitNumber& acc, const DigitNumber& b, bool negateB, int32_t cap) {
     assert(acc.length >= 0 && acc.length <= MaxDigits && b.length >= 0 && b.length <= MaxDigits);
     if (b.length == 0)
         return;
@@ -41,7 +41,6 @@ void SignedSumAccumulate(DigitNumber& acc, const DigitNumber& b, bool negateB) {
         acc.negative = bNegative;
         return;
     }
-    const int32_t cap = DigitCap(precisionContext.workDigits);
     if (b.exponent > acc.exponent) {
         DigitNumber held;
         CopyNumber(acc, held);
@@ -97,8 +96,9 @@ void SignedSum(const DigitNumber& a, const DigitNumber& b, bool negateB, int32_t
 
 } // namespace number_internal
 
-void AddNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
-    SignedSum(a, b, false, DigitCap(precisionContext.workDigits), out);
+void AddNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out,
+                const PrecisionContext& context) {
+    SignedSum(a, b, false, DigitCap(context.workDigits), out);
 }
 
 // The cap is the full capacity: exact whenever the aligned operands fit in 300 digits.
@@ -106,12 +106,17 @@ void AddNumbersFull(const DigitNumber& a, const DigitNumber& b, DigitNumber& out
     SignedSum(a, b, false, MaxDigits, out);
 }
 
-void SubNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out) {
-    SignedSum(a, b, true, DigitCap(precisionContext.workDigits), out);
+void SubNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out,
+                const PrecisionContext& context) {
+    SignedSum(a, b, true, DigitCap(context.workDigits), out);
 }
 
-// The same record as AddNumbers(acc, b) leaves; formed inside acc when acc has the larger
-// or an equal exponent, so repeated subtractions need no copy.
-void AddInPlace(DigitNumber& acc, const DigitNumber& b) { SignedSumAccumulate(acc, b, false); }
+// The same record as AddNumbers(acc, b, out, context) leaves in out; formed inside acc when
+// acc has the larger or an equal exponent, so repeated subtractions need no copy.
+void AddInPlace(DigitNumber& acc, const DigitNumber& b, const PrecisionContext& context) {
+    SignedSumAccumulate(acc, b, false, DigitCap(context.workDigits));
+}
 
-void SubInPlace(DigitNumber& acc, const DigitNumber& b) { SignedSumAccumulate(acc, b, true); }
+void SubInPlace(DigitNumber& acc, const DigitNumber& b, const PrecisionContext& context) {
+    SignedSumAccumulate(acc, b, true, DigitCap(context.workDigits));
+}

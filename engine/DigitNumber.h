@@ -7,9 +7,9 @@
 // is zero, whatever negative and exponent hold.
 //
 // Conventions: sources first, the result record last; an operation that changes a record in
-// place takes it first. No operation allocates, throws or does I/O. Results are cut toward
-// zero (sums, quotients and conversions at workDigits digits, anything at MaxDigits);
-// only RoundNumber rounds.
+// place takes it first; an operation that reads the precision context takes it last of all.
+// No operation allocates, throws or does I/O. Results are cut toward zero (sums, quotients and
+// conversions at workDigits digits, anything at MaxDigits); only RoundNumber rounds.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +26,12 @@ struct DigitNumber {
     int32_t reserved; // set to 0 when cleared or summed, copied, never read
 };
 
-// The engine's one global settings record; arithmetic and text conversion read it at each call.
+// The precision context: how many digits the arithmetic keeps, whether values are written
+// floating or as words of fixed width, and how many digits rounding keeps. The engine holds
+// none: every operation that reads it takes it as its last parameter, as libmpdec passes its
+// mpd_context_t, and never changes it; an operation that needs another precision inside
+// (SqrtNumber) works on a copy. Its owner, the calculator, keeps the resting context and the
+// fixed contexts of its words and passes the one in force.
 struct PrecisionContext {
     int32_t workDigits;  // digit cap of sums, quotients and conversions
     int32_t fixedMode;   // 0 floating, 2 a word of fixed width
@@ -35,14 +40,7 @@ struct PrecisionContext {
     int32_t signMode;    // fixed: 1 writes a negative value as its complement
     int32_t roundMode;   // 0 round half up on the first dropped digit
 };
-
-extern PrecisionContext precisionContext;
-
-// The resting context: arithmetic to 50 digits, floating values, 40 significant digits shown,
-// rounding half up. The context holds it at every moment but inside the core's writing of a
-// word (a fixed context for one text) and inside SqrtNumber (more work digits while it
-// iterates).
-constexpr PrecisionContext kRestingPrecision = {50, 0, 40, 0, 0, 0};
+static_assert(sizeof(PrecisionContext) == 6 * sizeof(int32_t)); // six 32-bit words
 
 // 16^100 down to 16^-100 written exactly in decimal: entry i holds 16^(100 - i).
 constexpr int PowerTableSize = 201;
@@ -55,11 +53,13 @@ int CompareNumbers(const DigitNumber& left, const DigitNumber& right);
 void NormalizeNumber(DigitNumber& target);
 
 // Addition and subtraction. out is never the same record as a or b.
-void AddNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out);
+void AddNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out,
+                const PrecisionContext& context);
 void AddNumbersFull(const DigitNumber& a, const DigitNumber& b, DigitNumber& out);
-void SubNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out);
-void AddInPlace(DigitNumber& acc, const DigitNumber& b);
-void SubInPlace(DigitNumber& acc, const DigitNumber& b);
+void SubNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out,
+                const PrecisionContext& context);
+void AddInPlace(DigitNumber& acc, const DigitNumber& b, const PrecisionContext& context);
+void SubInPlace(DigitNumber& acc, const DigitNumber& b, const PrecisionContext& context);
 
 // Multiplication and small-integer scaling. out / dst may be the same record as a source.
 void MulNumbers(const DigitNumber& a, const DigitNumber& b, DigitNumber& out);
@@ -67,30 +67,31 @@ void MulBySmall(const DigitNumber& src, int32_t k, DigitNumber& dst);
 void AddDigitAt(DigitNumber& target, int32_t pos, int32_t value);
 
 // Division. Returns 0 when a quotient was formed, 1 for a zero divisor (out untouched).
-int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient);
-void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y);
+int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient,
+               const PrecisionContext& context);
+void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y,
+                const PrecisionContext& context);
 
 // Square root by Newton's iteration in the operand's own radix.
-void SqrtNumber(const DigitNumber& x, DigitNumber& result);
+void SqrtNumber(const DigitNumber& x, DigitNumber& result, const PrecisionContext& context);
 
 // Radix conversion. Returns 0, or 1 for a decimal value outside the power table. The table
-// of powers of 16 is built by BuildPowerTables; EnsurePowerTables builds it when no one has,
-// and every reader of powerTable calls it first (the first decimal to hexadecimal conversion
-// does), so that the program's start need not build it.
+// of powers of 16 is built by BuildPowerTables, which reads no context; EnsurePowerTables
+// builds it when no one has, and every reader of powerTable calls it first (the first decimal
+// to hexadecimal conversion does), so that the program's start need not build it.
 void BuildPowerTables();
 void EnsurePowerTables();
-int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result);
-void ScaleToRadix(DigitNumber& power, int32_t divisorRadix);
+int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result,
+                 const PrecisionContext& context);
+void ScaleToRadix(DigitNumber& power, int32_t divisorRadix, const PrecisionContext& context);
 
-// Precision context and rounding.
-void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, int32_t intDigits,
-                  int32_t signMode, int32_t roundMode);
-void SetRestingPrecision(); // SetPrecision with the values of kRestingPrecision
-void RoundNumber(const DigitNumber& source, DigitNumber& destination);
+// Rounding to the context's significant digits.
+void RoundNumber(const DigitNumber& source, DigitNumber& destination,
+                 const PrecisionContext& context);
 
 // Number to text. notation: -1 automatic, 0 plain, 1 scientific, 2 fixed.
 constexpr int32_t NoAppendedExponent = INT32_MIN;
 void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int notation,
-                  int32_t appendedExponent, int lowerCase);
+                  int32_t appendedExponent, int lowerCase, const PrecisionContext& context);
 // Writes the decimal digits of n >= 0 (at most 10, no terminator) and returns their count.
 int FormatDecimalInt(char* text, int32_t n);

@@ -16,7 +16,25 @@ using namespace number_internal;
 // untouched; a zero dividend gives a zero with sign flag 0 and exponent 0. Raw operands are
 // divided by their normalised values. A radix outside 2 to 16, which no caller passes, is
 // refused like a zero divisor.
-int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient) {
+int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNumber& quotient,
+               const PrecisionContext& context) {
+    return DivideAtCap(dividend, divisor, DigitCap(context.workDigits), quotient);
+}
+
+// Exact division by a small integer through a multiplication: x / 2 = 5x / 10 in radix 10,
+// x / 2 = 8x / 16 in radix 16, x / 16 = 625x / 10^4 in radix 10. Only the capacity of 300
+// digits limits the result. Any other pair is the quotient of DivNumbers, cut like it.
+void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y,
+                const PrecisionContext& context) {
+    if (!DivideExactly(x, divisor, y))
+        DivideByInteger(x, divisor, DigitCap(context.workDigits), y);
+}
+
+namespace number_internal {
+
+int DivideAtCap(const DigitNumber& dividend, const DigitNumber& divisor, int32_t cap,
+                DigitNumber& quotient) {
+    assert(cap >= 0 && cap <= MaxDigits);
     // A zero dividend may carry another radix; the quotient is then a zero in its radix.
     assert(dividend.radix == divisor.radix || dividend.length == 0);
     if (divisor.length == 0)
@@ -51,7 +69,6 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
     int32_t sign = a->negative != 0 ? 1 : 0;
     if (b->negative != 0)
         sign = ToggledFlag(sign);
-    const int32_t cap = DigitCap(precisionContext.workDigits);
     const int32_t radix = a->radix;
     int32_t digits[MaxDigits];
     packed_kernels::QuotientDigits formed{0, 0, false};
@@ -75,10 +92,7 @@ int DivNumbers(const DigitNumber& dividend, const DigitNumber& divisor, DigitNum
     return 0;
 }
 
-// Exact division by a small integer through a multiplication: x / 2 = 5x / 10 in radix 10,
-// x / 2 = 8x / 16 in radix 16, x / 16 = 625x / 10^4 in radix 10. Only the capacity of 300
-// digits limits the result. Any other pair is the quotient of DivNumbers, cut like it.
-void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y) {
+bool DivideExactly(const DigitNumber& x, int32_t divisor, DigitNumber& y) {
     int32_t factor = 0;
     int32_t places = 0;
     if (divisor == 2 && x.radix == 10) {
@@ -91,17 +105,14 @@ void DivBySmall(const DigitNumber& x, int32_t divisor, DigitNumber& y) {
         factor = 625;
         places = 4;
     }
-    if (factor != 0) {
-        MulBySmall(x, factor, y);
-        ShiftExponent(y, -places);
-        return;
-    }
-    DivideByInteger(x, divisor, y);
+    if (factor == 0)
+        return false;
+    MulBySmall(x, factor, y);
+    ShiftExponent(y, -places);
+    return true;
 }
 
-namespace number_internal {
-
-void DivideByInteger(const DigitNumber& x, int32_t divisor, DigitNumber& quotient) {
+void DivideByInteger(const DigitNumber& x, int32_t divisor, int32_t cap, DigitNumber& quotient) {
     DigitNumber small;
     ClearNumber(small, x.radix);
     if (divisor != 0) {
@@ -109,7 +120,7 @@ void DivideByInteger(const DigitNumber& x, int32_t divisor, DigitNumber& quotien
         small.length = 1;
         NormalizeNumber(small);
     }
-    DivNumbers(x, small, quotient);
+    DivideAtCap(x, small, cap, quotient);
 }
 
 } // namespace number_internal

@@ -72,11 +72,11 @@ void PutSignedExponent(TextWriter& out, int64_t exponent) {
 
 enum Notation { Automatic = -1, Plain = 0, Scientific = 1, Fixed = 2 };
 
-int ResolveNotation(const DigitNumber& number, int notation) {
+int ResolveNotation(const DigitNumber& number, int notation, const PrecisionContext& context) {
     if (notation != Automatic)
         return notation;
-    if (precisionContext.fixedMode == 0) {
-        const int64_t limit = static_cast<int64_t>(precisionContext.totalDigits) + 1;
+    if (context.fixedMode == 0) {
+        const int64_t limit = static_cast<int64_t>(context.totalDigits) + 1;
         return number.exponent > limit || number.exponent < -3 ? Scientific : Plain;
     }
     return Fixed;
@@ -85,7 +85,7 @@ int ResolveNotation(const DigitNumber& number, int notation) {
 // Plain and fixed notation: every digit in place, exactly one point, "0." before a magnitude
 // below 1 and zeros up to the point after digits that end above the units place.
 void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed, int32_t appendedExponent,
-                   int lowerCase) {
+                   int lowerCase, const PrecisionContext& context) {
     const int64_t e = number.exponent;
     if (number.negative != 0)
         out.Put('-');
@@ -111,8 +111,7 @@ void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed, int32
     }
     if (fixed) {
         // The fraction is filled with zeros to the word's fraction digits, never cut.
-        const int64_t wordFraction =
-            static_cast<int64_t>(precisionContext.totalDigits) - precisionContext.intDigits;
+        const int64_t wordFraction = static_cast<int64_t>(context.totalDigits) - context.intDigits;
         const int64_t written = number.length - e - 1;
         if (wordFraction > written)
             out.PutRepeated('0', written < 0 ? wordFraction : wordFraction - written);
@@ -143,7 +142,7 @@ void PutScientific(TextWriter& out, const DigitNumber& number, int lowerCase) {
 // "FFFFFFFF.". appendedExponent, unless NoAppendedExponent, is written after a plain text as
 // "e+" or "e-" and its digits.
 void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int notation,
-                  int32_t appendedExponent, int lowerCase) {
+                  int32_t appendedExponent, int lowerCase, const PrecisionContext& context) {
     assert(number.length >= 0 && number.length <= MaxDigits);
     TextWriter out(text, textSize);
     if (number.length == 0) {
@@ -153,16 +152,15 @@ void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int no
         return;
     }
 
-    const int resolved = ResolveNotation(number, notation);
-    const bool complement =
-        resolved == Fixed && precisionContext.signMode != 0 && number.negative != 0;
+    const int resolved = ResolveNotation(number, notation, context);
+    const bool complement = resolved == Fixed && context.signMode != 0 && number.negative != 0;
     DigitNumber word;
     const DigitNumber* shown = &number;
     if (complement) {
         // -m + radix^intDigits: the digits denote intDigits' power minus m, negative for a
         // value fitted to the word, so normalisation turns the sign over.
         CopyNumber(number, word);
-        AddDigitAt(word, precisionContext.intDigits, -1);
+        AddDigitAt(word, context.intDigits, -1);
         NormalizeNumber(word);
         shown = &word;
     }
@@ -173,7 +171,7 @@ void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int no
     } else if (resolved == Scientific) {
         PutScientific(out, *shown, lowerCase);
     } else {
-        PutPositional(out, *shown, resolved == Fixed, appendedExponent, lowerCase);
+        PutPositional(out, *shown, resolved == Fixed, appendedExponent, lowerCase, context);
     }
     out.Finish();
 }

@@ -516,7 +516,7 @@ packed_kernels::ConvertedDigits ConvertByPowersIn(const DigitNumber& value, int3
         RunPasses<Target>(state, cap, 0, 1, false, digits, done);
         pass = 1;
         if (!done) {
-            ScaleToRadix(state.power, Target);
+            ScaleToRadixAtCap(state.power, Target, cap);
             --state.place;
         }
     }

@@ -1,4 +1,4 @@
-// The precision context and rounding to its number of significant digits.
+// Rounding to the precision context's number of significant digits.
 #include "DigitArray.h"
 #include "DigitNumber.h"
 #include "NumberInternal.h"
@@ -8,27 +8,13 @@
 using namespace digit_array;
 using namespace number_internal;
 
-// Holds the resting context from the start; start-up sets the same values again.
-PrecisionContext precisionContext = kRestingPrecision;
-
-void SetPrecision(int32_t workDigits, int32_t fixedMode, int32_t totalDigits, int32_t intDigits,
-                  int32_t signMode, int32_t roundMode) {
-    precisionContext.workDigits = workDigits;
-    precisionContext.fixedMode = fixedMode;
-    precisionContext.totalDigits = totalDigits;
-    precisionContext.intDigits = intDigits;
-    precisionContext.signMode = signMode;
-    precisionContext.roundMode = roundMode;
-}
-
-void SetRestingPrecision() { precisionContext = kRestingPrecision; }
-
 // Keeps totalDigits significant digits, rounding half up on the first dropped digit alone
 // (a dropped tail 4999... goes down, 5000... up) on the magnitude, so halves go away from
 // zero on both sides; a carry can raise the exponent (forty-one 9s become 10^k). The source
 // may be raw: it is normalised in the destination first. A zero source sets only the
 // destination's length to 0. The same rule serves any context and any roundMode.
-void RoundNumber(const DigitNumber& source, DigitNumber& destination) {
+void RoundNumber(const DigitNumber& source, DigitNumber& destination,
+                 const PrecisionContext& context) {
     assert(source.length >= 0 && source.length <= MaxDigits);
     if (source.length == 0) {
         destination.length = 0;
@@ -45,7 +31,7 @@ void RoundNumber(const DigitNumber& source, DigitNumber& destination) {
     // The count is that of the normalised digits, so the first dropped digit is always a
     // digit of the value: a typed entry whose leading zero makes it one digit longer than
     // the limit passes through unrounded.
-    int32_t kept = precisionContext.totalDigits;
+    int32_t kept = context.totalDigits;
     if (kept < 1)
         kept = 1;
     if (destination.length <= kept)

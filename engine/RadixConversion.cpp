@@ -22,7 +22,7 @@ constexpr int32_t TableLast = PowerTableSize - 1;
 // that is exactly a power of 16 first comes out as the digit 16 one place lower, which
 // normalisation carries; 16^-100 itself, below which no entry lies, is given the digit 1 at
 // 16^-100 directly. Returns 1, leaving the zero, outside 16^-100 to 10^123.
-int ConvertByTable(const DigitNumber& value, DigitNumber& result) {
+int ConvertByTable(const DigitNumber& value, int32_t cap, DigitNumber& result) {
     EnsurePowerTables();
     if (value.exponent > powerTable[0].exponent + packed_kernels::kTableHeadroom)
         return 1;
@@ -39,7 +39,6 @@ int ConvertByTable(const DigitNumber& value, DigitNumber& result) {
         return 0;
     }
 
-    const int32_t cap = DigitCap(precisionContext.workDigits);
     if (cap >= 1)
         result.length = packed_kernels::ConvertByTable(value, i, cap, result.digits);
     result.exponent = TableOne - i;
@@ -54,8 +53,7 @@ int ConvertByTable(const DigitNumber& value, DigitNumber& result) {
 // first gives the digit 10 at 10^0). Integers end when the remainder clears; fractions of
 // radix 10 fill all 300 positions, the digits below about the 60th place coming from the cut
 // powers.
-void ConvertByPowers(const DigitNumber& value, int32_t radix, DigitNumber& result) {
-    const int32_t cap = DigitCap(precisionContext.workDigits);
+void ConvertByPowers(const DigitNumber& value, int32_t radix, int32_t cap, DigitNumber& result) {
     if (cap < 1)
         return;
     const packed_kernels::ConvertedDigits converted =
@@ -77,7 +75,7 @@ void BuildPowerTables() {
     for (int32_t i = TableOne - 1; i >= 0; --i)
         MulBySmall(powerTable[i + 1], 16, powerTable[i]);
     for (int32_t i = TableOne + 1; i <= TableLast; ++i)
-        DivBySmall(powerTable[i - 1], 16, powerTable[i]);
+        DivideExactly(powerTable[i - 1], 16, powerTable[i]);
 }
 
 // The table is built by its first reader, not at start: its steps are exact and read no
@@ -94,7 +92,8 @@ void EnsurePowerTables() {
 // outside the table of powers of 16, and for a pair other than decimal to hexadecimal,
 // hexadecimal to decimal and hexadecimal to radix 2 (which no caller asks for), leaving a
 // zero with the source's sign flag; otherwise 0.
-int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result) {
+int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& result,
+                 const PrecisionContext& context) {
     DigitNumber value;
     CopyNumber(source, value);
     const int32_t sourceNegative = source.negative;
@@ -105,10 +104,11 @@ int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& re
     if (value.length == 0)
         return 0;
     result.negative = sourceNegative;
+    const int32_t cap = DigitCap(context.workDigits);
     if (value.radix == 10 && targetRadix == 16)
-        return ConvertByTable(value, result);
+        return ConvertByTable(value, cap, result);
     if (value.radix == 16 && (targetRadix == 10 || targetRadix == 2)) {
-        ConvertByPowers(value, targetRadix, result);
+        ConvertByPowers(value, targetRadix, cap, result);
         return 0;
     }
     return 1;
@@ -117,11 +117,19 @@ int ConvertRadix(const DigitNumber& source, int32_t targetRadix, DigitNumber& re
 // power = power / divisorRadix. When the divisor divides the power's radix (2 in radix 16)
 // this is an exact multiplication and one place down; otherwise (10 in radix 16) it is a
 // DivNumbers by the one-digit divisor, cut after workDigits digits.
-void ScaleToRadix(DigitNumber& power, int32_t divisorRadix) {
+void ScaleToRadix(DigitNumber& power, int32_t divisorRadix, const PrecisionContext& context) {
+    ScaleToRadixAtCap(power, divisorRadix, DigitCap(context.workDigits));
+}
+
+namespace number_internal {
+
+void ScaleToRadixAtCap(DigitNumber& power, int32_t divisorRadix, int32_t cap) {
     if (divisorRadix != 0 && power.radix % divisorRadix == 0) {
         MulBySmall(power, power.radix / divisorRadix, power);
         ShiftExponent(power, -1);
         return;
     }
-    DivideByInteger(power, divisorRadix, power);
+    DivideByInteger(power, divisorRadix, cap, power);
 }
+
+} // namespace number_internal

@@ -10,9 +10,9 @@ using namespace number_internal;
 // is formed to workDigits + max(workDigits / 5, 5) digits, and the iteration stops when an
 // estimate repeats or after the pass in which the pass counter, doubled each pass, reaches
 // 100 x workDigits (the 13th pass at 50 digits). x may be raw (the number being typed) and
-// may be the result record; a negative x is taken by its magnitude. workDigits is raised
-// for the divisions and holds its old value again on return.
-void SqrtNumber(const DigitNumber& x, DigitNumber& result) {
+// may be the result record; a negative x is taken by its magnitude. The divisions run under
+// a copy of the context with workDigits raised; the caller's context is only read.
+void SqrtNumber(const DigitNumber& x, DigitNumber& result, const PrecisionContext& context) {
     DigitNumber operand;
     CopyNumber(x, operand);
     NormalizeNumber(operand);
@@ -27,14 +27,15 @@ void SqrtNumber(const DigitNumber& x, DigitNumber& result) {
         return;
     }
 
-    const int32_t saved = precisionContext.workDigits;
-    int64_t extra = saved / 5;
+    const int32_t workDigits = context.workDigits;
+    int64_t extra = workDigits / 5;
     if (extra < 5)
         extra = 5;
-    int64_t raised = static_cast<int64_t>(saved) + extra;
-    precisionContext.workDigits = static_cast<int32_t>(raised > MaxDigits ? MaxDigits : raised);
-    const int32_t kept = DigitCap(saved);
-    const int64_t passLimit = 100 * static_cast<int64_t>(saved);
+    const int64_t raised = static_cast<int64_t>(workDigits) + extra;
+    PrecisionContext iteration = context;
+    iteration.workDigits = static_cast<int32_t>(raised > MaxDigits ? MaxDigits : raised);
+    const int32_t kept = DigitCap(workDigits);
+    const int64_t passLimit = 100 * static_cast<int64_t>(workDigits);
 
     // The largest digit at half the operand's power: 9 for 2, 90 for 100, 0.09 for 0.001.
     result.digits[0] = operand.radix - 1;
@@ -50,9 +51,9 @@ void SqrtNumber(const DigitNumber& x, DigitNumber& result) {
     int64_t passes = 1;
     do {
         CopyNumber(result, previous);
-        DivNumbers(operand, previous, quotient);
+        DivNumbers(operand, previous, quotient, iteration);
         AddNumbersFull(previous, quotient, sum);
-        DivBySmall(sum, 2, result);
+        DivBySmall(sum, 2, result, iteration);
         if (result.length > kept) {
             result.length = kept;
             while (result.length > 0 && result.digits[result.length - 1] == 0)
@@ -60,6 +61,4 @@ void SqrtNumber(const DigitNumber& x, DigitNumber& result) {
         }
         passes *= 2;
     } while (CompareNumbers(previous, result) != 0 && passLimit > passes);
-
-    precisionContext.workDigits = saved;
 }

@@ -259,14 +259,6 @@ void CheckCalculator(const Calculator& c, const CheckingView& view) {
         fail("a word operator pending without a word");
     }
 
-    const PrecisionContext& p = precisionContext;
-    if (p.workDigits != 50 || p.fixedMode != 0 || p.totalDigits != 40 || p.intDigits != 0 ||
-        p.signMode != 0 || p.roundMode != 0) {
-        fail("precision context not at rest (" + std::to_string(p.workDigits) + ", " +
-             std::to_string(p.fixedMode) + ", " + std::to_string(p.totalDigits) + ", " +
-             std::to_string(p.intDigits) + ", " + std::to_string(p.signMode) + ", " +
-             std::to_string(p.roundMode) + ")");
-    }
     CheckRowValues(c, view);
 }
 

@@ -1,5 +1,5 @@
 // What every fuzz target that drives the calculator core checks after each command: the row
-// texts, the registers and the precision context. A failed check aborts with a message, so
+// texts and the registers. A failed check aborts with a message, so
 // that libFuzzer keeps the input as a finding.
 #pragma once
 
@@ -67,9 +67,8 @@ void CheckedPaste(Calculator& calculator, CheckingView& view, std::string_view t
 bool SettingsInRange(const Settings& settings);
 
 // The checks that follow every command: the registers within their records, the state fields
-// within their ranges, the precision context at rest, and the values of the rows
-// (CheckRowValues). A command is also checked against the state before it
-// (CheckCommandValues).
+// within their ranges, and the values of the rows (CheckRowValues). A command is also checked
+// against the state before it (CheckCommandValues).
 void CheckCalculator(const Calculator& calculator, const CheckingView& view);
 
 // The row-text rules on their own. Each returns an empty string when the text passes,

@@ -21,7 +21,6 @@ TEST(CalculatorState, StartInDecimal) {
     EXPECT_EQ(t.calculator.State().pendingOp, Operator::None);
     EXPECT_EQ(t.calculator.State().memory.length, 0);
     EXPECT_EQ(t.calculator.State().accumulator.radix, 10);
-    ExpectRestingPrecision();
 }
 
 TEST(CalculatorState, StartInHexadecimal) {

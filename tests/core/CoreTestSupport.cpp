@@ -61,26 +61,3 @@ std::string Repeat(const std::string& s, int count) {
     }
     return result;
 }
-
-namespace {
-
-std::string Format(const DigitNumber& number, int notation) {
-    char text[4 * MaxDigits];
-    FormatNumber(number, text, sizeof text, notation, NoAppendedExponent, 0);
-    return text;
-}
-
-} // namespace
-
-void ExpectRestingPrecision() {
-    constexpr int kAutomatic = -1;
-    constexpr int kFixed = 2;
-    DigitNumber third;
-    ASSERT_EQ(DivNumbers(ParseNumber("1", 10), ParseNumber("3", 10), third), 0);
-    EXPECT_EQ(Format(third, kAutomatic), "0." + Repeat("3", 50)) << "a third";
-    // Exponents up to 41 are written plain, from 42 up in scientific notation.
-    EXPECT_EQ(Format(ParseNumber("1" + Repeat("0", 41), 10), kAutomatic),
-              "1" + Repeat("0", 41) + ".");
-    EXPECT_EQ(Format(ParseNumber("1" + Repeat("0", 42), 10), kAutomatic), "1.e+42");
-    EXPECT_EQ(Format(ParseNumber("-0.5", 10), kFixed), "-0.5" + Repeat("0", 39));
-}

@@ -64,9 +64,3 @@ std::string DescribeNumber(const DigitNumber& number);
 
 // s repeated count times.
 std::string Repeat(const std::string& s, int count);
-
-// Checks that the engine's precision context is the resting one of the calculator by what it
-// does to numbers: a quotient keeps 50 digits, the automatic notation is floating with 40
-// significant digits, and the fixed notation fills 40 fraction digits after no integer digit
-// and writes a negative value with its sign.
-void ExpectRestingPrecision();

@@ -1,6 +1,7 @@
 // The word's units worked out from decimal digits, against the conversion they spare, and
 // written back in decimal, against exact arithmetic (GMP).
 #include "CoreTestSupport.h"
+#include "PrecisionContexts.h"
 #include "WordBits.h"
 #include "WordWidth.h"
 
@@ -17,7 +18,7 @@ namespace {
 WordUnits ConvertedUnits(const DigitNumber& value, int32_t widthMode, int32_t signBit,
                          int32_t floor) {
     DigitNumber hex{};
-    ConvertRadix(value, 16, hex);
+    ConvertRadix(value, 16, hex, kRestingPrecision);
     FitWidth(hex, widthMode, signBit, floor);
     return ReadWordUnits(hex, WordFormat(widthMode));
 }

@@ -1,6 +1,8 @@
-// FitToWord, FitWidth and FormatForWidth on their own, and GroupBits of the bit view.
+// FitToWord, FitWidth and FormatForWidth on their own, the resting precision context, and
+// GroupBits of the bit view.
 #include "BitView.h"
 #include "CoreTestSupport.h"
+#include "PrecisionContexts.h"
 #include "WordWidth.h"
 
 #include <gmpxx.h>
@@ -75,7 +77,6 @@ TEST(WordWidth, FitAndFormat) {
         char text[kRowBufferSize];
         FormatForWidth(number, text, row.widthMode, row.signBit);
         EXPECT_STREQ(text, row.text);
-        ExpectRestingPrecision();
     }
 }
 
@@ -153,6 +154,27 @@ TEST(WordWidth, DecimalIsAlwaysAutomatic) {
     EXPECT_STREQ(text, "11111111.");
     FormatForWidth(ParseNumber("-0.1", 2), text, 5, 1);
     EXPECT_STREQ(text, "1111111111111111.1000000000000000");
+}
+
+// The resting context by what it does to numbers: a quotient keeps 50 digits, the automatic
+// notation is floating with 40 significant digits, and the fixed notation fills 40 fraction
+// digits after no integer digit and writes a negative value with its sign.
+TEST(PrecisionContexts, RestingContextByItsEffects) {
+    const auto format = [](const DigitNumber& number, int notation) {
+        char text[4 * MaxDigits];
+        FormatNumber(number, text, sizeof text, notation, NoAppendedExponent, 0, kRestingPrecision);
+        return std::string(text);
+    };
+    constexpr int kAutomatic = -1;
+    constexpr int kFixed = 2;
+    DigitNumber third;
+    ASSERT_EQ(DivNumbers(ParseNumber("1", 10), ParseNumber("3", 10), third, kRestingPrecision), 0);
+    EXPECT_EQ(format(third, kAutomatic), "0." + Repeat("3", 50)) << "a third";
+    // Exponents up to 41 are written plain, from 42 up in scientific notation.
+    EXPECT_EQ(format(ParseNumber("1" + Repeat("0", 41), 10), kAutomatic),
+              "1" + Repeat("0", 41) + ".");
+    EXPECT_EQ(format(ParseNumber("1" + Repeat("0", 42), 10), kAutomatic), "1.e+42");
+    EXPECT_EQ(format(ParseNumber("-0.5", 10), kFixed), "-0.5" + Repeat("0", 39));
 }
 
 // ---- Seeded random words against exact integer arithmetic (GMP) ----

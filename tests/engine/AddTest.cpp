@@ -33,7 +33,6 @@ struct SumRow {
 };
 
 TEST(AddNumbers, TableOfCases) {
-    RestingContext context;
     const SumRow rows[] = {
         {"aligned by exponent", Op::Add, Num("123"), Num("4.5"), Num("127.5"), 50},
         {"either order", Op::Add, Num("4.5"), Num("123"), Num("127.5"), 50},
@@ -83,12 +82,12 @@ TEST(AddNumbers, TableOfCases) {
     };
     for (const SumRow& row : rows) {
         SCOPED_TRACE(row.id);
-        precisionContext.workDigits = row.workDigits;
+        const PrecisionContext context = WithWorkDigits(row.workDigits);
         DigitNumber out = Num("777");
         const DigitNumber b = row.b;
         switch (row.op) {
-        case Op::Add: AddNumbers(row.a, b, out); break;
-        case Op::Sub: SubNumbers(row.a, b, out); break;
+        case Op::Add: AddNumbers(row.a, b, out, context); break;
+        case Op::Sub: SubNumbers(row.a, b, out, context); break;
         case Op::AddFull: AddNumbersFull(row.a, b, out); break;
         }
         EXPECT_RECORD(out, row.expected);
@@ -98,7 +97,6 @@ TEST(AddNumbers, TableOfCases) {
 }
 
 TEST(AddInPlace, TableOfCases) {
-    RestingContext context;
     struct Row {
         const char* id;
         bool subtract;
@@ -122,21 +120,20 @@ TEST(AddInPlace, TableOfCases) {
         DigitNumber acc = row.acc;
         const DigitNumber b = row.b;
         if (row.subtract)
-            SubInPlace(acc, b);
+            SubInPlace(acc, b, kResting);
         else
-            AddInPlace(acc, b);
+            AddInPlace(acc, b, kResting);
         EXPECT_RECORD(acc, row.expected);
         EXPECT_RECORD(b, row.b);
     }
 }
 
 TEST(AddInPlace, LeavesWhatTheThreeRecordFormLeaves) {
-    RestingContext context;
     std::mt19937 random(7001);
     for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
         const int32_t radix = round % 2 == 0 ? 10 : 16;
-        precisionContext.workDigits = 20 + static_cast<int32_t>(random() % 50);
+        const PrecisionContext context = WithWorkDigits(20 + static_cast<int32_t>(random() % 50));
         const DigitNumber a = RandomNumber(random, radix, 80, -30, 30);
         DigitNumber b = RandomNumber(random, radix, 80, -30, 30);
         if (round % 9 == 0)
@@ -145,15 +142,15 @@ TEST(AddInPlace, LeavesWhatTheThreeRecordFormLeaves) {
             b.length = 0;
 
         DigitNumber sum;
-        AddNumbers(a, b, sum);
+        AddNumbers(a, b, sum, context);
         DigitNumber acc = a;
-        AddInPlace(acc, b);
+        AddInPlace(acc, b, context);
         EXPECT_RECORD(acc, sum);
 
         DigitNumber difference;
-        SubNumbers(a, b, difference);
+        SubNumbers(a, b, difference, context);
         acc = a;
-        SubInPlace(acc, b);
+        SubInPlace(acc, b, context);
         EXPECT_RECORD(acc, difference);
     }
 }
@@ -176,7 +173,6 @@ void CutToPlace(const DigitNumber& x, int64_t place, BigInt& out) {
 }
 
 TEST(AddNumbers, IsTheSumOfTheOperandsCutAtTheCapAgainstGmp) {
-    RestingContext context;
     std::mt19937 random(4242);
     for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
@@ -187,9 +183,9 @@ TEST(AddNumbers, IsTheSumOfTheOperandsCutAtTheCapAgainstGmp) {
 
         DigitNumber out;
         if (subtract)
-            SubNumbers(a, b, out);
+            SubNumbers(a, b, out, kResting);
         else
-            AddNumbers(a, b, out);
+            AddNumbers(a, b, out, kResting);
 
         const int64_t place = static_cast<int64_t>(std::max(a.exponent, b.exponent)) - 50 + 1;
         BigInt cutA;

@@ -17,7 +17,6 @@ std::string Cycle(const std::string& pattern, size_t count, size_t pointAfter) {
 }
 
 TEST(DivNumbers, TableOfCases) {
-    RestingContext context;
     struct Row {
         const char* id;
         DigitNumber dividend;
@@ -58,40 +57,37 @@ TEST(DivNumbers, TableOfCases) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        precisionContext.workDigits = row.workDigits;
         DigitNumber quotient = Num("4444");
-        EXPECT_EQ(DivNumbers(row.dividend, row.divisor, quotient), 0);
+        EXPECT_EQ(DivNumbers(row.dividend, row.divisor, quotient, WithWorkDigits(row.workDigits)),
+                  0);
         EXPECT_RECORD(quotient, row.expected);
     }
 }
 
 TEST(DivNumbers, ZeroDivisorLeavesTheQuotientUntouched) {
-    RestingContext context;
     DigitNumber quotient = Raw({4, 12, 0}, 7, 1, 16);
     quotient.reserved = 3;
     const DigitNumber before = quotient;
-    EXPECT_EQ(DivNumbers(Num("5"), Zero(2, 1), quotient), 1);
+    EXPECT_EQ(DivNumbers(Num("5"), Zero(2, 1), quotient, kResting), 1);
     EXPECT_RECORD(quotient, before);
     EXPECT_EQ(quotient.reserved, 3);
 }
 
 TEST(DivNumbers, QuotientMayBeAnOperand) {
-    RestingContext context;
     DigitNumber x = Num("7");
-    EXPECT_EQ(DivNumbers(x, Num("2"), x), 0);
+    EXPECT_EQ(DivNumbers(x, Num("2"), x, kResting), 0);
     EXPECT_RECORD(x, Num("3.5"));
 
     DigitNumber y = Num("4");
-    EXPECT_EQ(DivNumbers(Num("1"), y, y), 0);
+    EXPECT_EQ(DivNumbers(Num("1"), y, y, kResting), 0);
     EXPECT_RECORD(y, Num("0.25"));
 
     DigitNumber z = Num("-9");
-    EXPECT_EQ(DivNumbers(z, z, z), 0);
+    EXPECT_EQ(DivNumbers(z, z, z, kResting), 0);
     EXPECT_RECORD(z, Num("1"));
 }
 
 TEST(DivNumbers, IsTheExactQuotientCutAfterFiftyDigitsAgainstGmp) {
-    RestingContext context;
     std::mt19937 random(31337);
     for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
@@ -99,7 +95,7 @@ TEST(DivNumbers, IsTheExactQuotientCutAfterFiftyDigitsAgainstGmp) {
         const DigitNumber a = RandomNumber(random, radix, 49, -60, 60);
         const DigitNumber b = RandomNumber(random, radix, round % 4 == 0 ? 3 : 49, -60, 60);
         DigitNumber quotient;
-        ASSERT_EQ(DivNumbers(a, b, quotient), 0);
+        ASSERT_EQ(DivNumbers(a, b, quotient, kResting), 0);
 
         BigInt numeratorA, denominatorA, numeratorB, denominatorB;
         MagnitudeAsRatio(a, numeratorA, denominatorA);
@@ -113,7 +109,6 @@ TEST(DivNumbers, IsTheExactQuotientCutAfterFiftyDigitsAgainstGmp) {
 }
 
 TEST(DivBySmall, TableOfCases) {
-    RestingContext context;
     BigInt numerator, denominator;
     mpz_ui_pow_ui(numerator, 625, 99);
     mpz_ui_pow_ui(denominator, 10, 396);
@@ -146,7 +141,7 @@ TEST(DivBySmall, TableOfCases) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         DigitNumber y = Num("8");
-        DivBySmall(row.x, row.divisor, y);
+        DivBySmall(row.x, row.divisor, y, kResting);
         EXPECT_RECORD(y, row.expected);
     }
 }

@@ -163,7 +163,6 @@ constexpr int kSlowRounds = 1;
 class FastPathEquivalence : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { BuildPowerTables(); }
-    RestingContext m_context;
 };
 
 // What a result record holds before the call: something other than any result.
@@ -206,10 +205,11 @@ void ExpectSameCarries(const DigitNumber& source, int64_t k) {
 // digit at radix^(dividend exponent - divisor exponent - lower). quotient holds the stale record
 // on entry; with aliasing the call also runs into each operand.
 void ExpectSameDivision(const DigitNumber& dividend, const DigitNumber& divisor,
-                        DigitNumber quotient, bool aliasing = false) {
+                        DigitNumber quotient, const PrecisionContext& context,
+                        bool aliasing = false) {
     const DigitNumber a = Normalized(dividend);
     const DigitNumber b = Normalized(divisor);
-    const int32_t cap = std::clamp(precisionContext.workDigits, 0, MaxDigits);
+    const int32_t cap = std::clamp(context.workDigits, 0, MaxDigits);
     DigitNumber expected = quotient;
     int expectedCode = 1;
     if (divisor.length == 0 || (dividend.length != 0 && b.length == 0)) {
@@ -240,14 +240,14 @@ void ExpectSameDivision(const DigitNumber& dividend, const DigitNumber& divisor,
                                                            b.exponent - formed.lower);
         ReferenceNormalizeNumber(expected);
     }
-    EXPECT_EQ(DivNumbers(dividend, divisor, quotient), expectedCode);
+    EXPECT_EQ(DivNumbers(dividend, divisor, quotient, context), expectedCode);
     EXPECT_SAME_FIELDS(quotient, expected);
     if (aliasing && expectedCode == 0) {
         DigitNumber aliased = dividend;
-        DivNumbers(aliased, divisor, aliased);
+        DivNumbers(aliased, divisor, aliased, context);
         EXPECT_SAME_FIELDS(aliased, expected);
         aliased = divisor;
-        DivNumbers(dividend, aliased, aliased);
+        DivNumbers(dividend, aliased, aliased, context);
         EXPECT_SAME_FIELDS(aliased, expected);
     }
 }
@@ -257,11 +257,12 @@ void ExpectSameDivision(const DigitNumber& dividend, const DigitNumber& divisor,
 // give: the source's sign flag (a zero source gives a plain zero), a refusal that leaves the
 // zero outside 16^-100 to 10^123, the digit 1 at 16^-100 for a value not above that last entry
 // of the table, the digits from the entry below the value or from the starting power.
-void ExpectSameConversion(const DigitNumber& source, int32_t targetRadix, int32_t staleRadix) {
+void ExpectSameConversion(const DigitNumber& source, int32_t targetRadix, int32_t staleRadix,
+                          const PrecisionContext& context) {
     DigitNumber value = source;
     value.negative = 0;
     ReferenceNormalizeNumber(value);
-    const int32_t cap = std::clamp(precisionContext.workDigits, 0, MaxDigits);
+    const int32_t cap = std::clamp(context.workDigits, 0, MaxDigits);
     DigitNumber expected;
     ClearNumber(expected, targetRadix);
     expected.negative = value.length != 0 ? source.negative : 0;
@@ -300,7 +301,7 @@ void ExpectSameConversion(const DigitNumber& source, int32_t targetRadix, int32_
     }
     ReferenceNormalizeNumber(expected);
     DigitNumber actual = Stale(staleRadix);
-    EXPECT_EQ(ConvertRadix(source, targetRadix, actual), expectedCode);
+    EXPECT_EQ(ConvertRadix(source, targetRadix, actual, context), expectedCode);
     EXPECT_SAME_FIELDS(actual, expected);
 }
 
@@ -435,8 +436,8 @@ TEST_F(FastPathEquivalence, DivideDigits) {
             while (divisor.digits[divisor.length - 1] == 0)
                 --divisor.length;
         }
-        precisionContext.workDigits = workDigits;
-        ExpectSameDivision(dividend, divisor, Stale(radix), random.Chance(20));
+        ExpectSameDivision(dividend, divisor, Stale(radix), WithWorkDigits(workDigits),
+                           random.Chance(20));
     }
 }
 
@@ -462,8 +463,8 @@ TEST_F(FastPathEquivalence, DivideDigitsCases) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        precisionContext.workDigits = row.workDigits;
-        ExpectSameDivision(row.dividend, row.divisor, DigitNumber{});
+        ExpectSameDivision(row.dividend, row.divisor, DigitNumber{},
+                           WithWorkDigits(row.workDigits));
     }
 }
 
@@ -472,14 +473,14 @@ TEST_F(FastPathEquivalence, DivideDigitsZerosAndAnyOtherRadix) {
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const int32_t radix = random.OneOf(std::array<int32_t, 4>{2, 7, 10, 16});
-        precisionContext.workDigits = random.WorkDigits();
+        const PrecisionContext context = WithWorkDigits(random.WorkDigits());
         DigitNumber dividend = random.Normalized(radix, 60, 60);
         DigitNumber divisor = random.Normalized(radix, 60, 60);
         if (random.Chance(20))
             dividend = Zero(random.Exponent(60), random.Below(2), radix);
         if (random.Chance(20))
             divisor = Zero(random.Exponent(60), random.Below(2), radix);
-        ExpectSameDivision(dividend, divisor, Stale(radix));
+        ExpectSameDivision(dividend, divisor, Stale(radix), context);
     }
 }
 
@@ -494,7 +495,8 @@ TEST_F(FastPathEquivalence, DivideDigitsInEveryRadixAtTheEdgeLengths) {
     for (int round = 0; round < 300 * kSlowRounds; ++round) {
         SCOPED_TRACE(round);
         const int32_t radix = 2 + random.Below(15);
-        precisionContext.workDigits = random.Chance(30) ? 1 + random.Below(4) : random.WorkDigits();
+        const PrecisionContext context =
+            WithWorkDigits(random.Chance(30) ? 1 + random.Below(4) : random.WorkDigits());
         const int32_t dividendLength =
             random.Chance(60) ? random.OneOf(kLengths) : 1 + random.Below(MaxDigits);
         const int32_t divisorLength =
@@ -503,7 +505,7 @@ TEST_F(FastPathEquivalence, DivideDigitsInEveryRadixAtTheEdgeLengths) {
                                                        random.Below(2), random.AnyMix());
         const DigitNumber divisor = random.Normalized(radix, divisorLength, random.Exponent(60),
                                                       random.Below(2), random.AnyMix());
-        ExpectSameDivision(dividend, divisor, Stale(radix));
+        ExpectSameDivision(dividend, divisor, Stale(radix), context);
     }
 }
 
@@ -515,18 +517,18 @@ TEST_F(FastPathEquivalence, DivideDigitsRawOperandsAndNoDigits) {
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const int32_t radix = random.OneOf(std::array<int32_t, 2>{10, 16});
-        precisionContext.workDigits = random.Chance(80) ? random.WorkDigits() : -random.Below(3);
+        const PrecisionContext context =
+            WithWorkDigits(random.Chance(80) ? random.WorkDigits() : -random.Below(3));
         const DigitNumber dividend = random.Raw(radix, 1 + random.Below(60), 3 * radix);
         const DigitNumber divisor = random.Raw(radix, 1 + random.Below(60), 3 * radix);
-        ExpectSameDivision(dividend, divisor, Stale(radix));
+        ExpectSameDivision(dividend, divisor, Stale(radix), context);
     }
-    precisionContext.workDigits = 50;
     DigitNumber untouched = Stale(36);
-    EXPECT_EQ(DivNumbers(Num("7"), Num("3"), untouched), 0);
+    EXPECT_EQ(DivNumbers(Num("7"), Num("3"), untouched, kResting), 0);
     DigitNumber wide = Num("7");
     wide.radix = 36;
     DigitNumber quotient = Stale(36);
-    EXPECT_EQ(DivNumbers(wide, wide, quotient), 1);
+    EXPECT_EQ(DivNumbers(wide, wide, quotient, kResting), 1);
     EXPECT_SAME_FIELDS(quotient, Stale(36));
 }
 
@@ -537,7 +539,7 @@ TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix) {
     RandomRecords random(606);
     for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE(round);
-        precisionContext.workDigits = random.WorkDigits();
+        const PrecisionContext context = WithWorkDigits(random.WorkDigits());
         const DigitNumber decimal = random.Normalized(10, MaxDigits, 200);
         const DigitNumber hex = random.Normalized(16, MaxDigits, 200);
         struct Scaling {
@@ -553,21 +555,21 @@ TEST_F(FastPathEquivalence, DivBySmallAndScaleToRadix) {
             ReferenceMulBySmall(scaling.source, scaling.factor, expected);
             expected.exponent -= scaling.places;
             DigitNumber actual{};
-            DivBySmall(scaling.source, scaling.divisor, actual);
+            DivBySmall(scaling.source, scaling.divisor, actual, context);
             EXPECT_SAME_FIELDS(actual, expected);
         }
         DigitNumber expected{};
         ReferenceMulBySmall(hex, 8, expected);
         --expected.exponent;
         DigitNumber actual = hex;
-        ScaleToRadix(actual, 2);
+        ScaleToRadix(actual, 2, context);
         EXPECT_SAME_FIELDS(actual, expected);
 
         DigitNumber quotient{};
-        ExpectSameDivision(hex, Num("A", 16), Stale(16));
-        DivNumbers(hex, Num("A", 16), quotient);
+        ExpectSameDivision(hex, Num("A", 16), Stale(16), context);
+        DivNumbers(hex, Num("A", 16), quotient, context);
         actual = hex;
-        ScaleToRadix(actual, 10);
+        ScaleToRadix(actual, 10, context);
         EXPECT_SAME_FIELDS(actual, quotient);
     }
 }
@@ -581,7 +583,8 @@ TEST_F(FastPathEquivalence, ConvertByTable) {
         SCOPED_TRACE(round);
         // Below 3 work digits a subtraction can leave the remainder as it was and the steps
         // never end: the entry lies up to two places below the remainder's leading digit.
-        precisionContext.workDigits = random.Chance(70) ? 50 : std::max(3, random.WorkDigits());
+        const PrecisionContext context =
+            WithWorkDigits(random.Chance(70) ? 50 : std::max(3, random.WorkDigits()));
         DigitNumber source;
         if (random.Chance(15)) {
             source = random.Typed(10, 40);
@@ -593,7 +596,7 @@ TEST_F(FastPathEquivalence, ConvertByTable) {
         }
         if (random.Chance(5))
             source = powerTable[random.Below(PowerTableSize)];
-        ExpectSameConversion(source, 16, 10);
+        ExpectSameConversion(source, 16, 10, context);
     }
 }
 
@@ -602,7 +605,8 @@ TEST_F(FastPathEquivalence, ConvertByPowers) {
     RandomRecords random(909);
     for (int round = 0; round < 120 * kSlowRounds; ++round) {
         SCOPED_TRACE(round);
-        precisionContext.workDigits = random.Chance(70) ? 50 : random.WorkDigits() % 70 + 1;
+        const PrecisionContext context =
+            WithWorkDigits(random.Chance(70) ? 50 : random.WorkDigits() % 70 + 1);
         DigitNumber source;
         if (random.Chance(15)) {
             source = random.Typed(16, 40);
@@ -611,9 +615,9 @@ TEST_F(FastPathEquivalence, ConvertByPowers) {
             source = random.Normalized(16, length, random.Below(121) - 60, random.Below(2),
                                        random.AnyMix());
         }
-        ExpectSameConversion(source, 10, 10);
+        ExpectSameConversion(source, 10, 10, context);
         if (source.length <= 60 && source.exponent >= -20 && source.exponent <= 20)
-            ExpectSameConversion(source, 2, 10);
+            ExpectSameConversion(source, 2, 10, context);
     }
 }
 
@@ -634,8 +638,7 @@ TEST_F(FastPathEquivalence, ConvertByTableAtLongEntries) {
         NormalizeNumber(head);
         DigitNumber source{};
         AddNumbersFull(head, head, source);
-        precisionContext.workDigits = 61;
-        ExpectSameConversion(source, 16, 10);
+        ExpectSameConversion(source, 16, 10, WithWorkDigits(61));
     }
     EXPECT_GT(rows, 4);
 }
@@ -647,18 +650,18 @@ TEST_F(FastPathEquivalence, ConvertByTableAtLongEntries) {
 // also cut at the 300 digits of a record (fewer powers there: the references are slow).
 TEST_F(FastPathEquivalence, ConvertByPowersAtCutTrialMultiples) {
     for (const int32_t workDigits : {50, 300}) {
-        precisionContext.workDigits = workDigits;
+        const PrecisionContext context = WithWorkDigits(workDigits);
         const int lastPower = workDigits == 50 ? 8 : (kSlowRounds > 1 ? 3 : 2);
         DigitNumber power = Num("1", 16);
         int rows = 0;
         for (int m = 1; m <= lastPower; ++m) {
             const DigitNumber above = power;
-            ScaleToRadix(power, 10);
+            ScaleToRadix(power, 10, context);
             DigitNumber trial = power;
             for (int k = 2; k <= 10; ++k) {
                 // Only a sum that starts a place above the power reaches past the cap.
                 const bool capped = trial.exponent > power.exponent && power.length == workDigits;
-                AddInPlace(trial, power);
+                AddInPlace(trial, power, context);
                 for (int32_t offset = -1; offset <= 1 && capped; ++offset) {
                     SCOPED_TRACE(::testing::Message() << workDigits << " work digits, 10^-" << m
                                                       << " x " << k << " + " << offset);
@@ -668,11 +671,11 @@ TEST_F(FastPathEquivalence, ConvertByPowersAtCutTrialMultiples) {
                         AddDigitAt(source, source.exponent - source.length + 1, offset);
                         NormalizeNumber(source);
                     }
-                    ExpectSameConversion(source, 10, 16);
+                    ExpectSameConversion(source, 10, 16, context);
                     if (offset == 0 && m > 1) {
                         DigitNumber later{};
                         AddNumbersFull(above, source, later);
-                        ExpectSameConversion(later, 10, 16);
+                        ExpectSameConversion(later, 10, 16, context);
                     }
                 }
             }
@@ -698,7 +701,7 @@ TEST_F(FastPathEquivalence, ConvertByPowersNearPowersOfTen) {
                 AddDigitAt(source, source.exponent - source.length + 1, offset == 2 ? 1 : offset);
                 NormalizeNumber(source);
             }
-            ExpectSameConversion(source, 10, 16);
+            ExpectSameConversion(source, 10, 16, kResting);
         }
     };
     const std::array<int, 8> upward = {1, 10, 100, 361, 362, 516, 517, 999};
@@ -711,7 +714,7 @@ TEST_F(FastPathEquivalence, ConvertByPowersNearPowersOfTen) {
     const std::array<int, 5> downward = {1, 2, 10, 100, 999};
     power = Num("1", 16);
     for (int m = 1; m <= downward.back(); ++m) {
-        ScaleToRadix(power, 10);
+        ScaleToRadix(power, 10, kResting);
         if (std::find(downward.begin(), downward.end(), m) != downward.end())
             check(power, "downward", -m);
     }
@@ -722,7 +725,7 @@ TEST_F(FastPathEquivalence, ConvertByPowersNearPowersOfTen) {
         const int32_t exponent = (random.Chance(50) ? 1 : -1) * (100 + random.Below(1900));
         const DigitNumber source =
             random.Normalized(16, random.Length(61), exponent, random.Below(2), random.AnyMix());
-        ExpectSameConversion(source, 10, 16);
+        ExpectSameConversion(source, 10, 16, kResting);
     }
 }
 
@@ -731,12 +734,12 @@ TEST_F(FastPathEquivalence, ConvertByPowersNearPowersOfTen) {
 TEST_F(FastPathEquivalence, ConvertByPowersAtFullCapacity) {
     RandomRecords random(1313);
     for (const int32_t workDigits : {299, 300}) {
-        precisionContext.workDigits = workDigits;
+        const PrecisionContext context = WithWorkDigits(workDigits);
         for (int round = 0; round < 4; ++round) {
             SCOPED_TRACE(::testing::Message() << workDigits << " work digits, round " << round);
             const DigitNumber source = random.Normalized(16, round % 2 == 0 ? 40 : 300,
                                                          random.Below(3) - 1, 0, random.AnyMix());
-            ExpectSameConversion(source, 10, 10);
+            ExpectSameConversion(source, 10, 10, context);
         }
     }
 }
@@ -748,10 +751,10 @@ TEST_F(FastPathEquivalence, ConvertByPowersOfTwoToBinary) {
                                    "1", "0.8", "0.1", "0.08", "3",
                                    "7", "F",   "11",  "0.18", "FFFFFFFF.FFFFFFFF"};
     for (const int32_t workDigits : {50, 1, 2, 3, 60}) {
-        precisionContext.workDigits = workDigits;
+        const PrecisionContext context = WithWorkDigits(workDigits);
         for (const char* text : sources) {
             SCOPED_TRACE(::testing::Message() << text << " at " << workDigits);
-            ExpectSameConversion(Num(text, 16), 2, 2);
+            ExpectSameConversion(Num(text, 16), 2, 2, context);
         }
     }
 }
@@ -762,20 +765,20 @@ TEST_F(FastPathEquivalence, ConvertByPowersOfTwoToBinary) {
 TEST_F(FastPathEquivalence, ConvertByTableEndsAtOneOrTwoWorkDigits) {
     RandomRecords random(1212);
     for (const int32_t workDigits : {1, 2}) {
-        precisionContext.workDigits = workDigits;
+        const PrecisionContext context = WithWorkDigits(workDigits);
         for (int round = 0; round < 200; ++round) {
             SCOPED_TRACE(::testing::Message() << workDigits << " work digits, round " << round);
             const DigitNumber source =
                 random.Normalized(10, random.Length(61), random.Below(241) - 120, 0, Mix::Uniform);
             DigitNumber result = Stale(10);
-            EXPECT_EQ(ConvertRadix(source, 16, result), 0);
+            EXPECT_EQ(ConvertRadix(source, 16, result, context), 0);
             EXPECT_EQ(result.radix, 16);
             ASSERT_LE(result.length, 3);
             for (int32_t i = 0; i < result.length; ++i) {
                 EXPECT_GE(result.digits[i], 0);
                 EXPECT_LT(result.digits[i], 16);
             }
-            ExpectSameConversion(source, 16, 10);
+            ExpectSameConversion(source, 16, 10, context);
         }
     }
 }

@@ -7,16 +7,16 @@
 
 namespace {
 
-std::string Format(const DigitNumber& number, int notation = -1,
-                   int32_t appendedExponent = NoAppendedExponent, int lowerCase = 0) {
+std::string Format(const DigitNumber& number, const PrecisionContext& context = kResting,
+                   int notation = -1, int32_t appendedExponent = NoAppendedExponent,
+                   int lowerCase = 0) {
     char text[50];
     std::memset(text, '#', sizeof text);
-    FormatNumber(number, text, sizeof text, notation, appendedExponent, lowerCase);
+    FormatNumber(number, text, sizeof text, notation, appendedExponent, lowerCase, context);
     return std::string(text, strnlen(text, sizeof text));
 }
 
 TEST(FormatNumber, FloatingContext) {
-    RestingContext context;
     struct Row {
         const char* id;
         DigitNumber number;
@@ -53,7 +53,6 @@ TEST(FormatNumber, FloatingContext) {
 }
 
 TEST(FormatNumber, FixedContexts) {
-    RestingContext context;
     struct Row {
         const char* id;
         int32_t totalDigits;
@@ -83,15 +82,14 @@ TEST(FormatNumber, FixedContexts) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        SetPrecision(50, 2, row.totalDigits, row.intDigits, 1, 0);
+        const PrecisionContext word = {50, 2, row.totalDigits, row.intDigits, 1, 0};
         const DigitNumber before = row.number;
-        EXPECT_EQ(Format(row.number), row.text);
+        EXPECT_EQ(Format(row.number, word), row.text);
         EXPECT_RECORD(row.number, before);
     }
 }
 
 TEST(FormatNumber, ExplicitNotationsAndOptions) {
-    RestingContext context;
     struct Row {
         const char* id;
         DigitNumber number;
@@ -116,12 +114,12 @@ TEST(FormatNumber, ExplicitNotationsAndOptions) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        EXPECT_EQ(Format(row.number, row.notation, row.appendedExponent, row.lowerCase), row.text);
+        EXPECT_EQ(Format(row.number, kResting, row.notation, row.appendedExponent, row.lowerCase),
+                  row.text);
     }
 }
 
 TEST(FormatNumber, NeverWritesPastTheBuffer) {
-    RestingContext context;
     struct Row {
         const char* id;
         DigitNumber number;
@@ -146,14 +144,14 @@ TEST(FormatNumber, NeverWritesPastTheBuffer) {
         SCOPED_TRACE(row.id);
         char text[64];
         std::memset(text, '#', sizeof text);
-        FormatNumber(row.number, text, row.size, row.notation, NoAppendedExponent, 0);
+        FormatNumber(row.number, text, row.size, row.notation, NoAppendedExponent, 0, kResting);
         EXPECT_EQ(std::string(text), row.text);
         for (size_t i = row.size; i < sizeof text; ++i)
             EXPECT_EQ(text[i], '#') << i;
     }
 
     char untouched = '#';
-    FormatNumber(Num("1"), &untouched, 0, -1, NoAppendedExponent, 0);
+    FormatNumber(Num("1"), &untouched, 0, -1, NoAppendedExponent, 0, kResting);
     EXPECT_EQ(untouched, '#');
 }
 

@@ -1,4 +1,4 @@
-// The precision context and RoundNumber.
+// RoundNumber under the precision context.
 #include "TestNumbers.h"
 
 #include <vector>
@@ -12,19 +12,7 @@ std::vector<int32_t> Digits(std::initializer_list<std::pair<int32_t, int>> runs)
     return digits;
 }
 
-TEST(SetPrecision, SetsAllSixFields) {
-    RestingContext context;
-    SetPrecision(60, 2, 8, 4, 1, 3);
-    EXPECT_EQ(precisionContext.workDigits, 60);
-    EXPECT_EQ(precisionContext.fixedMode, 2);
-    EXPECT_EQ(precisionContext.totalDigits, 8);
-    EXPECT_EQ(precisionContext.intDigits, 4);
-    EXPECT_EQ(precisionContext.signMode, 1);
-    EXPECT_EQ(precisionContext.roundMode, 3);
-}
-
 TEST(RoundNumber, KeepsFortyDigitsRoundingOnTheFirstDroppedOne) {
-    RestingContext context;
     struct Row {
         const char* id;
         DigitNumber source;
@@ -55,15 +43,14 @@ TEST(RoundNumber, KeepsFortyDigitsRoundingOnTheFirstDroppedOne) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         DigitNumber destination = Num("-7", 16);
-        RoundNumber(row.source, destination);
+        RoundNumber(row.source, destination, kResting);
         EXPECT_RECORD(destination, row.expected);
     }
 }
 
 TEST(RoundNumber, ZeroSetsOnlyTheLength) {
-    RestingContext context;
     DigitNumber destination = Num("-7", 16);
-    RoundNumber(Zero(4, 0), destination);
+    RoundNumber(Zero(4, 0), destination, kResting);
     EXPECT_EQ(destination.length, 0);
     EXPECT_EQ(destination.negative, 1);
     EXPECT_EQ(destination.exponent, 0);
@@ -71,16 +58,16 @@ TEST(RoundNumber, ZeroSetsOnlyTheLength) {
 }
 
 TEST(RoundNumber, FollowsTotalDigits) {
-    RestingContext context;
-    precisionContext.totalDigits = 5;
+    PrecisionContext context = kResting;
+    context.totalDigits = 5;
     DigitNumber destination;
-    RoundNumber(Num("1.23456"), destination);
+    RoundNumber(Num("1.23456"), destination, context);
     EXPECT_RECORD(destination, Num("1.2346"));
-    RoundNumber(Num("99999.5"), destination);
+    RoundNumber(Num("99999.5"), destination, context);
     EXPECT_RECORD(destination, Num("100000"));
 
-    precisionContext.totalDigits = 0; // held at one digit
-    RoundNumber(Num("7.5"), destination);
+    context.totalDigits = 0; // held at one digit
+    RoundNumber(Num("7.5"), destination, context);
     EXPECT_RECORD(destination, Num("8"));
 }
 

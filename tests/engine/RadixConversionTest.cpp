@@ -12,7 +12,6 @@ namespace {
 class RadixConversion : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { BuildPowerTables(); }
-    RestingContext m_context;
 };
 
 TEST_F(RadixConversion, PowerTableHoldsTheExactPowersOf16) {
@@ -46,7 +45,7 @@ TEST_F(RadixConversion, FirstConversionBuildsTheTable) {
     const std::vector<DigitNumber> built(powerTable, powerTable + PowerTableSize);
     std::memset(powerTable, 0, sizeof powerTable);
     DigitNumber result = Num("987");
-    EXPECT_EQ(ConvertRadix(Num("3.14159"), 16, result), 0);
+    EXPECT_EQ(ConvertRadix(Num("3.14159"), 16, result, kResting), 0);
     EXPECT_RECORD(result, Num("3.243F3E0370CDC8754F3775B8130164840E1719F7F8CA8198F", 16));
     EXPECT_EQ(std::memcmp(powerTable, built.data(), sizeof powerTable), 0);
 
@@ -71,7 +70,7 @@ void RunConversionRows(const ConversionRow* rows, size_t count) {
         const ConversionRow& row = rows[i];
         SCOPED_TRACE(row.id);
         DigitNumber result = Num("987");
-        EXPECT_EQ(ConvertRadix(row.source, row.target, result), row.code);
+        EXPECT_EQ(ConvertRadix(row.source, row.target, result, kResting), row.code);
         EXPECT_RECORD(result, row.expected);
     }
 }
@@ -108,14 +107,14 @@ TEST_F(RadixConversion, DecimalToHexadecimal) {
 
 TEST_F(RadixConversion, DecimalToHexadecimalAtTheEndsOfTheTable) {
     DigitNumber result;
-    EXPECT_EQ(ConvertRadix(Num("1p122"), 16, result), 0);
+    EXPECT_EQ(ConvertRadix(Num("1p122"), 16, result, kResting), 0);
     EXPECT_EQ(result.length, 51);
     EXPECT_EQ(result.exponent, 101);
     const int32_t begin122[] = {2, 6, 11, 9, 13, 5};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(result.digits[i], begin122[i]) << i;
 
-    EXPECT_EQ(ConvertRadix(Num(std::string(123, '9')), 16, result), 0);
+    EXPECT_EQ(ConvertRadix(Num(std::string(123, '9')), 16, result, kResting), 0);
     EXPECT_EQ(result.length, 52);
     EXPECT_EQ(result.exponent, 102);
     const int32_t begin123[] = {1, 8, 3, 4, 2, 5};
@@ -124,16 +123,16 @@ TEST_F(RadixConversion, DecimalToHexadecimalAtTheEndsOfTheTable) {
 
     // Exactly 16^-100: no entry lies below it; it gets the digit 1 at 16^-100, as the exact
     // powers whose decimal form fits in workDigits digits do.
-    EXPECT_EQ(ConvertRadix(powerTable[200], 16, result), 0);
+    EXPECT_EQ(ConvertRadix(powerTable[200], 16, result, kResting), 0);
     EXPECT_RECORD(result, Num("1p-100", 16));
-    EXPECT_EQ(ConvertRadix(powerTable[110], 16, result), 0);
+    EXPECT_EQ(ConvertRadix(powerTable[110], 16, result, kResting), 0);
     EXPECT_RECORD(result, Num("1p-10", 16));
-    EXPECT_EQ(ConvertRadix(powerTable[60], 16, result), 0);
+    EXPECT_EQ(ConvertRadix(powerTable[60], 16, result, kResting), 0);
     EXPECT_RECORD(result, Num("1p40", 16));
 
     // A power with more decimal digits than workDigits loses its low digits in the capped
     // subtractions, and the remainders of the cut produce digits after the leading 1.
-    EXPECT_EQ(ConvertRadix(powerTable[0], 16, result), 0);
+    EXPECT_EQ(ConvertRadix(powerTable[0], 16, result, kResting), 0);
     EXPECT_EQ(result.exponent, 100);
     EXPECT_EQ(result.digits[0], 1);
     EXPECT_EQ(result.length, 51);
@@ -157,7 +156,7 @@ TEST_F(RadixConversion, HexadecimalToDecimal) {
 TEST_F(RadixConversion, HexadecimalFractionsToDecimalFillAllPositions) {
     // The powers 10^-k are cut quotients, so digits from the cut appear after the exact ones.
     DigitNumber result;
-    ConvertRadix(Num("0.8", 16), 10, result);
+    ConvertRadix(Num("0.8", 16), 10, result, kResting);
     EXPECT_EQ(result.length, 300);
     EXPECT_EQ(result.exponent, -1);
     EXPECT_EQ(result.digits[0], 5);
@@ -167,7 +166,7 @@ TEST_F(RadixConversion, HexadecimalFractionsToDecimalFillAllPositions) {
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(result.digits[59 + i], next[i]) << i;
 
-    ConvertRadix(Num("-0.1", 16), 10, result);
+    ConvertRadix(Num("-0.1", 16), 10, result, kResting);
     EXPECT_EQ(result.length, 300);
     EXPECT_EQ(result.exponent, -2);
     EXPECT_EQ(result.negative, 1);
@@ -193,9 +192,9 @@ TEST_F(RadixConversion, HexadecimalToBinary) {
 
 TEST_F(RadixConversion, ResultMayBeTheSource) {
     DigitNumber x = Num("-255");
-    EXPECT_EQ(ConvertRadix(x, 16, x), 0);
+    EXPECT_EQ(ConvertRadix(x, 16, x, kResting), 0);
     EXPECT_RECORD(x, Num("-FF", 16));
-    EXPECT_EQ(ConvertRadix(x, 10, x), 0);
+    EXPECT_EQ(ConvertRadix(x, 10, x, kResting), 0);
     EXPECT_RECORD(x, Num("-255"));
 }
 
@@ -203,7 +202,7 @@ TEST_F(RadixConversion, ResultMayBeTheSource) {
 // maxDigits digits, with x's sign flag.
 void ExpectExactValueCut(const DigitNumber& x, int32_t targetRadix, int maxDigits) {
     DigitNumber result;
-    ASSERT_EQ(ConvertRadix(x, targetRadix, result), 0);
+    ASSERT_EQ(ConvertRadix(x, targetRadix, result, kResting), 0);
     BigInt numerator, denominator;
     MagnitudeAsRatio(x, numerator, denominator);
     DigitNumber expected = CutRatio(numerator, denominator, targetRadix, maxDigits);
@@ -258,7 +257,7 @@ TEST_F(RadixConversion, ScaleToRadix) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         DigitNumber power = row.power;
-        ScaleToRadix(power, row.divisor);
+        ScaleToRadix(power, row.divisor, kResting);
         EXPECT_RECORD(power, row.expected);
     }
 }

@@ -1,11 +1,10 @@
-// Square root: the cut root of Newton's iteration, raw operands, and the restored context.
+// Square root: the cut root of Newton's iteration, raw operands, and the caller's work digits.
 #include "GmpOracle.h"
 #include "TestNumbers.h"
 
 namespace {
 
 TEST(SqrtNumber, TableOfCases) {
-    RestingContext context;
     struct Row {
         const char* id;
         DigitNumber x;
@@ -38,39 +37,32 @@ TEST(SqrtNumber, TableOfCases) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         DigitNumber result = Num("321");
-        SqrtNumber(row.x, result);
+        SqrtNumber(row.x, result, kResting);
         EXPECT_RECORD(result, row.expected);
-        EXPECT_EQ(precisionContext.workDigits, 50);
 
         DigitNumber same = row.x;
-        SqrtNumber(same, same);
+        SqrtNumber(same, same, kResting);
         EXPECT_RECORD(same, row.expected);
     }
 }
 
-TEST(SqrtNumber, KeepsTheCallersWorkDigits) {
-    RestingContext context;
-    precisionContext.workDigits = 20;
+TEST(SqrtNumber, CutAtTheCallersWorkDigits) {
     DigitNumber result;
-    SqrtNumber(Num("2"), result);
+    SqrtNumber(Num("2"), result, WithWorkDigits(20));
     EXPECT_RECORD(result, Num("1.4142135623730950488"));
-    EXPECT_EQ(precisionContext.workDigits, 20);
 
-    precisionContext.workDigits = 280;
-    SqrtNumber(Num("3"), result);
+    SqrtNumber(Num("3"), result, WithWorkDigits(280));
     EXPECT_EQ(result.length, 280);
-    EXPECT_EQ(precisionContext.workDigits, 280);
 }
 
 TEST(SqrtNumber, IsTheRootCutAfterFiftyDigitsAgainstGmp) {
-    RestingContext context;
     std::mt19937 random(2718);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const int32_t radix = round % 2 == 0 ? 10 : 16;
         const DigitNumber x = RandomNumber(random, radix, 40, -40, 40, false);
         DigitNumber root;
-        SqrtNumber(x, root);
+        SqrtNumber(x, root, kResting);
 
         // x = integer x radix^power; with an even power the root is exact to scale.
         BigInt integer;

@@ -1,4 +1,4 @@
-// Test helpers: records from text, raw records, comparison and the context guard.
+// Test helpers: records from text, raw records and comparison.
 #include "TestNumbers.h"
 
 #include "NumberText.h"
@@ -106,7 +106,3 @@ std::string DigitsText(const DigitNumber& number) {
     }
     return text;
 }
-
-RestingContext::RestingContext() { SetRestingPrecision(); }
-
-RestingContext::~RestingContext() { SetRestingPrecision(); }

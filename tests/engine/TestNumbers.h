@@ -1,5 +1,5 @@
 // Test helpers: records written as text or as raw digit words, a field-by-field comparison
-// with a readable message, and a guard that puts the precision context back.
+// with a readable message, and the precision contexts that the tests pass.
 #pragma once
 
 #include "DigitNumber.h"
@@ -44,11 +44,13 @@ std::string Describe(const DigitNumber& number);
 // building the expected records of random checks.
 std::string DigitsText(const DigitNumber& number);
 
-// Sets the resting context on construction and again on destruction.
-class RestingContext {
-public:
-    RestingContext();
-    ~RestingContext();
-    RestingContext(const RestingContext&) = delete;
-    RestingContext& operator=(const RestingContext&) = delete;
-};
+// The calculator's resting context (arithmetic to 50 digits, floating values of 40 significant
+// digits), which the engine's tests pass unless a case says otherwise.
+constexpr PrecisionContext kResting = {50, 0, 40, 0, 0, 0};
+
+// The resting context with another digit cap.
+constexpr PrecisionContext WithWorkDigits(int32_t workDigits) {
+    PrecisionContext context = kResting;
+    context.workDigits = workDigits;
+    return context;
+}
