@@ -99,7 +99,8 @@ void BM_FormatNumber_Decimal40(benchmark::State& state) {
     const DigitNumber number = ParseNumber(Join({"-0.00", SeededDigits(17, 40, 10)}), 10);
     char text[kRowBufferSize];
     for (auto _ : state) {
-        FormatNumber(number, text, sizeof text, -1, NoAppendedExponent, 0, kRestingPrecision);
+        FormatNumber(number, text, sizeof text, Notation::Automatic, NoAppendedExponent, 0,
+                     kRestingPrecision);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -113,7 +114,7 @@ void BM_FormatNumber_FixedBits(benchmark::State& state) {
     const PrecisionContext word = WordPrecision(WordFormat(5), true);
     char text[kRowBufferSize];
     for (auto _ : state) {
-        FormatNumber(number, text, sizeof text, -1, NoAppendedExponent, 0, word);
+        FormatNumber(number, text, sizeof text, Notation::Automatic, NoAppendedExponent, 0, word);
         benchmark::DoNotOptimize(text);
     }
 }

@@ -79,7 +79,8 @@ void Calculator::ShowBitView() {
         // notation, and a negative value gets "-" in front of the groups: "-00000001.".
         const bool negative = w2.negative != 0 && w2.length > 0;
         w2.negative = 0;
-        FormatNumber(w2, bits, sizeof bits, 0, NoAppendedExponent, 0, kRestingPrecision);
+        FormatNumber(w2, bits, sizeof bits, Notation::Plain, NoAppendedExponent, 0,
+                     kRestingPrecision);
         grouped[0] = '-';
         GroupBits(bits, grouped + (negative ? 1 : 0), sizeof grouped - (negative ? 1 : 0));
     }

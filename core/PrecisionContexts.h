@@ -9,7 +9,8 @@
 
 // Arithmetic to 50 digits, floating values, 40 significant digits shown, rounding half up.
 // Every engine operation of the core runs under it but the writing of a word's text.
-constexpr PrecisionContext kRestingPrecision = {50, 0, WordFormat::kFloatingDigits, 0, 0, 0};
+constexpr PrecisionContext kRestingPrecision = {
+    50, FixedMode::Floating, WordFormat::kFloatingDigits, 0, SignMode::MinusSign, 0};
 
 // The fixed context in which the text of a word is written: the word's integer and fraction
 // digits, counted in bits (four to a hexadecimal digit) when bits is set, negative values as
@@ -17,9 +18,9 @@ constexpr PrecisionContext kRestingPrecision = {50, 0, WordFormat::kFloatingDigi
 constexpr PrecisionContext WordPrecision(WordFormat format, bool bits) {
     const int32_t scale = bits ? 4 : 1;
     PrecisionContext context = kRestingPrecision;
-    context.fixedMode = 2;
+    context.fixedMode = FixedMode::Fixed;
     context.totalDigits = (format.IntDigits() + format.FracDigits()) * scale;
     context.intDigits = format.IntDigits() * scale;
-    context.signMode = 1;
+    context.signMode = SignMode::Complement;
     return context;
 }

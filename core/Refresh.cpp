@@ -35,7 +35,8 @@ void Calculator::ShowRounded(Row row, const DigitNumber& value) {
 // the other row shows the value normalised (and, in hexadecimal, fitted to the word).
 void Calculator::RefreshTyping() {
     char text[kRowBufferSize];
-    FormatNumber(m_state.entry, text, sizeof text, -1, NoAppendedExponent, 0, kRestingPrecision);
+    FormatNumber(m_state.entry, text, sizeof text, Notation::Automatic, NoAppendedExponent, 0,
+                 kRestingPrecision);
     if (m_settings.radix == 10) {
         SetRow(Row::Decimal, text);
         ShowRounded(Row::Hex, WordOf(m_state.entry));

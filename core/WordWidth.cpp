@@ -140,6 +140,6 @@ void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, in
     const bool bits = number.radix == 2;
     const bool fixed =
         number.radix != 10 && signBit != 0 && format.HasWord() && (!bits || format.HasBitView());
-    FormatNumber(number, text, kRowBufferSize, -1, NoAppendedExponent, 0,
+    FormatNumber(number, text, kRowBufferSize, Notation::Automatic, NoAppendedExponent, 0,
                  fixed ? WordPrecision(format, bits) : kRestingPrecision);
 }

@@ -26,6 +26,18 @@ struct DigitNumber {
     int32_t reserved; // set to 0 when cleared or summed, copied, never read
 };
 
+// Whether a context writes values as floating numbers or as words of fixed width.
+enum class FixedMode : int32_t {
+    Floating = 0, // plain, or scientific beyond the exponent bounds
+    Fixed = 2,    // every value as a word of intDigits integer digits
+};
+
+// How a fixed context writes a negative value.
+enum class SignMode : int32_t {
+    MinusSign = 0,  // with a minus sign
+    Complement = 1, // as its complement in the word, radix^intDigits - |value|
+};
+
 // The precision context: how many digits the arithmetic keeps, whether values are written
 // floating or as words of fixed width, and how many digits rounding keeps. The engine holds
 // none: every operation that reads it takes it as its last parameter, as libmpdec passes its
@@ -34,10 +46,10 @@ struct DigitNumber {
 // fixed contexts of its words and passes the one in force.
 struct PrecisionContext {
     int32_t workDigits;  // digit cap of sums, quotients and conversions
-    int32_t fixedMode;   // 0 floating, 2 a word of fixed width
+    FixedMode fixedMode; // floating values or a word of fixed width
     int32_t totalDigits; // floating: significant digits kept; fixed: digits of the word
     int32_t intDigits;   // fixed: integer digits of the word
-    int32_t signMode;    // fixed: 1 writes a negative value as its complement
+    SignMode signMode;   // fixed: how a negative value is written
     int32_t roundMode;   // 0 round half up on the first dropped digit
 };
 static_assert(sizeof(PrecisionContext) == 6 * sizeof(int32_t)); // six 32-bit words
@@ -89,9 +101,10 @@ void ScaleToRadix(DigitNumber& power, int32_t divisorRadix, const PrecisionConte
 void RoundNumber(const DigitNumber& source, DigitNumber& destination,
                  const PrecisionContext& context);
 
-// Number to text. notation: -1 automatic, 0 plain, 1 scientific, 2 fixed.
+// Number to text. The automatic notation is chosen from the context.
+enum class Notation : int32_t { Automatic = -1, Plain = 0, Scientific = 1, Fixed = 2 };
 constexpr int32_t NoAppendedExponent = INT32_MIN;
-void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int notation,
+void FormatNumber(const DigitNumber& number, char* text, size_t textSize, Notation notation,
                   int32_t appendedExponent, int lowerCase, const PrecisionContext& context);
 // Writes the decimal digits of n >= 0 (at most 10, no terminator) and returns their count.
 int FormatDecimalInt(char* text, int32_t n);

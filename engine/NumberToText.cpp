@@ -70,16 +70,16 @@ void PutSignedExponent(TextWriter& out, int64_t exponent) {
     out.PutUnsigned(static_cast<uint32_t>(exponent < 0 ? -exponent : exponent));
 }
 
-enum Notation { Automatic = -1, Plain = 0, Scientific = 1, Fixed = 2 };
-
-int ResolveNotation(const DigitNumber& number, int notation, const PrecisionContext& context) {
-    if (notation != Automatic)
+Notation ResolveNotation(const DigitNumber& number, Notation notation,
+                         const PrecisionContext& context) {
+    if (notation != Notation::Automatic)
         return notation;
-    if (context.fixedMode == 0) {
+    if (context.fixedMode == FixedMode::Floating) {
         const int64_t limit = static_cast<int64_t>(context.totalDigits) + 1;
-        return number.exponent > limit || number.exponent < -3 ? Scientific : Plain;
+        return number.exponent > limit || number.exponent < -3 ? Notation::Scientific
+                                                               : Notation::Plain;
     }
-    return Fixed;
+    return Notation::Fixed;
 }
 
 // Plain and fixed notation: every digit in place, exactly one point, "0." before a magnitude
@@ -137,11 +137,11 @@ void PutScientific(TextWriter& out, const DigitNumber& number, int lowerCase) {
 // Writes number into text, at most textSize bytes with the terminator; a longer text is
 // cut. Zero is "0." in every notation. Automatic notation is scientific in a floating
 // context for exponents above totalDigits + 1 or below -3, plain between them, and fixed in
-// any other context. The fixed notation writes a negative value as the complement
-// radix^intDigits - |value| when signMode is set: -1 in a word of 8 hexadecimal digits is
-// "FFFFFFFF.". appendedExponent, unless NoAppendedExponent, is written after a plain text as
-// "e+" or "e-" and its digits.
-void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int notation,
+// a fixed context. The fixed notation writes a negative value as the complement
+// radix^intDigits - |value| when signMode is Complement: -1 in a word of 8 hexadecimal
+// digits is "FFFFFFFF.". appendedExponent, unless NoAppendedExponent, is written after a
+// plain text as "e+" or "e-" and its digits.
+void FormatNumber(const DigitNumber& number, char* text, size_t textSize, Notation notation,
                   int32_t appendedExponent, int lowerCase, const PrecisionContext& context) {
     assert(number.length >= 0 && number.length <= MaxDigits);
     TextWriter out(text, textSize);
@@ -152,8 +152,9 @@ void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int no
         return;
     }
 
-    const int resolved = ResolveNotation(number, notation, context);
-    const bool complement = resolved == Fixed && context.signMode != 0 && number.negative != 0;
+    const Notation resolved = ResolveNotation(number, notation, context);
+    const bool complement = resolved == Notation::Fixed &&
+                            context.signMode == SignMode::Complement && number.negative != 0;
     DigitNumber word;
     const DigitNumber* shown = &number;
     if (complement) {
@@ -168,10 +169,11 @@ void FormatNumber(const DigitNumber& number, char* text, size_t textSize, int no
     if (shown->length == 0) {
         out.Put('0');
         out.Put('.');
-    } else if (resolved == Scientific) {
+    } else if (resolved == Notation::Scientific) {
         PutScientific(out, *shown, lowerCase);
     } else {
-        PutPositional(out, *shown, resolved == Fixed, appendedExponent, lowerCase, context);
+        PutPositional(out, *shown, resolved == Notation::Fixed, appendedExponent, lowerCase,
+                      context);
     }
     out.Finish();
 }

@@ -160,21 +160,19 @@ TEST(WordWidth, DecimalIsAlwaysAutomatic) {
 // notation is floating with 40 significant digits, and the fixed notation fills 40 fraction
 // digits after no integer digit and writes a negative value with its sign.
 TEST(PrecisionContexts, RestingContextByItsEffects) {
-    const auto format = [](const DigitNumber& number, int notation) {
+    const auto format = [](const DigitNumber& number, Notation notation) {
         char text[4 * MaxDigits];
         FormatNumber(number, text, sizeof text, notation, NoAppendedExponent, 0, kRestingPrecision);
         return std::string(text);
     };
-    constexpr int kAutomatic = -1;
-    constexpr int kFixed = 2;
     DigitNumber third;
     ASSERT_EQ(DivNumbers(ParseNumber("1", 10), ParseNumber("3", 10), third, kRestingPrecision), 0);
-    EXPECT_EQ(format(third, kAutomatic), "0." + Repeat("3", 50)) << "a third";
+    EXPECT_EQ(format(third, Notation::Automatic), "0." + Repeat("3", 50)) << "a third";
     // Exponents up to 41 are written plain, from 42 up in scientific notation.
-    EXPECT_EQ(format(ParseNumber("1" + Repeat("0", 41), 10), kAutomatic),
+    EXPECT_EQ(format(ParseNumber("1" + Repeat("0", 41), 10), Notation::Automatic),
               "1" + Repeat("0", 41) + ".");
-    EXPECT_EQ(format(ParseNumber("1" + Repeat("0", 42), 10), kAutomatic), "1.e+42");
-    EXPECT_EQ(format(ParseNumber("-0.5", 10), kFixed), "-0.5" + Repeat("0", 39));
+    EXPECT_EQ(format(ParseNumber("1" + Repeat("0", 42), 10), Notation::Automatic), "1.e+42");
+    EXPECT_EQ(format(ParseNumber("-0.5", 10), Notation::Fixed), "-0.5" + Repeat("0", 39));
 }
 
 // ---- Seeded random words against exact integer arithmetic (GMP) ----

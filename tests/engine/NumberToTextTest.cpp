@@ -8,8 +8,8 @@
 namespace {
 
 std::string Format(const DigitNumber& number, const PrecisionContext& context = kResting,
-                   int notation = -1, int32_t appendedExponent = NoAppendedExponent,
-                   int lowerCase = 0) {
+                   Notation notation = Notation::Automatic,
+                   int32_t appendedExponent = NoAppendedExponent, int lowerCase = 0) {
     char text[50];
     std::memset(text, '#', sizeof text);
     FormatNumber(number, text, sizeof text, notation, appendedExponent, lowerCase, context);
@@ -82,7 +82,8 @@ TEST(FormatNumber, FixedContexts) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        const PrecisionContext word = {50, 2, row.totalDigits, row.intDigits, 1, 0};
+        const PrecisionContext word = {
+            50, FixedMode::Fixed, row.totalDigits, row.intDigits, SignMode::Complement, 0};
         const DigitNumber before = row.number;
         EXPECT_EQ(Format(row.number, word), row.text);
         EXPECT_RECORD(row.number, before);
@@ -93,24 +94,28 @@ TEST(FormatNumber, ExplicitNotationsAndOptions) {
     struct Row {
         const char* id;
         DigitNumber number;
-        int notation;
+        Notation notation;
         int32_t appendedExponent;
         int lowerCase;
         std::string text;
     };
     const Row rows[] = {
-        {"plain with a positive exponent appended", Num("1.5"), 0, 7, 0, "1.5e+7"},
-        {"plain with a negative exponent appended", Num("-12"), 0, -12, 0, "-12.e-12"},
-        {"plain with zero appended", Num("3"), 0, 0, 0, "3.e+0"},
-        {"scientific ignores the appended exponent", Num("12"), 1, 7, 0, "1.2e+1"},
-        {"plain below the scientific limit", Num("0.00001"), 0, NoAppendedExponent, 0, "0.00001"},
-        {"automatic appends too", Num("2"), -1, -5, 0, "2.e-5"},
-        {"lower case", Num("AB.C", 16), -1, NoAppendedExponent, 1, "ab.c"},
-        {"radix above 36 writes ?", Raw({1, 36, 39}, 2, 0, 40), 0, NoAppendedExponent, 0, "1??."},
-        {"the lowest exponent in scientific", Num("1p-2147483648"), 1, NoAppendedExponent, 0,
-         "1.e-2147483648"},
-        {"the highest exponent in scientific", Num("-1p2147483647"), -1, NoAppendedExponent, 0,
-         "-1.e+2147483647"},
+        {"plain with a positive exponent appended", Num("1.5"), Notation::Plain, 7, 0, "1.5e+7"},
+        {"plain with a negative exponent appended", Num("-12"), Notation::Plain, -12, 0,
+         "-12.e-12"},
+        {"plain with zero appended", Num("3"), Notation::Plain, 0, 0, "3.e+0"},
+        {"scientific ignores the appended exponent", Num("12"), Notation::Scientific, 7, 0,
+         "1.2e+1"},
+        {"plain below the scientific limit", Num("0.00001"), Notation::Plain, NoAppendedExponent, 0,
+         "0.00001"},
+        {"automatic appends too", Num("2"), Notation::Automatic, -5, 0, "2.e-5"},
+        {"lower case", Num("AB.C", 16), Notation::Automatic, NoAppendedExponent, 1, "ab.c"},
+        {"radix above 36 writes ?", Raw({1, 36, 39}, 2, 0, 40), Notation::Plain, NoAppendedExponent,
+         0, "1??."},
+        {"the lowest exponent in scientific", Num("1p-2147483648"), Notation::Scientific,
+         NoAppendedExponent, 0, "1.e-2147483648"},
+        {"the highest exponent in scientific", Num("-1p2147483647"), Notation::Automatic,
+         NoAppendedExponent, 0, "-1.e+2147483647"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -123,21 +128,22 @@ TEST(FormatNumber, NeverWritesPastTheBuffer) {
     struct Row {
         const char* id;
         DigitNumber number;
-        int notation;
+        Notation notation;
         size_t size;
         std::string text;
     };
     const Row rows[] = {
-        {"cut and terminated", Num("12345"), -1, 5, "1234"},
-        {"exactly fits", Num("12345"), -1, 7, "12345."},
-        {"one byte holds the terminator", Num("12345"), -1, 1, ""},
-        {"zero in two bytes", Zero(0), -1, 2, "0"},
-        {"scientific cut inside the exponent", Num("-1.25p-120"), -1, 9, "-1.25e-1"},
-        {"a plain text of two billion zeros is cut", Num("1p-2147483648"), 0, 50,
+        {"cut and terminated", Num("12345"), Notation::Automatic, 5, "1234"},
+        {"exactly fits", Num("12345"), Notation::Automatic, 7, "12345."},
+        {"one byte holds the terminator", Num("12345"), Notation::Automatic, 1, ""},
+        {"zero in two bytes", Zero(0), Notation::Automatic, 2, "0"},
+        {"scientific cut inside the exponent", Num("-1.25p-120"), Notation::Automatic, 9,
+         "-1.25e-1"},
+        {"a plain text of two billion zeros is cut", Num("1p-2147483648"), Notation::Plain, 50,
          "0." + std::string(47, '0')},
-        {"a plain text of two billion zeros before the point", Num("1p2147483647"), 0, 50,
-         "1" + std::string(48, '0')},
-        {"thirty-two digits and the point", Repeat(15, 32, 31, 16), 0, 50,
+        {"a plain text of two billion zeros before the point", Num("1p2147483647"), Notation::Plain,
+         50, "1" + std::string(48, '0')},
+        {"thirty-two digits and the point", Repeat(15, 32, 31, 16), Notation::Plain, 50,
          std::string(32, 'F') + "."},
     };
     for (const Row& row : rows) {
@@ -151,7 +157,7 @@ TEST(FormatNumber, NeverWritesPastTheBuffer) {
     }
 
     char untouched = '#';
-    FormatNumber(Num("1"), &untouched, 0, -1, NoAppendedExponent, 0, kResting);
+    FormatNumber(Num("1"), &untouched, 0, Notation::Automatic, NoAppendedExponent, 0, kResting);
     EXPECT_EQ(untouched, '#');
 }
 

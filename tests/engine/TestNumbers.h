@@ -46,7 +46,7 @@ std::string DigitsText(const DigitNumber& number);
 
 // The calculator's resting context (arithmetic to 50 digits, floating values of 40 significant
 // digits), which the engine's tests pass unless a case says otherwise.
-constexpr PrecisionContext kResting = {50, 0, 40, 0, 0, 0};
+constexpr PrecisionContext kResting = {50, FixedMode::Floating, 40, 0, SignMode::MinusSign, 0};
 
 // The resting context with another digit cap.
 constexpr PrecisionContext WithWorkDigits(int32_t workDigits) {
