@@ -47,7 +47,7 @@ void GroupBits(const char* source, char* grouped, size_t groupedSize) {
 }
 
 void Calculator::ShowBitView() {
-    if (m_state.errorLatched == 1) {
+    if (m_state.errorLatched) {
         return; // the row keeps "Error"
     }
     if (!Format().HasBitView()) {
@@ -85,11 +85,11 @@ void Calculator::ShowBitView() {
         GroupBits(bits, grouped + (negative ? 1 : 0), sizeof grouped - (negative ? 1 : 0));
     }
     SetRow(Row::Hex, grouped);
-    m_state.binaryShown = 1;
+    m_state.binaryShown = true;
 }
 
 void Calculator::EndBitView() {
-    if (m_state.binaryShown == 1) {
+    if (m_state.binaryShown) {
         ExecuteCommand(Command::Refresh); // redraws the rows and clears the flag
     }
 }

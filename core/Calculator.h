@@ -115,10 +115,10 @@ struct CalculatorState {
     // State fields.
     EntryState entryState = EntryState::Nothing;
     Operator pendingOp = Operator::None;
-    int32_t afterEquals = 0;
-    int32_t showAccumulator = 0;
-    int32_t errorLatched = 0;
-    int32_t binaryShown = 0;
+    bool afterEquals = false;     // an equals has finished: a new number starts a new calculation
+    bool showAccumulator = false; // the rows show the accumulator, not the entry
+    bool errorLatched = false;    // "Error" latched (division by zero, negative root) until AC
+    bool binaryShown = false;     // the bit view covers the hexadecimal row
 
     // Registers.
     DigitNumber entry{};

@@ -292,7 +292,7 @@ std::optional<std::string> TextToCopy(std::string_view rowText) {
 bool PasteNumber(Calculator& calculator, std::string_view text) {
     // While an error is latched C would act as AC: the paste must not start at all. A text
     // longer than any number is refused before it is read.
-    if (calculator.State().errorLatched == 1 || text.size() > kLongestPaste) {
+    if (calculator.State().errorLatched || text.size() > kLongestPaste) {
         return false;
     }
     const int32_t radix = calculator.CurrentSettings().radix;

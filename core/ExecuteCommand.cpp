@@ -14,7 +14,7 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
     for (CommandCode code : codes) {
         // While an error is latched only AC acts, and C counts as AC. Anything else changes
         // nothing at all, not even the bit-view flag, and the rows keep "Error".
-        if (m_state.errorLatched == 1) {
+        if (m_state.errorLatched) {
             if (code == Command::Clear) {
                 code = Command::AllClear;
             }
@@ -22,13 +22,13 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
                 continue;
             }
         }
-        m_state.binaryShown = 0;
+        m_state.binaryShown = false;
         const StepOutcome outcome = RunStep(code);
         if (outcome != StepOutcome::Refresh) {
             // The step failed: "Error" on both rows instead of the refresh, and the rest is
             // not run. A division by zero and the root of a negative value latch it.
             if (outcome == StepOutcome::LatchedError) {
-                m_state.errorLatched = 1;
+                m_state.errorLatched = true;
             }
             ShowError();
             return;

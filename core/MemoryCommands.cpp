@@ -16,7 +16,7 @@ void Calculator::SetFinishedEntry(const DigitNumber& value) {
     m_state.entry = value;
     FitToInputWord(m_state.entry);
     m_state.entryState = EntryState::SetValue;
-    m_state.showAccumulator = 0;
+    m_state.showAccumulator = false;
     DropRepeat();
 }
 

@@ -43,7 +43,7 @@ void Calculator::EnterDigit(int32_t digit) {
     }
     if (m_state.entryState == EntryState::Nothing || m_state.entryState == EntryState::SetValue) {
         ClearNumber(m_state.entry, m_settings.radix);
-        m_state.showAccumulator = 0;
+        m_state.showAccumulator = false;
         m_state.entryState = EntryState::LeadingZero;
     }
     switch (m_state.entryState) {
@@ -77,7 +77,7 @@ void Calculator::EnterDigit(int32_t digit) {
 void Calculator::EnterPoint() {
     if (m_state.entryState == EntryState::Nothing || m_state.entryState == EntryState::SetValue) {
         ClearNumber(m_state.entry, m_settings.radix);
-        m_state.showAccumulator = 0;
+        m_state.showAccumulator = false;
     }
     m_state.entryState = EntryState::FractionDigits;
     if (m_state.entry.length == 0) {
@@ -129,7 +129,7 @@ void Calculator::ClearEntry() {
     SetRow(Row::Decimal, "0.");
     SetRow(Row::Hex, "0.");
     m_state.entryState = EntryState::Nothing;
-    m_state.showAccumulator = 0;
+    m_state.showAccumulator = false;
 }
 
 // AC also clears the accumulator, the pending operator and the error latch; the operand,
@@ -141,6 +141,6 @@ void Calculator::ClearAll() {
     SetRow(Row::Hex, "0.");
     m_state.pendingOp = Operator::None;
     m_state.entryState = EntryState::Nothing;
-    m_state.showAccumulator = 0;
-    m_state.errorLatched = 0;
+    m_state.showAccumulator = false;
+    m_state.errorLatched = false;
 }

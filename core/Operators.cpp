@@ -32,13 +32,13 @@ StepOutcome Calculator::ApplyOperator(Operator op) {
     if (m_state.entryState == EntryState::Nothing) {
         // Nothing entered: a second operator only replaces the pending one.
         m_state.operand = m_state.accumulator;
-        m_state.afterEquals = 0;
+        m_state.afterEquals = false;
     } else {
         // The computation reads a normalised, fitted copy; the entry itself stays as typed, so
         // that after an out-of-range "Error" further digits still extend what was typed.
         const DigitNumber right = EnteredValue();
-        if (m_state.afterEquals == 1) {
-            m_state.afterEquals = 0;
+        if (m_state.afterEquals) {
+            m_state.afterEquals = false;
             m_state.accumulator = right;
         } else {
             if (m_state.pendingOp == Operator::None) {
@@ -63,7 +63,7 @@ StepOutcome Calculator::ApplyOperator(Operator op) {
     }
     m_state.pendingOp = op;
     m_state.entryState = EntryState::Nothing;
-    m_state.showAccumulator = 1;
+    m_state.showAccumulator = true;
     return StepOutcome::Refresh;
 }
 
@@ -86,7 +86,7 @@ StepOutcome Calculator::ApplyEquals() {
         if (!Compute(m_state.pendingOp, m_state.operand, result)) {
             return StepOutcome::LatchedError;
         }
-        m_state.showAccumulator = 1;
+        m_state.showAccumulator = true;
         m_state.entryState = EntryState::Nothing;
         if (!IsStorable(result)) {
             return StepOutcome::Error; // the accumulator keeps its value
@@ -98,6 +98,6 @@ StepOutcome Calculator::ApplyEquals() {
     if (OutsideDisplayRange(m_state.accumulator)) {
         return StepOutcome::Error;
     }
-    m_state.afterEquals = 1;
+    m_state.afterEquals = true;
     return StepOutcome::Refresh;
 }

@@ -12,7 +12,7 @@ void Calculator::Refresh() {
         ShowError();
         return;
     }
-    if (m_state.showAccumulator == 1) {
+    if (m_state.showAccumulator) {
         RefreshResult();
     } else if (m_state.entryState == EntryState::SetValue) {
         RefreshSetValue();

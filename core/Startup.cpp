@@ -32,10 +32,10 @@ void Calculator::Start(const Settings& loaded) {
 
     m_state.entryState = EntryState::Nothing;
     m_state.pendingOp = Operator::None;
-    m_state.afterEquals = 0;
-    m_state.showAccumulator = 0;
-    m_state.errorLatched = 0;
-    m_state.binaryShown = 0;
+    m_state.afterEquals = false;
+    m_state.showAccumulator = false;
+    m_state.errorLatched = false;
+    m_state.binaryShown = false;
 
     // The power table, the same for every calculator, is built by its first reader (the first
     // conversion from decimal to hexadecimal, EnsurePowerTables), not here: 240 KiB and about

@@ -13,15 +13,15 @@ void Calculator::ShowError() {
 // A value set right after equals (MR, a root, +/-) ends the calculation: a following equals
 // must not repeat the last operation.
 void Calculator::DropRepeat() {
-    if (m_state.afterEquals == 1) {
-        m_state.afterEquals = 0;
+    if (m_state.afterEquals) {
+        m_state.afterEquals = false;
         m_state.pendingOp = Operator::None;
     }
 }
 
-// The value that the rows show: the result while showAccumulator is 1, otherwise the entry.
+// The value that the rows show: the result while showAccumulator is set, otherwise the entry.
 const DigitNumber& Calculator::ShownValue() const {
-    return m_state.showAccumulator == 1 ? m_state.accumulator : m_state.entry;
+    return m_state.showAccumulator ? m_state.accumulator : m_state.entry;
 }
 
 // The entered number as arithmetic reads it: normalised and, in hexadecimal input, fitted to

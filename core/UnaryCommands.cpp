@@ -15,7 +15,7 @@ DigitNumber Calculator::UnaryOperand() const {
 void Calculator::SetUnaryResult(const DigitNumber& result) {
     RoundIntoRegister(result, m_state.entry);
     if (m_state.entryState == EntryState::Nothing) {
-        m_state.showAccumulator = 0;
+        m_state.showAccumulator = false;
     }
     m_state.entryState = EntryState::SetValue;
     DropRepeat();
@@ -38,7 +38,7 @@ StepOutcome Calculator::TakeSquareRoot() {
 void Calculator::ChangeSign() {
     if (m_state.entryState == EntryState::Nothing) {
         m_state.entry = m_state.accumulator;
-        m_state.showAccumulator = 0;
+        m_state.showAccumulator = false;
     }
     m_state.entry.negative ^= 1;
     FitToInputWord(m_state.entry);

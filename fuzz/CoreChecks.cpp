@@ -250,9 +250,7 @@ void CheckCalculator(const Calculator& c, const CheckingView& view) {
         fail("a setting outside its range");
     }
     if (!InRange(static_cast<int32_t>(c.State().entryState), 0, 4) ||
-        !InRange(static_cast<int32_t>(c.State().pendingOp), -1, 9) ||
-        !InRange(c.State().afterEquals, 0, 1) || !InRange(c.State().showAccumulator, 0, 1) ||
-        !InRange(c.State().errorLatched, 0, 1) || !InRange(c.State().binaryShown, 0, 1)) {
+        !InRange(static_cast<int32_t>(c.State().pendingOp), -1, 9)) {
         fail("a state field outside its range");
     }
     if (IsWordOperator(c.State().pendingOp) && !c.CurrentSettings().Format().HasWord()) {

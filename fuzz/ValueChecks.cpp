@@ -311,11 +311,11 @@ std::string Describe(const CheckingView& view) {
 
 // The source of the rows: the accumulator after an operator or equals, otherwise the entry.
 const DigitNumber& ValueOnDisplay(const Calculator& c) {
-    return c.State().showAccumulator == 1 ? c.State().accumulator : c.State().entry;
+    return c.State().showAccumulator ? c.State().accumulator : c.State().entry;
 }
 
 bool Typing(const Calculator& c) {
-    return c.State().showAccumulator == 0 && c.State().entryState != EntryState::SetValue;
+    return !c.State().showAccumulator && c.State().entryState != EntryState::SetValue;
 }
 
 bool OutsideDisplayRange(const DigitNumber& number) {
@@ -393,7 +393,7 @@ void CheckRowValues(const Calculator& c, const CheckingView& view) {
     if (decimalText == kTitleText) {
         return;
     }
-    if (c.State().binaryShown == 1) {
+    if (c.State().binaryShown) {
         CheckBits(c, view);
         return;
     }
@@ -723,7 +723,7 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
             return e; // a second operator only replaces the pending one
         }
         const mpq_class right = Operand(b.state.entry, s);
-        if (b.state.afterEquals == 1 || b.state.pendingOp == Operator::None) {
+        if (b.state.afterEquals || b.state.pendingOp == Operator::None) {
             e.known = true;
             e.value = right;
             return e;
@@ -743,7 +743,7 @@ Expected ExpectedResult(const CoreState& b, CommandCode code) {
 
 // The state as a command that only refreshes leaves it.
 CalculatorState WithoutBitView(CalculatorState state) {
-    state.binaryShown = 0;
+    state.binaryShown = false;
     return state;
 }
 
@@ -754,7 +754,7 @@ void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator
     if (e.unsure) {
         return;
     }
-    if (e.latches != (c.State().errorLatched == 1)) {
+    if (e.latches != c.State().errorLatched) {
         fail(e.latches ? "no error latched for a division by zero or a root of a negative value"
                        : "an error latched without a division by zero or a root of a negative "
                          "value");
@@ -875,7 +875,7 @@ void CheckRadixSwitch(const CoreState& before, const Calculator& c, const Checki
 
 void CheckCommandValues(const CoreState& before, CommandCode code, const Calculator& c,
                         const CheckingView& view) {
-    if (before.state.errorLatched == 1) {
+    if (before.state.errorLatched) {
         return; // the gate: the commands but AC are ignored
     }
     switch (code) {
@@ -905,7 +905,7 @@ void CheckCommandValues(const CoreState& before, CommandCode code, const Calcula
 }
 
 void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
-    if (c.State().binaryShown == 1) {
+    if (c.State().binaryShown) {
         return;
     }
     const Row row = c.CurrentSettings().radix == 10 ? Row::Decimal : Row::Hex;

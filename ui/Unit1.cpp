@@ -470,7 +470,7 @@ void TForm1::Label2MouseUp() { m_calculator->EndBitView(); }
 // Ctrl+Shift+C copies the other row (the decimal one beside the bits).
 void TForm1::CopyRow(bool otherRow) {
     Row row = Row::Decimal;
-    if (m_calculator->State().binaryShown == 1) {
+    if (m_calculator->State().binaryShown) {
         row = otherRow ? Row::Decimal : Row::Hex;
     } else {
         row = (m_calculator->CurrentSettings().radix == 16) != otherRow ? Row::Hex : Row::Decimal;
@@ -483,7 +483,7 @@ void TForm1::CopyRow(bool otherRow) {
 // A text that is not a number of the input radix beeps and changes nothing; over "Error"
 // nothing is pasted and nothing sounds, as for a typed key.
 void TForm1::PasteFromClipboard() {
-    if (m_calculator->State().errorLatched == 1)
+    if (m_calculator->State().errorLatched)
         return;
     const std::optional<QByteArray> text = ClipboardTextForPaste();
     if (!text || !PasteNumber(*m_calculator, std::string_view(text->constData(), text->size()))) {

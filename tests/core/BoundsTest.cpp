@@ -39,7 +39,7 @@ TEST(Bounds, RepeatedSquaringInDecimal) {
     EXPECT_EQ(t.calculator.State().accumulator.exponent, 624);
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_EQ(t.view.hexRow, kErrorText);
-    EXPECT_EQ(t.calculator.State().errorLatched, 0);
+    EXPECT_FALSE(t.calculator.State().errorLatched);
     RunKeys(t.calculator, "{REFRESH}"); // kept, but never drawn
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_EQ(t.view.hexRow, kErrorText);
@@ -104,7 +104,7 @@ TEST(Bounds, DoublingTheMemory) {
         refused = t.view.decimalRow == kErrorText;
     }
     EXPECT_TRUE(refused);
-    EXPECT_EQ(t.calculator.State().errorLatched, 0);
+    EXPECT_FALSE(t.calculator.State().errorLatched);
     EXPECT_EQ(t.view.Indicator(), "M");
     RunKeys(t.calculator, "{AC}\\");
     EXPECT_EQ(t.calculator.State().memory.exponent, 99);

@@ -87,29 +87,29 @@ TEST(CalculatorState, MemoryKeepsTheCalculation) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "2+3{Enter}[");
     EXPECT_EQ(t.calculator.State().pendingOp, Operator::Add);
-    EXPECT_EQ(t.calculator.State().afterEquals, 1);
-    EXPECT_EQ(t.calculator.State().showAccumulator, 1);
+    EXPECT_TRUE(t.calculator.State().afterEquals);
+    EXPECT_TRUE(t.calculator.State().showAccumulator);
     EXPECT_EQ(t.calculator.State().entryState, EntryState::Nothing);
 }
 
 TEST(CalculatorState, BitViewFlag) {
     TestCalculator t(Word(0, 1, 10));
     RunKeys(t.calculator, "5{BITS}");
-    EXPECT_EQ(t.calculator.State().binaryShown, 1);
+    EXPECT_TRUE(t.calculator.State().binaryShown);
     RunKeys(t.calculator, "{RELEASE}");
-    EXPECT_EQ(t.calculator.State().binaryShown, 0);
+    EXPECT_FALSE(t.calculator.State().binaryShown);
     EXPECT_EQ(t.view.hexRow, "5.");
     const int writes = t.view.rowWrites;
     RunKeys(t.calculator, "{RELEASE}"); // nothing is shown: the release does nothing
     EXPECT_EQ(t.view.rowWrites, writes);
     RunKeys(t.calculator, "{BITS}6");
-    EXPECT_EQ(t.calculator.State().binaryShown, 0); // every command that runs clears it
+    EXPECT_FALSE(t.calculator.State().binaryShown); // every command that runs clears it
 }
 
 TEST(CalculatorState, TheGateChangesNothing) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "7[5/0{Enter}");
-    ASSERT_EQ(t.calculator.State().errorLatched, 1);
+    ASSERT_TRUE(t.calculator.State().errorLatched);
     const CalculatorState before = t.calculator.State();
     const int writes = t.view.rowWrites;
     RunKeys(t.calculator, "1.+-*/{Enter}sr\\[]^{HEX}{DEC}{REFRESH}{CODE 12345}{BITS}{RELEASE}");
@@ -120,7 +120,7 @@ TEST(CalculatorState, TheGateChangesNothing) {
     EXPECT_EQ(CompareNumbers(t.calculator.State().memory, before.memory), 0);
     EXPECT_EQ(t.view.Indicator(), "M");
     RunKeys(t.calculator, "{Esc}");
-    EXPECT_EQ(t.calculator.State().errorLatched, 0);
+    EXPECT_FALSE(t.calculator.State().errorLatched);
     EXPECT_EQ(t.calculator.State().pendingOp, Operator::None);
 }
 
@@ -133,23 +133,23 @@ TEST(CalculatorState, ARunOfCommandsRefreshesOnce) {
     t.calculator.ExecuteCommands(sum);
     EXPECT_EQ(t.view.rowWrites - writes, 2);
     EXPECT_EQ(t.view.decimalRow, "15.");
-    EXPECT_EQ(t.calculator.State().afterEquals, 1);
+    EXPECT_TRUE(t.calculator.State().afterEquals);
 
     const CommandCode failing[] = {5, Command::Divide, 0, Command::Equals, Command::AllClear};
     t.calculator.ExecuteCommands(failing);
     EXPECT_EQ(t.view.decimalRow, kErrorText);
-    EXPECT_EQ(t.calculator.State().errorLatched, 1);
+    EXPECT_TRUE(t.calculator.State().errorLatched);
 }
 
 // An out-of-range result stays in the accumulator unlatched; the state stays as it was.
 TEST(CalculatorState, OutOfRangeIsNotLatched) {
     TestCalculator t(kDecimal);
     RunKeys(t.calculator, "1000000000000000000000000000000000000000*{Enter}{Enter}");
-    EXPECT_EQ(t.calculator.State().errorLatched, 0);
+    EXPECT_FALSE(t.calculator.State().errorLatched);
     EXPECT_EQ(t.calculator.State().accumulator.exponent, 117);
-    EXPECT_EQ(t.calculator.State().showAccumulator, 1);
+    EXPECT_TRUE(t.calculator.State().showAccumulator);
     // From the first equals; the second did not set it.
-    EXPECT_EQ(t.calculator.State().afterEquals, 1);
+    EXPECT_TRUE(t.calculator.State().afterEquals);
 }
 
 TEST(CalculatorState, AcceptSettingsTakesTheValues) {

@@ -332,7 +332,7 @@ TEST(Paste, NothingWhileAnErrorIsLatched) {
     const int writes = t.view.rowWrites;
     EXPECT_FALSE(PasteNumber(t.calculator, "12"));
     EXPECT_EQ(t.view.rowWrites, writes);
-    EXPECT_EQ(t.calculator.State().errorLatched, 1);
+    EXPECT_TRUE(t.calculator.State().errorLatched);
     EXPECT_EQ(t.view.decimalRow, "Error");
     EXPECT_EQ(t.view.hexRow, "Error");
     RunKeys(t.calculator, "{AC}");

@@ -388,7 +388,7 @@ TEST(KeySequence, ATinyValueIsNeverDrawn) {
     RunKeys(t.calculator, "0.0625*" + Repeat("{Enter}", 99) + "+");
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_EQ(t.view.hexRow, kErrorText);
-    EXPECT_EQ(t.calculator.State().errorLatched, 0);
+    EXPECT_FALSE(t.calculator.State().errorLatched);
     RunKeys(t.calculator, "{Esc}5");
     EXPECT_EQ(t.view.decimalRow, "5.");
 }
