@@ -193,8 +193,7 @@ private:
     void SetFinishedEntry(const DigitNumber& value);
     StepOutcome AddToMemory(bool subtract);
     void ClearMemory();
-    void SwitchToDecimal();
-    void SwitchToHex();
+    void SwitchRadix(int32_t targetRadix);
 
     // Helpers of single steps.
     bool HasRoomForDigit() const;

@@ -79,8 +79,8 @@ StepOutcome Calculator::RunStep(CommandCode code) {
     case Command::MemoryAdd: return AddToMemory(false);
     case Command::MemorySubtract: return AddToMemory(true);
     case Command::MemoryClear: ClearMemory(); return StepOutcome::Refresh;
-    case Command::DecimalInput: SwitchToDecimal(); return StepOutcome::Refresh;
-    case Command::HexInput: SwitchToHex(); return StepOutcome::Refresh;
+    case Command::DecimalInput: SwitchRadix(10); return StepOutcome::Refresh;
+    case Command::HexInput: SwitchRadix(16); return StepOutcome::Refresh;
     default: return StepOutcome::Refresh; // 100 and every unknown code: the refresh alone
     }
 }

@@ -194,6 +194,14 @@ const KeyRow kRadixRows[] = {
     {"the switch fits to the signed word", Word(0, 1, 10), "200{HEX}", "-56.", "C8.", "-"},
     {"the radix in use only refreshes", kDecimal, "12{DEC}3", "123.", "7B.", "-"},
     {"memory is converted", kDecimal, "255[{HEX}{AC}\\", "255.", "FF.", "M"},
+    // On the way to hexadecimal the accumulator and the operand are fitted to the word (200 is
+    // -56 in the signed 2-digit word, so -56 / -56 repeats as 1), the memory is not: MR fits
+    // it, and without a word it comes back whole.
+    {"the accumulator and the operand are fitted", Word(0, 1, 10), "200/{HEX}{Enter}", "1.", "1.",
+     "-"},
+    {"the accumulator is fitted", Word(0, 1, 10), "200+{HEX}", "-56.", "C8.", "-"},
+    {"the memory is not fitted", Word(0, 1, 10), "511[{HEX}{SETTINGS 6 1 0 0}\\", "511.", "1FF.",
+     "M"},
     // A typed hexadecimal entry changes radix as the word that the rows show.
     {"2 signed digits keep their word", Word(0, 1, 16), "80{DEC}", "-128.", "80.", "-"},
     {"2 signed digits, then on", Word(0, 1, 16), "80{DEC}*2{Enter}", "-256.", "0.", "-"},
