@@ -9,7 +9,6 @@
 #include "ValueChecks.h"
 
 #include "Clipboard.h"
-#include "CoreChecks.h"
 #include "GmpOracle.h"
 
 #include <gmpxx.h>
@@ -379,8 +378,6 @@ void CheckBits(const Calculator& c, const CheckingView& view) {
 }
 
 } // namespace
-
-CoreState::CoreState(const Calculator& c) : settings(c.CurrentSettings()), state(c.State()) {}
 
 void CheckRowValues(const Calculator& c, const CheckingView& view) {
     auto fail = [&](const std::string& problem) { FailCheck(problem + ": " + Describe(view)); };
@@ -929,7 +926,8 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
     pasted.Start(c.CurrentSettings());
     pasteView.SetAction("paste of the copied " + *copied);
     const bool accepted = PasteNumber(pasted, *copied);
-    CheckCalculator(pasted, pasteView);
+    CheckShapes(pasted, pasteView);
+    CheckRowValues(pasted, pasteView);
     const std::string& back = pasteView.RowText(row);
     auto fail = [&](const std::string& problem) {
         FailCheck("copied \"" + *copied + "\" pasted back as \"" + back + "\": " + problem + ": " +

@@ -1,20 +1,10 @@
 // The value oracles of the fuzz targets: what the rows show, checked against each other,
 // against the registers, and against exact arithmetic (GMP). A failed check aborts through
-// FailCheck, like the shape checks of CoreChecks.h.
+// FailCheck, like the shape checks of ShapeChecks.h.
 #pragma once
 
 #include "Calculator.h"
-
-class CheckingView;
-
-// The settings, the state fields and the registers of a calculator at one moment.
-struct CoreState {
-    explicit CoreState(const Calculator& c);
-    bool operator==(const CoreState& other) const = default;
-
-    Settings settings;
-    CalculatorState state;
-};
+#include "ShapeChecks.h"
 
 // After every action: the two rows agree with each other and with the register on display,
 // a finished word has its shape, a value outside the display range is never drawn, and the
