@@ -8,8 +8,8 @@
 //
 // Conventions: sources first, the result record last; an operation that changes a record in
 // place takes it first; an operation that reads the precision context takes it last of all.
-// No operation allocates, throws or does I/O. Results are cut toward zero (sums, quotients and
-// conversions at workDigits digits, anything at MaxDigits); only RoundNumber rounds.
+// No operation allocates, throws or does I/O. Where results are cut and where they are
+// rounded: "The cut rule" in docs/ENGINE.md.
 #pragma once
 
 #include <cstddef>
