@@ -9,7 +9,11 @@ using namespace number_internal;
 // estimates x_{n+1} = (x_n + X / x_n) / 2 are cut to workDigits digits while each quotient
 // is formed to workDigits + max(workDigits / 5, 5) digits, and the iteration stops when an
 // estimate repeats or after the pass in which the pass counter, doubled each pass, reaches
-// 100 x workDigits (the 13th pass at 50 digits). x may be raw (the number being typed) and
+// 100 x workDigits (the 13th pass at 50 digits). Not always: next to the square of a short
+// root the estimate that repeats can be a unit of its last place off the cut root (0.25 -
+// 10^-50 gives 0.4999...9, the cut root ends in 8), and at a few work digits the estimates
+// can alternate and end on the upper one (99 at one digit gives 10); the tests list such
+// operands (FastPathEquivalence.SquareRootsOffTheCut). x may be raw (the number being typed) and
 // may be the result record; a negative x is taken by its magnitude. The divisions run under
 // a copy of the context with workDigits raised; the caller's context is only read.
 void SqrtNumber(const DigitNumber& x, DigitNumber& result, const PrecisionContext& context) {

@@ -6,7 +6,12 @@
 // MulBySmall, DivNumbers, ScaleToRadix, ConvertRadix), whose every field must be that of the
 // record the reference's digits make; the rows reach the kernels' rare branches: remainders that
 // turn negative, windows widened, tiny caps, 300-digit divisors.
+//
+// The operations with no fast twin (the five forms of a sum, the square root, rounding) run
+// on the same kind of seeded random and edge inputs against exact arithmetic with GMP, each
+// result against the value its rule gives, so that these tests reach them as well.
 #include "DigitArray.h"
+#include "GmpOracle.h"
 #include "NumberInternal.h"
 #include "PackedKernels.h"
 #include "ReferenceKernels.h"
@@ -16,6 +21,7 @@
 #include <array>
 #include <climits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -781,6 +787,265 @@ TEST_F(FastPathEquivalence, ConvertByTableEndsAtOneOrTwoWorkDigits) {
             ExpectSameConversion(source, 16, 10, context);
         }
     }
+}
+
+// ---- Operations without a fast twin, against exact arithmetic ----
+
+// The sums, the square root and rounding have one form only: the same kind of seeded random
+// and edge inputs runs them against GMP, each result against the value its rule gives.
+
+// What AddNumbers (or SubNumbers, with subtract) leaves at a digit cap: a zero operand gives
+// a copy of the other one with all its digits (b with its sign flag turned for a
+// difference); otherwise both operands are cut toward zero at the cap's last place, counted
+// from the leading place of the operand with the larger exponent, and summed exactly, the sum
+// cut after 300 digits.
+DigitNumber ExactSum(const DigitNumber& a, const DigitNumber& b, bool subtract, int32_t cap) {
+    if (b.length == 0)
+        return a;
+    if (a.length == 0) {
+        DigitNumber copy = b;
+        if (subtract)
+            copy.negative = copy.negative == 0 ? 1 : 0;
+        return copy;
+    }
+    const int64_t place = static_cast<int64_t>(std::max(a.exponent, b.exponent)) - cap + 1;
+    BigInt cutA;
+    BigInt cutB;
+    CutAtPlace(a, place, cutA);
+    CutAtPlace(b, place, cutB);
+    BigInt sum;
+    if (subtract)
+        mpz_sub(sum, cutA, cutB);
+    else
+        mpz_add(sum, cutA, cutB);
+    return CutProduct(sum, place, a.radix, MaxDigits);
+}
+
+// A value from exact arithmetic: every field of a nonzero one, the length and radix of a zero
+// (whose exponent and sign flag carry no value).
+void ExpectValue(const DigitNumber& actual, const DigitNumber& expected) {
+    if (expected.length == 0) {
+        EXPECT_EQ(actual.length, 0) << Describe(actual);
+        EXPECT_EQ(actual.radix, expected.radix);
+    } else {
+        EXPECT_SAME_FIELDS(actual, expected);
+    }
+}
+
+// The five forms of a sum, in radix 10 and 16 at any number of work digits (none, one, past
+// the capacity): operands of any length up to 300 and of every digit mix, exponents apart or
+// close (carries and borrows across the whole run, cancellation), near the ends of the
+// 32-bit range now and then, zero operands, the in-place forms into an accumulator with the
+// smaller exponent (formed in place) or the larger one.
+TEST_F(FastPathEquivalence, SumsAgainstExactArithmetic) {
+    RandomRecords random(303);
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t radix = random.OneOf(std::array<int32_t, 2>{10, 16});
+        const int32_t workDigits = random.Chance(3) ? -random.Below(2) : random.WorkDigits();
+        const PrecisionContext context = WithWorkDigits(workDigits);
+        const int32_t cap = std::clamp(workDigits, 0, MaxDigits);
+        DigitNumber a = random.Normalized(radix, MaxDigits, 80);
+        DigitNumber b = random.Normalized(radix, MaxDigits, 80);
+        if (random.Chance(30))
+            b.exponent = a.exponent - random.Below(5);
+        if (random.Chance(10)) {
+            // The same digits, or a's leading digits: sums that cancel to their last places.
+            b = a;
+            b.length = 1 + random.Below(a.length);
+            while (b.digits[b.length - 1] == 0)
+                --b.length;
+            b.negative = random.Below(2);
+        }
+        if (random.Chance(4))
+            a = Zero(random.Exponent(80), random.Below(2), radix);
+        else if (random.Chance(4))
+            b = Zero(random.Exponent(80), random.Below(2), radix);
+
+        DigitNumber out = Stale(radix);
+        AddNumbers(a, b, out, context);
+        ExpectValue(out, ExactSum(a, b, false, cap));
+        out = Stale(radix);
+        SubNumbers(a, b, out, context);
+        ExpectValue(out, ExactSum(a, b, true, cap));
+        out = Stale(radix);
+        AddNumbersFull(a, b, out);
+        ExpectValue(out, ExactSum(a, b, false, MaxDigits));
+        DigitNumber acc = a;
+        AddInPlace(acc, b, context);
+        ExpectValue(acc, ExactSum(a, b, false, cap));
+        acc = a;
+        SubInPlace(acc, b, context);
+        ExpectValue(acc, ExactSum(a, b, true, cap));
+    }
+}
+
+// The root of |x| cut toward zero after workDigits significant digits (none below 1), from
+// the integer root of x's digits scaled by an even power of the radix past that many digits.
+DigitNumber ExactRoot(const DigitNumber& x, int32_t workDigits) {
+    const int32_t kept = std::clamp(workDigits, 0, MaxDigits);
+    BigInt integer;
+    DigitsAsInteger(x, integer);
+    int64_t power = LastDigitPower(x);
+    if (power % 2 != 0) {
+        mpz_mul_ui(integer, integer, static_cast<unsigned long>(x.radix));
+        --power;
+    }
+    const int64_t extra = kept + 2;
+    BigInt scale;
+    mpz_ui_pow_ui(scale, static_cast<unsigned long>(x.radix),
+                  static_cast<unsigned long>(2 * extra));
+    mpz_mul(integer, integer, scale);
+    mpz_sqrt(integer, integer);
+    return CutProduct(integer, power / 2 - extra, x.radix, kept);
+}
+
+// Known deviations: operands on which the iteration's last estimate is a unit of its last
+// place off the cut root. The passes cut each estimate to workDigits digits and each
+// quotient to a few more, and next to the square of a short root (0.25 - 10^-50) the
+// estimate that repeats can lie a unit above the cut root (as if rounded) or below it; at one
+// work digit the estimates can alternate between two values (9 and 10 for 99) and the last
+// pass ends on the upper one. Each row gives what the iteration leaves and the cut root,
+// which GMP confirms.
+TEST_F(FastPathEquivalence, SquareRootsOffTheCut) {
+    struct Row {
+        const char* id;
+        DigitNumber operand;
+        int32_t workDigits;
+        DigitNumber iterated;
+        DigitNumber cut;
+    };
+    const Row rows[] = {
+        {"0.25 - 10^-50: the root rounded up", Num("0.24" + std::string(48, '9')), 50,
+         Num("0.4" + std::string(49, '9')), Num("0.4" + std::string(48, '9') + "8")},
+        {"0.25 + 10^-50: the root rounded up", Num("0.25" + std::string(47, '0') + "1"), 50,
+         Num("0.5" + std::string(48, '0') + "1"), Num("0.5")},
+        {"hexadecimal 0.4 - 16^-50: the root rounded up", Num("0.3" + std::string(49, 'F'), 16), 50,
+         Num("0.7" + std::string(49, 'F'), 16), Num("0.7" + std::string(48, 'F') + "E", 16)},
+        {"4 + 10^-21 + 10^-36 at 30 digits: the root one unit below the cut",
+         Num("4." + std::string(20, '0') + "1" + std::string(14, '0') + "1"), 30,
+         Num("2." + std::string(21, '0') + "24999999"), Num("2." + std::string(21, '0') + "25")},
+        {"99 at one digit: 9 and 10 alternate", Num("99"), 1, Num("10"), Num("9")},
+        {"hexadecimal FF at one digit: F and 10 alternate", Num("FF", 16), 1, Num("10", 16),
+         Num("F", 16)},
+        {"just below 10^38 at one digit: 9p18 and 1p19 alternate",
+         Num(std::string(20, '9') + "21" + std::string(18, '9') + "p-2"), 1, Num("1p19"),
+         Num("9p18")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        DigitNumber actual = Stale(row.operand.radix);
+        SqrtNumber(row.operand, actual, WithWorkDigits(row.workDigits));
+        EXPECT_SAME_FIELDS(actual, row.iterated);
+        EXPECT_SAME_FIELDS(ExactRoot(row.operand, row.workDigits), row.cut);
+    }
+}
+
+// Radix 10 and 16 at 50 work digits and at 1 to 120 (none now and then), on the zeros and
+// ones that take no pass, typed entries (a leading zero digit, fraction zeros at the end,
+// maybe nothing but zeros), one digit next to the point and normalised operands of 1 to 300
+// digits, negative ones taken by their magnitude, the result now and then into the operand
+// itself.
+TEST_F(FastPathEquivalence, SquareRootAgainstExactArithmetic) {
+    const DigitNumber edges[] = {Zero(4, 1),   Zero(0, 0, 16), Raw({0}, -1), Num("1"),
+                                 Num("1", 16), Raw({1, 0}, 0), Num("-1"),    Num("0.01")};
+    for (const DigitNumber& operand : edges) {
+        for (const int32_t workDigits : {50, 1}) {
+            SCOPED_TRACE(Describe(operand) + " at " + std::to_string(workDigits) + " work digits");
+            DigitNumber actual = Stale(operand.radix);
+            SqrtNumber(operand, actual, WithWorkDigits(workDigits));
+            ExpectValue(actual, ExactRoot(operand, workDigits));
+        }
+    }
+
+    RandomRecords random(707);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t radix = random.OneOf(std::array<int32_t, 2>{10, 16});
+        int32_t workDigits = random.Chance(80) ? 50 : random.WorkDigits() % 120 + 1;
+        if (random.Chance(2))
+            workDigits = -random.Below(2);
+        DigitNumber operand;
+        if (random.Chance(25)) {
+            operand = random.Typed(radix, 40);
+        } else if (random.Chance(5)) {
+            operand = random.Normalized(radix, 1, random.Below(3) - 1, 0, Mix::Uniform);
+        } else {
+            operand = random.Normalized(
+                radix, random.Chance(10) ? random.Length() : random.Length(61),
+                random.Below(241) - 120, random.Chance(10) ? 1 : 0, random.AnyMix());
+        }
+        DigitNumber actual = Stale(radix);
+        if (random.Chance(20)) {
+            actual = operand;
+            SqrtNumber(actual, actual, WithWorkDigits(workDigits));
+        } else {
+            SqrtNumber(operand, actual, WithWorkDigits(workDigits));
+        }
+        SCOPED_TRACE(Describe(operand) + " at " + std::to_string(workDigits) + " work digits");
+        ExpectValue(actual, ExactRoot(operand, workDigits));
+    }
+}
+
+// source rounded half up on its magnitude to max(totalDigits, 1) significant digits: the
+// digits below them dropped, the last kept one raised when the dropped part is at least half
+// a unit of its place.
+DigitNumber ExactRounding(const DigitNumber& source, int32_t totalDigits) {
+    const int32_t radix = source.radix;
+    BigInt integer;
+    DigitsAsInteger(source, integer);
+    int64_t power = LastDigitPower(source);
+    BigInt scale;
+    const int64_t kept = std::max(totalDigits, 1);
+    int64_t count = static_cast<int64_t>(mpz_sizeinbase(integer, radix));
+    mpz_ui_pow_ui(scale, static_cast<unsigned long>(radix), static_cast<unsigned long>(count - 1));
+    if (mpz_sgn(integer.value) != 0 && mpz_cmp(integer, scale) < 0)
+        --count; // mpz_sizeinbase may count one digit too many
+    if (count > kept) {
+        mpz_ui_pow_ui(scale, static_cast<unsigned long>(radix),
+                      static_cast<unsigned long>(count - kept));
+        BigInt remainder;
+        mpz_tdiv_qr(integer, remainder, integer, scale);
+        mpz_mul_2exp(remainder, remainder, 1);
+        if (mpz_cmp(remainder, scale) >= 0)
+            mpz_add_ui(integer, integer, 1);
+        power += count - kept;
+    }
+    if (source.negative != 0)
+        mpz_neg(integer, integer);
+    return CutProduct(integer, power, radix, MaxDigits);
+}
+
+// Radix 10, 16 and 2, mostly at the calculator's 40 significant digits, also at 1 to 300 and
+// at none: typed entries (leading zero digit, zeros at the end, nothing but zeros), normalised
+// sources of up to 300 digits with runs of the top digit that carry into a new leading place,
+// exponents near the ends of the 32-bit range, the result now and then into the source
+// itself. A zero source sets only the destination's length; a zero result is checked by its
+// length and radix.
+TEST_F(FastPathEquivalence, RoundingAgainstExactArithmetic) {
+    RandomRecords random(1010);
+    for (int round = 0; round < 2000; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t radix = random.OneOf(std::array<int32_t, 3>{10, 16, 2});
+        PrecisionContext context = kResting;
+        if (random.Chance(30))
+            context.totalDigits = random.Chance(10) ? -random.Below(2) : random.Length();
+        const DigitNumber source =
+            random.Chance(20) ? random.Typed(radix, 41) : random.Normalized(radix, MaxDigits, 200);
+        DigitNumber actual = Stale(radix);
+        if (random.Chance(20)) {
+            actual = source;
+            RoundNumber(actual, actual, context);
+        } else {
+            RoundNumber(source, actual, context);
+        }
+        ExpectValue(actual, ExactRounding(source, context.totalDigits));
+    }
+    DigitNumber untouched = Stale(16);
+    RoundNumber(Zero(5, 1, 10), untouched, kResting);
+    DigitNumber expected = Stale(16);
+    expected.length = 0;
+    EXPECT_SAME_FIELDS(untouched, expected);
 }
 
 } // namespace

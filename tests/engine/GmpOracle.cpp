@@ -2,6 +2,7 @@
 #include "GmpOracle.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 void DigitsAsInteger(const DigitNumber& number, mpz_ptr integer) {
@@ -29,6 +30,55 @@ void MagnitudeAsRatio(const DigitNumber& number, mpz_ptr numerator, mpz_ptr deno
         mpz_set(denominator, scale);
 }
 
+void CutAtPlace(const DigitNumber& number, int64_t place, mpz_ptr count) {
+    mpz_set_ui(count, 0);
+    int64_t lastPlace = place;
+    for (int32_t i = 0; i < number.length; ++i) {
+        const int64_t digitPlace = static_cast<int64_t>(number.exponent) - i;
+        if (digitPlace < place)
+            break;
+        mpz_mul_ui(count, count, static_cast<unsigned long>(number.radix));
+        mpz_add_ui(count, count, static_cast<unsigned long>(number.digits[i]));
+        lastPlace = digitPlace;
+    }
+    BigInt scale;
+    mpz_ui_pow_ui(scale, static_cast<unsigned long>(number.radix),
+                  static_cast<unsigned long>(lastPlace - place));
+    mpz_mul(count, count, scale);
+    if (number.negative != 0)
+        mpz_neg(count, count);
+}
+
+DigitNumber CutProduct(mpz_srcptr integer, int64_t place, int32_t radix, int maxDigits) {
+    DigitNumber result;
+    ClearNumber(result, radix);
+    if (mpz_sgn(integer) == 0)
+        return result;
+    BigInt magnitude;
+    mpz_abs(magnitude, integer);
+    char* text = mpz_get_str(nullptr, radix, magnitude);
+    const std::string digits(text);
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(text, digits.size() + 1);
+
+    int32_t length = static_cast<int32_t>(std::min<size_t>(digits.size(), maxDigits));
+    for (int32_t i = 0; i < length; ++i) {
+        const char c = digits[static_cast<size_t>(i)];
+        result.digits[i] = c <= '9' ? c - '0' : c - 'a' + 10;
+    }
+    while (length > 0 && result.digits[length - 1] == 0)
+        --length;
+    if (length == 0)
+        return result;
+    result.length = length;
+    result.negative = mpz_sgn(integer) < 0 ? 1 : 0;
+    const int64_t exponent = place + static_cast<int64_t>(digits.size()) - 1;
+    result.exponent = static_cast<int32_t>(std::clamp<int64_t>(
+        exponent, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return result;
+}
+
 DigitNumber CutRatio(mpz_srcptr numerator, mpz_srcptr denominator, int32_t radix, int maxDigits) {
     // Scale so that the integer quotient has a few digits more than kept: its first
     // maxDigits digits are those of the exact ratio cut toward zero.
@@ -47,27 +97,7 @@ DigitNumber CutRatio(mpz_srcptr numerator, mpz_srcptr denominator, int32_t radix
         mpz_mul(bottom, bottom, scale);
     BigInt quotient;
     mpz_tdiv_q(quotient, top, bottom);
-
-    char* text = mpz_get_str(nullptr, radix, quotient);
-    const std::string digits(text);
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(text, digits.size() + 1);
-
-    DigitNumber result;
-    ClearNumber(result, radix);
-    if (digits == "0")
-        return result;
-    int32_t length = static_cast<int32_t>(std::min<size_t>(digits.size(), maxDigits));
-    for (int32_t i = 0; i < length; ++i) {
-        const char c = digits[static_cast<size_t>(i)];
-        result.digits[i] = c <= '9' ? c - '0' : c - 'a' + 10;
-    }
-    while (length > 0 && result.digits[length - 1] == 0)
-        --length;
-    result.length = length;
-    result.exponent = static_cast<int32_t>(static_cast<int64_t>(digits.size()) - 1 - shift);
-    return result;
+    return CutProduct(quotient, -shift, radix, maxDigits);
 }
 
 DigitNumber RandomNumber(std::mt19937& random, int32_t radix, int maxDigits, int32_t minExponent,

@@ -30,6 +30,16 @@ int64_t LastDigitPower(const DigitNumber& number);
 // maxDigits significant digits, trailing zeros removed: a normalised positive record.
 DigitNumber CutRatio(mpz_srcptr numerator, mpz_srcptr denominator, int32_t radix, int maxDigits);
 
+// The value of number's digits at radix^place and above, as a signed count of radix^place:
+// the record cut toward zero at that place. Digits may be raw words from 0 to radix - 1;
+// exponent - place must be small (it is the power of the radix formed).
+void CutAtPlace(const DigitNumber& number, int64_t place, mpz_ptr count);
+
+// integer x radix^place as a normalised record, cut toward zero after maxDigits significant
+// digits, the sign that of integer, its exponent held at the ends of the 32-bit range as the
+// engine holds exponents; zero is a cleared record of the radix.
+DigitNumber CutProduct(mpz_srcptr integer, int64_t place, int32_t radix, int maxDigits);
+
 // The magnitude of number as the ratio numerator / denominator of two integers.
 void MagnitudeAsRatio(const DigitNumber& number, mpz_ptr numerator, mpz_ptr denominator);
 
