@@ -900,13 +900,12 @@ DigitNumber ExactRoot(const DigitNumber& x, int32_t workDigits) {
     return CutProduct(integer, power / 2 - extra, x.radix, kept);
 }
 
-// Known deviations (kept, K11): operands on which the iteration's last estimate is a unit of its last
-// place off the cut root. The passes cut each estimate to workDigits digits and each
-// quotient to a few more, and next to the square of a short root (0.25 - 10^-50) the
-// estimate that repeats can lie a unit above the cut root (as if rounded) or below it; at one
-// work digit the estimates can alternate between two values (9 and 10 for 99) and the last
-// pass ends on the upper one. Each row gives what the iteration leaves and the cut root,
-// which GMP confirms.
+// Known deviations (kept, K11): operands on which the iteration's last estimate is a unit of its
+// last place off the cut root. The passes cut each estimate to workDigits digits and each quotient
+// to a few more, and next to the square of a short root (0.25 - 10^-50) the estimate that repeats
+// can lie a unit above the cut root (as if rounded) or below it; at one work digit the estimates
+// can alternate between two values (9 and 10 for 99) and the last pass ends on the upper one. Each
+// row gives what the iteration leaves and the cut root, which GMP confirms.
 TEST_F(FastPathEquivalence, SquareRootsOffTheCut) {
     struct Row {
         const char* id;
