@@ -138,7 +138,7 @@ std::string InterpretToken(ScriptItem& item) {
         int32_t values[4] = {};
         static const char* const kFields[4] = {"width mode", "sign bit", "sync decimal",
                                                "round floor"};
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < 4; ++i) {
             const std::optional<int32_t> value = ParseInt32(words[i + 1]);
             const int32_t highest = i == 0 ? WordFormat::kFloatingMode : 1;
             const bool valid =

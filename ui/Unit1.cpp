@@ -486,7 +486,8 @@ void TForm1::PasteFromClipboard() {
     if (m_calculator->State().errorLatched)
         return;
     const std::optional<QByteArray> text = ClipboardTextForPaste();
-    if (!text || !PasteNumber(*m_calculator, std::string_view(text->constData(), text->size()))) {
+    if (!text || !PasteNumber(*m_calculator, std::string_view(text->constData(),
+                                                              static_cast<size_t>(text->size())))) {
         QApplication::beep();
         emit PasteRefused();
     }
