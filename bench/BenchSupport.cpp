@@ -22,7 +22,8 @@ std::string SeededDigits(unsigned seed, int count, int32_t radix) {
     for (int i = 0; i < count; ++i) {
         const bool end = i == 0 || i == count - 1;
         const int32_t digit =
-            static_cast<int32_t>(random() % (end ? radix - 1 : radix)) + (end ? 1 : 0);
+            static_cast<int32_t>(random() % static_cast<uint32_t>(end ? radix - 1 : radix)) +
+            (end ? 1 : 0);
         digits += kCharacters[digit];
     }
     return digits;

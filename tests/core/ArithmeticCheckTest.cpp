@@ -60,12 +60,13 @@ std::string RoundedText(const mpq_class& value, int radix) {
                std::to_string(std::abs(p));
     }
     if (p < 0) {
-        return text + "0." + std::string(-p - 1, '0') + digits;
+        return text + "0." + std::string(static_cast<size_t>(-p - 1), '0') + digits;
     }
-    if (static_cast<int>(digits.size()) <= p) {
-        digits += std::string(p + 1 - digits.size(), '0');
+    const size_t point = static_cast<size_t>(p) + 1; // the digits before the point
+    if (digits.size() < point) {
+        digits += std::string(point - digits.size(), '0');
     }
-    return text + digits.substr(0, p + 1) + "." + digits.substr(p + 1);
+    return text + digits.substr(0, point) + "." + digits.substr(point);
 }
 
 // The value cut toward zero after count significant digits in the radix.
@@ -83,10 +84,10 @@ mpq_class Cut(const mpq_class& value, int radix, int count) {
 
 // A random integer of 1 to maxDigits digits in the radix, written as typed.
 std::string RandomDigits(std::mt19937& random, int radix, int maxDigits) {
-    const int count = 1 + static_cast<int>(random() % maxDigits);
-    std::string text(1, "123456789ABCDEF"[random() % (radix - 1)]);
+    const int count = 1 + static_cast<int>(random() % static_cast<unsigned>(maxDigits));
+    std::string text(1, "123456789ABCDEF"[random() % static_cast<unsigned>(radix - 1)]);
     for (int i = 1; i < count; ++i) {
-        text += "0123456789ABCDEF"[random() % radix];
+        text += "0123456789ABCDEF"[random() % static_cast<unsigned>(radix)];
     }
     return text;
 }
@@ -214,8 +215,10 @@ TEST(ArithmeticCheck, RandomWordOperatorsAgainstGmp) {
         const std::string a = RandomDigits(random, 16, digits);
         // A shift count around the word's width, sometimes beyond it.
         const std::string b =
-            shift ? mpz_class(static_cast<unsigned long>(random() % (bits + 3))).get_str(16)
-                  : RandomDigits(random, 16, digits);
+            shift
+                ? mpz_class(static_cast<unsigned long>(random() % static_cast<unsigned>(bits + 3)))
+                      .get_str(16)
+                : RandomDigits(random, 16, digits);
         const bool negativeA = random() % 3 == 0;
         const bool negativeB = random() % 4 == 0;
         const std::string keys =
@@ -223,7 +226,7 @@ TEST(ArithmeticCheck, RandomWordOperatorsAgainstGmp) {
         SCOPED_TRACE(keys + " in the word of " + std::to_string(digits) + " digits, sign bit " +
                      std::to_string(signBit) + ", floor " + std::to_string(floor));
 
-        const mpz_class modulus = mpz_class(1) << bits;
+        const mpz_class modulus = mpz_class(1) << static_cast<mp_bitcnt_t>(bits);
         // The word of a typed value, and its pattern.
         auto wordOf = [&](const mpz_class& v) {
             if (signBit == 0) {

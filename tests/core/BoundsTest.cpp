@@ -132,7 +132,7 @@ TEST(Bounds, RandomSequences) {
         TestCalculator t(settings);
         std::string trace;
         for (int step = 0; step < 60; ++step) {
-            const unsigned choice = random() % 100;
+            const auto choice = static_cast<unsigned>(random() % 100);
             if (choice < 45) {
                 const CommandCode digit = static_cast<CommandCode>(random() % 16);
                 trace += " " + std::to_string(digit);

@@ -377,7 +377,7 @@ TEST(Paste, RandomWholeNumbersAgainstGmp) {
         const int length = 1 + static_cast<int>(random() % (hex ? 32 : 40));
         std::string digits;
         for (int d = 0; d < length; ++d) {
-            digits += "0123456789abcdef"[random() % radix];
+            digits += "0123456789abcdef"[random() % static_cast<unsigned>(radix)];
         }
         const std::string text = Dress(digits, random, hex);
         SCOPED_TRACE("pasted: " + text);

@@ -41,12 +41,13 @@ std::string RandomDecimal(std::mt19937& random, int exponent) {
     }
     std::string text = random() % 2 == 0 ? "-" : "";
     if (exponent < 0) {
-        return text + "0." + std::string(-exponent - 1, '0') + digits;
+        return text + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
-    if (static_cast<int>(digits.size()) <= exponent + 1) {
-        return text + digits + std::string(exponent + 1 - digits.size(), '0');
+    const size_t point = static_cast<size_t>(exponent) + 1; // the digits before the point
+    if (digits.size() <= point) {
+        return text + digits + std::string(point - digits.size(), '0');
     }
-    return text + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    return text + digits.substr(0, point) + "." + digits.substr(point);
 }
 
 // Every word, both readings, both cuts, on values from 10^-99 to just below 10^48: the
@@ -102,7 +103,7 @@ TEST(WordBits, DecimalResultsAreExact) {
         const int bits = 4 * (format.IntDigits() + format.FracDigits());
         WordBits magnitude = (static_cast<WordBits>(random()) << 64) | random();
         if (bits < 128) {
-            magnitude &= (WordBits{1} << (random() % (bits + 1))) - 1;
+            magnitude &= (WordBits{1} << (random() % static_cast<unsigned>(bits + 1))) - 1;
         }
         const WordUnits units{magnitude, magnitude != 0 && random() % 2 == 0};
         SCOPED_TRACE(Describe(units) + " units in width mode " + std::to_string(widthMode));

@@ -183,9 +183,9 @@ mpz_class ExpectedUnits(const mpz_class& n, int k, bool negative, int I, int F, 
                         int floor) {
     mpz_class t;
     if (F >= k) {
-        t = n << (4 * (F - k));
+        t = n << static_cast<mp_bitcnt_t>(4 * (F - k));
     } else {
-        const mpz_class divisor = mpz_class(1) << (4 * (k - F));
+        const mpz_class divisor = mpz_class(1) << static_cast<mp_bitcnt_t>(4 * (k - F));
         t = n / divisor;
         if (negative && signBit == 1 && floor == 1 && n % divisor != 0) {
             t += 1;
@@ -194,7 +194,7 @@ mpz_class ExpectedUnits(const mpz_class& n, int k, bool negative, int I, int F, 
     if (negative) {
         t = -t;
     }
-    const mpz_class modulus = mpz_class(1) << (4 * (I + F));
+    const mpz_class modulus = mpz_class(1) << static_cast<mp_bitcnt_t>(4 * (I + F));
     if (signBit == 1) {
         mpz_class r = t % modulus;
         if (r < 0) {
@@ -215,7 +215,7 @@ mpz_class UnitsOf(const DigitNumber& number, int F) {
     for (int32_t i = 0; i < number.length; ++i) {
         const int32_t power = number.exponent - i + F;
         EXPECT_GE(power, 0) << DescribeNumber(number);
-        value += mpz_class(number.digits[i]) << (4 * power);
+        value += mpz_class(number.digits[i]) << static_cast<mp_bitcnt_t>(4 * power);
     }
     return number.negative ? mpz_class(-value) : value;
 }
@@ -231,7 +231,7 @@ std::string ExpectedWordText(const mpz_class& units, int I, int F, int signBit) 
     std::string sign;
     if (value < 0) {
         if (signBit == 1) {
-            value += mpz_class(1) << (4 * (I + F));
+            value += mpz_class(1) << static_cast<mp_bitcnt_t>(4 * (I + F));
         } else {
             sign = "-";
             value = -value;
@@ -241,10 +241,12 @@ std::string ExpectedWordText(const mpz_class& units, int I, int F, int signBit) 
     for (char& c : digits) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    if (static_cast<int>(digits.size()) <= F) {
-        digits = std::string(F + 1 - digits.size(), '0') + digits;
+    const size_t fracDigits = static_cast<size_t>(F);
+    if (digits.size() <= fracDigits) {
+        digits = std::string(fracDigits + 1 - digits.size(), '0') + digits;
     }
-    return sign + digits.substr(0, digits.size() - F) + "." + digits.substr(digits.size() - F);
+    return sign + digits.substr(0, digits.size() - fracDigits) + "." +
+           digits.substr(digits.size() - fracDigits);
 }
 
 TEST(WordWidth, RandomAgainstExactArithmetic) {
@@ -259,10 +261,10 @@ TEST(WordWidth, RandomAgainstExactArithmetic) {
         const int signBit = static_cast<int>(random() % 2);
         const int floor = static_cast<int>(random() % 2);
         const bool negative = random() % 2 == 1;
-        const int hexDigits = 1 + static_cast<int>(random() % 40);
+        const size_t hexDigits = 1 + random() % 40;
         const int k = static_cast<int>(random() % 12); // fraction digits of the value
         std::string hex;
-        for (int i = 0; i < hexDigits; ++i) {
+        for (size_t i = 0; i < hexDigits; ++i) {
             hex += "0123456789ABCDEF"[random() % 16];
         }
         // Runs of F and of 0 make the carries and the boundaries of the word likely.
@@ -272,8 +274,9 @@ TEST(WordWidth, RandomAgainstExactArithmetic) {
         const mpz_class n(hex, 16);
         std::string text = hex;
         if (k > 0) {
-            text = std::string(k + 1, '0') + hex;
-            text.insert(text.size() - k, ".");
+            const size_t places = static_cast<size_t>(k);
+            text = std::string(places + 1, '0') + hex;
+            text.insert(text.size() - places, ".");
         }
         if (negative) {
             text = "-" + text;

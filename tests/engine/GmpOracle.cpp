@@ -62,7 +62,7 @@ DigitNumber CutProduct(mpz_srcptr integer, int64_t place, int32_t radix, int max
     mp_get_memory_functions(nullptr, nullptr, &release);
     release(text, digits.size() + 1);
 
-    int32_t length = static_cast<int32_t>(std::min<size_t>(digits.size(), maxDigits));
+    int32_t length = static_cast<int32_t>(std::min(digits.size(), static_cast<size_t>(maxDigits)));
     for (int32_t i = 0; i < length; ++i) {
         const char c = digits[static_cast<size_t>(i)];
         result.digits[i] = c <= '9' ? c - '0' : c - 'a' + 10;

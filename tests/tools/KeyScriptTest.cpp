@@ -160,6 +160,7 @@ ParsedScript ReadThroughPipe(const std::string& input, size_t bufferSize) {
 // Read from a descriptor in pieces of any size, every script of the tables above with a final
 // newline gives the items and errors of the script, positions included.
 TEST(KeyScript, PiecesOfAnySizeReadAsTheWhole) {
+    const size_t kBufferSizes[] = {1, 2, 3, 5, 64};
     std::vector<std::string> scripts;
     for (const GoodScript& row : kGoodScripts) {
         scripts.emplace_back(row.script);
@@ -170,7 +171,7 @@ TEST(KeyScript, PiecesOfAnySizeReadAsTheWhole) {
     for (const std::string& script : scripts) {
         SCOPED_TRACE(script);
         const ParsedScript whole = ParseScript(script);
-        for (const size_t bufferSize : {1, 2, 3, 5, 64}) {
+        for (const size_t bufferSize : kBufferSizes) {
             SCOPED_TRACE(bufferSize);
             const ParsedScript read = ReadThroughPipe(script + "\n", bufferSize);
             EXPECT_EQ(read.error, whole.error);

@@ -99,7 +99,7 @@ public:
         const QByteArray filler = m_path + "/filler";
         const int fd = open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const QByteArray block(4096, '\0');
-        while (fd >= 0 && write(fd, block.constData(), block.size()) > 0) {
+        while (fd >= 0 && write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
         }
         if (fd >= 0)
             close(fd);

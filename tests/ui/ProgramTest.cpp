@@ -162,7 +162,8 @@ private slots:
         const int writer = ::open(path.constData(), O_RDWR | O_NONBLOCK);
         QVERIFY(writer >= 0);
         const QByteArray bytes = ui_test::ToBytes({30, 40, {2, 1, 0, 0, 16}});
-        QCOMPARE(::write(writer, bytes.constData(), bytes.size()), bytes.size());
+        QCOMPARE(::write(writer, bytes.constData(), static_cast<size_t>(bytes.size())),
+                 bytes.size());
 
         const auto program = folder.Start(QStringLiteral("offscreen"));
         QVERIFY(ui_test::WaitUntilCatchingSignals(*program));

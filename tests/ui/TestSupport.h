@@ -47,7 +47,8 @@ inline QByteArray ReadBytes(const QString& path) {
 }
 
 inline StoredSettings Parse(const QByteArray& bytes) {
-    return ParseSettingsFile(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    return ParseSettingsFile(
+        std::as_bytes(std::span(bytes.constData(), static_cast<size_t>(bytes.size()))));
 }
 
 // The settings file of a test class: "tavolin.Def" in a temporary folder of its own.
