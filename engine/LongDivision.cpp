@@ -44,7 +44,8 @@ namespace {
 // divisor's top limb keeps at least 33 bits either way, as (2) needs.
 constexpr int32_t kMaxRadix = 16;
 constexpr int32_t kCappedHeadroomBits = 13;
-static_assert(int64_t{1} << (kCappedHeadroomBits - 1) >= kMaxRadix * kMaxRadix * kMaxRadix);
+static_assert(int64_t{1} << (kCappedHeadroomBits - 1) >=
+              int64_t{kMaxRadix} * kMaxRadix * kMaxRadix);
 constexpr int32_t kWordBits = 30;
 constexpr int32_t kWordHeadroomBits = kWordBits + 1;
 static_assert(64 - kWordHeadroomBits >= 33 && 64 - kCappedHeadroomBits >= 33);
