@@ -3,6 +3,7 @@
 
 std::optional<CommandCode> MapKey(char key) {
     // Compared as a signed 8-bit value: every byte from 128 up is negative and sends nothing.
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): negative on purpose, as said above.
     const int c = static_cast<signed char>(key);
     if (c >= '0' && c <= '9') {
         return c - '0';

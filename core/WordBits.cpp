@@ -78,10 +78,10 @@ int32_t DecimalDigits(WordBits n, int32_t* digits) {
     }
     int32_t written = 0;
     for (int32_t part = count - 1; part >= 0; --part) {
-        char reversed[19];
+        int32_t reversed[19];
         int32_t length = 0;
         for (uint64_t p = parts[part]; p != 0 || (part < count - 1 && length < 19); p /= 10) {
-            reversed[length++] = static_cast<char>(p % 10);
+            reversed[length++] = static_cast<int32_t>(p % 10);
         }
         while (length > 0) {
             digits[written++] = reversed[--length];
