@@ -25,8 +25,8 @@ QIcon TavolinIcon() {
             QResource(QStringLiteral(":/icons/%1x%1/tavolin.rgba").arg(side)).uncompressedData();
         if (pixels.size() != qsizetype{side} * side * 4)
             continue;
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
-                           QImage::Format_RGBA8888);
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                           qsizetype{side} * 4, QImage::Format_RGBA8888);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

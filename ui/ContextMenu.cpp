@@ -76,7 +76,7 @@ QAction* AddItem(QMenu& menu, const char* name, const QString& caption, const QS
 
 } // namespace
 
-ContextMenu::ContextMenu(QWidget* parent, Handlers handlers) : QMenu(parent) {
+ContextMenu::ContextMenu(QWidget* parent, const Handlers& handlers) : QMenu(parent) {
     setObjectName(QStringLiteral("ContextMenu"));
     auto* style = new MenuKeyStyle;
     style->setParent(this);

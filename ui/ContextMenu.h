@@ -23,7 +23,7 @@ public:
         std::function<void()> about;
     };
 
-    ContextMenu(QWidget* parent, Handlers handlers);
+    ContextMenu(QWidget* parent, const Handlers& handlers);
 
     // Shows the menu at a point of the screen; the operators on the word are enabled only
     // while a word is chosen.

@@ -67,7 +67,7 @@ FilePlace PlaceForSave(const QString& path) { return PlaceOf(path, path == Confi
 
 QString SettingsPathFor(const QString& programPath) {
     const QByteArray program = QFile::encodeName(programPath);
-    const QString beside = QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
+    QString beside = QFile::decodeName(SettingsPathForProgram(program.toStdString()).c_str());
     // A read-only file in a folder that can be written stays the place: it freezes the
     // settings. A FIFO or a folder there is left alone by both the read and the save.
     if (!IsInstalled(programPath)) {

@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     // English captions on a desktop in any language but Japanese; made before the windows.
     QTranslator english;
     if (LoadCaptionLanguage(english))
-        application.installTranslator(&english);
+        QCoreApplication::installTranslator(&english);
     // Outlives the windows, so that a signal during the save at exit is caught too.
     QuitRequests quitRequests;
     try {
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         });
         quitRequests.WatchWindow(form1);
         form1.show();
-        application.exec();
+        QApplication::exec();
         application.RethrowPending();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QString::fromLatin1(kTitleText),
