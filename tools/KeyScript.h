@@ -13,7 +13,7 @@
 // A braced token keeps at most this many of its characters. Every token but {PASTE text} is
 // far shorter when it is well formed; a longer paste keeps the start of its text, which the
 // paste then refuses as too long, as the window refuses a clipboard that long.
-inline constexpr size_t kKeptTokenCharacters = 64 * 1024;
+inline constexpr size_t kKeptTokenCharacters = size_t{64} * 1024;
 
 struct ScriptItem {
     enum class Kind {

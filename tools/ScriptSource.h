@@ -42,7 +42,7 @@ private:
 // never for one beyond it (a line typed at a terminal is taken as soon as Return is pressed).
 class DescriptorSource : public ScriptSource {
 public:
-    static constexpr size_t kDefaultBufferSize = 64 * 1024;
+    static constexpr size_t kDefaultBufferSize = size_t{64} * 1024;
     enum class FinalNewline { Dropped, Kept };
 
     // what names the file in the error of a failed read ("standard input").
@@ -98,7 +98,7 @@ private:
 // line of any length costs the same memory.
 class LineSpool : public ScriptSource {
 public:
-    static constexpr size_t kMemoryBytes = 64 * 1024;
+    static constexpr size_t kMemoryBytes = size_t{64} * 1024;
 
     LineSpool() = default;
     ~LineSpool() override;

@@ -40,5 +40,5 @@ int main(int argc, char* argv[]) {
         button->setGeometry(def.left, def.top, def.width, def.height);
     }
     window.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -22,8 +22,6 @@
 #include <sys/wait.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 constexpr int kMapTimeoutMs = 30000;

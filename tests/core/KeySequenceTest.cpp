@@ -28,7 +28,7 @@ void RunTable(const KeyRow* rows, size_t count) {
     }
 }
 
-#define RUN_TABLE(rows) RunTable(rows, sizeof(rows) / sizeof(rows[0]))
+#define RUN_TABLE(rows) RunTable(rows, sizeof(rows) / sizeof((rows)[0]))
 
 // Rows marked "(kept, Kn)" pin down behaviour that is kept on purpose although it looks like a
 // fault; docs/ODDITIES.md gives the reason of each.

@@ -177,15 +177,18 @@ TEST(PrecisionContexts, RestingContextByItsEffects) {
 
 // ---- Seeded random words against exact integer arithmetic (GMP) ----
 
+// A count of hexadecimal places (0 or more) as the bits of a GMP shift.
+mp_bitcnt_t HexBits(int places) { return 4 * static_cast<mp_bitcnt_t>(places); }
+
 // The expected word value in units of 16^-F: v cut to a multiple of the unit (toward zero, or
 // down with signBit and floor), then reduced modulo 16^(I+F).
 mpz_class ExpectedUnits(const mpz_class& n, int k, bool negative, int I, int F, int signBit,
                         int floor) {
     mpz_class t;
     if (F >= k) {
-        t = n << static_cast<mp_bitcnt_t>(4 * (F - k));
+        t = n << HexBits(F - k);
     } else {
-        const mpz_class divisor = mpz_class(1) << static_cast<mp_bitcnt_t>(4 * (k - F));
+        const mpz_class divisor = mpz_class(1) << HexBits(k - F);
         t = n / divisor;
         if (negative && signBit == 1 && floor == 1 && n % divisor != 0) {
             t += 1;
@@ -194,7 +197,7 @@ mpz_class ExpectedUnits(const mpz_class& n, int k, bool negative, int I, int F, 
     if (negative) {
         t = -t;
     }
-    const mpz_class modulus = mpz_class(1) << static_cast<mp_bitcnt_t>(4 * (I + F));
+    const mpz_class modulus = mpz_class(1) << HexBits(I + F);
     if (signBit == 1) {
         mpz_class r = t % modulus;
         if (r < 0) {
@@ -215,7 +218,7 @@ mpz_class UnitsOf(const DigitNumber& number, int F) {
     for (int32_t i = 0; i < number.length; ++i) {
         const int32_t power = number.exponent - i + F;
         EXPECT_GE(power, 0) << DescribeNumber(number);
-        value += mpz_class(number.digits[i]) << static_cast<mp_bitcnt_t>(4 * power);
+        value += mpz_class(number.digits[i]) << HexBits(power);
     }
     return number.negative ? mpz_class(-value) : value;
 }
@@ -231,7 +234,7 @@ std::string ExpectedWordText(const mpz_class& units, int I, int F, int signBit) 
     std::string sign;
     if (value < 0) {
         if (signBit == 1) {
-            value += mpz_class(1) << static_cast<mp_bitcnt_t>(4 * (I + F));
+            value += mpz_class(1) << HexBits(I + F);
         } else {
             sign = "-";
             value = -value;

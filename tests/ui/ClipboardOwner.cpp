@@ -11,10 +11,10 @@
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--digits") == 0) {
-        application.clipboard()->setText(
+        QGuiApplication::clipboard()->setText(
             QString(QByteArray(argv[2]).toLongLong(), QLatin1Char('1')));
     } else if (argc == 2) {
-        application.clipboard()->setText(QString::fromUtf8(argv[1]));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(argv[1]));
     } else {
         std::fputs("usage: clipboard_owner TEXT | --digits N\n", stderr);
         return 2;
@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
         std::puts("ready");
         std::fflush(stdout);
     });
-    return application.exec();
+    return QGuiApplication::exec();
 }

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(refused.count(), row.isEmpty() ? 1 : 0);
         if (!row.isEmpty())
             QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(), row);
-        QVERIFY2(growth < 4 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth)));
+        QVERIFY2(growth < qint64{4} * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth)));
     }
 };
 
