@@ -27,7 +27,7 @@ void CheckErrorLine(const std::string& error, const char* what) {
     if (error.empty()) {
         return;
     }
-    for (const unsigned char c : error) {
+    for (const char c : error) {
         if (c == '\n' || c == '\r') {
             FailCheck(std::string(what) + " error of more than one line");
         }

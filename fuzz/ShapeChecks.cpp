@@ -69,7 +69,8 @@ bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && 
 
 std::string Quote(const std::string& text) {
     std::string quoted = "\"";
-    for (const unsigned char c : text) {
+    for (const char character : text) {
+        const auto c = static_cast<unsigned char>(character);
         if (c >= 32 && c < 127) {
             quoted += static_cast<char>(c);
         } else {

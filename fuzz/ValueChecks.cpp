@@ -203,9 +203,9 @@ mpq_class Fit(const mpq_class& value, const Word& word, const Settings& settings
         mpz_tdiv_q(whole.get_mpz_t(), units.get_num_mpz_t(), units.get_den_mpz_t());
     }
     // Counted in units, the word holds 16^(I + F) of them.
+    const int wordDigits = word.intDigits + word.fracDigits;
     mpz_class modulus;
-    mpz_ui_pow_ui(modulus.get_mpz_t(), 16,
-                  static_cast<unsigned long>(word.intDigits + word.fracDigits));
+    mpz_ui_pow_ui(modulus.get_mpz_t(), 16, static_cast<unsigned long>(wordDigits));
     mpz_class kept;
     if (settings.signBit == 1) {
         mpz_fdiv_r(kept.get_mpz_t(), whole.get_mpz_t(), modulus.get_mpz_t());
@@ -918,8 +918,8 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
         digits.substr(0, point) == "0" ? 0 : std::min(point, digits.size());
     const size_t fractionDigits = point == std::string::npos ? 0 : digits.size() - point - 1;
     const std::optional<Word> word = WordOf(c.CurrentSettings().widthMode);
-    const size_t integerLimit =
-        c.CurrentSettings().radix == 16 && word ? word->intDigits : kShownDigits;
+    const size_t integerLimit = static_cast<size_t>(
+        c.CurrentSettings().radix == 16 && word ? word->intDigits : kShownDigits);
 
     CheckingView pasteView;
     Calculator pasted(pasteView);
