@@ -6,8 +6,8 @@ CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps configure build run test test-main test-asan test-package bench bench-startup clean install package \
-	format format-check
+.PHONY: deps configure build run test test-main test-asan test-package bench bench-startup bench-startup-configure clean install package \
+	format format-check tidy
 
 deps:
 	./scripts/install-deps
@@ -26,14 +26,14 @@ run: configure
 	else $(CMAKE) --build $(BUILD) -j $(JOBS) --target tavolin-keys && \
 	  $(BUILD)/tools/tavolin-keys --help; fi
 
-# The formatting of every source, then every test in a build where a warning is an error, then
-# every test again, the windows' included (offscreen), under AddressSanitizer and
-# UndefinedBehaviorSanitizer (halting on the first report, leaks included), then a short run of
-# each fuzz target from its committed seeds, then the checks of the installed files and the
-# package.
+# The formatting of every source, then a build where a warning is an error, then clang-tidy on
+# our sources, then every test, then every test again, the windows' included (offscreen), under
+# AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks included),
+# then a short run of each fuzz target from its committed seeds, then the checks of the
+# installed files and the package.
 test: WERROR = ON
 test: format-check build
-	$(MAKE) WERROR=$(WERROR) test-main test-asan test-fuzz test-package
+	$(MAKE) WERROR=$(WERROR) tidy test-main test-asan test-fuzz test-package
 
 # clang-format with the repository's .clang-format: `format-check` lists the sources that
 # differ from it and fails, `format` rewrites them.
@@ -42,6 +42,14 @@ format-check: deps
 
 format: deps
 	find engine core settings ui tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# clang-tidy with the repository's .clang-tidy on our own sources, each with its compile command
+# from a build that compiles it: this build's (engine, core, settings, ui, tools, tests), the
+# fuzz build's (fuzz) and the start-up benchmark's (bench), which are only configured for it.
+# Fails on any finding.
+tidy: build fuzz-configure bench-startup-configure
+	JOBS=$(JOBS) ./scripts/run-tidy $(BUILD)=engine,core,settings,ui,tools,tests \
+	  $(FUZZ_BUILD)=fuzz $(STARTUP_BUILD)=bench
 
 test-main:
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -86,9 +94,11 @@ bench: deps
 # and their ratios to the bare window's.
 STARTUP_BUILD ?= build-startup
 STARTUP_RUNS  ?= 15
-bench-startup: deps
+bench-startup-configure: deps
 	$(CMAKE) -S . -B $(STARTUP_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_UI=ON \
 	  -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_TESTS=OFF
+
+bench-startup: bench-startup-configure
 	$(CMAKE) --build $(STARTUP_BUILD) -j $(JOBS) --target tavolin tavolin_bare_window \
 	  tavolin_startup_probe
 	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
@@ -122,12 +132,14 @@ FUZZ_OPTIONS = -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_len=$(FU
 # The figures of a finished run, from libFuzzer's closing line.
 FUZZ_SUMMARY = sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 executions in \2 s, no finding/p'
 
-.PHONY: fuzz fuzz-build test-fuzz
+.PHONY: fuzz fuzz-configure fuzz-build test-fuzz
 
-fuzz-build: deps
+fuzz-configure: deps
 	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DTAVOLIN_FUZZ=ON -DTAVOLIN_BUILD_UI=OFF \
 	  -DTAVOLIN_BUILD_TESTS=OFF -DTAVOLIN_WERROR=$(WERROR)
+
+fuzz-build: fuzz-configure
 	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 
 fuzz: $(addprefix fuzz-run-,$(FUZZ_TARGETS))
