@@ -86,10 +86,13 @@ constexpr Chunking ChunkingOf(uint64_t radix) {
 }
 
 // x = the integer of count digits (most significant first) followed by zeros zero digits,
-// times 2^shift, in n limbs that hold it.
+// times 2^shift, in n limbs that hold it. Always inlined into the set-up of the loops, as
+// before they were split in two: called, it cost each exact division of the square root up to
+// 30 instructions more.
 template <int32_t Radix>
-void LimbsFromDigits(const int32_t* digits, int32_t count, int32_t zeros, int32_t runtimeRadix,
-                     int32_t shift, uint64_t* x, int32_t n) {
+[[gnu::always_inline]] inline void LimbsFromDigits(const int32_t* digits, int32_t count,
+                                                   int32_t zeros, int32_t runtimeRadix,
+                                                   int32_t shift, uint64_t* x, int32_t n) {
     const uint64_t radix = static_cast<uint64_t>(Radix != 0 ? Radix : runtimeRadix);
     const Chunking chunking = Radix != 0 ? ChunkingOf(Radix) : ChunkingOf(radix);
     Clear(x, n);
@@ -366,6 +369,10 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
+    // The tail, read once for the loop (read through start at each step, it cost the 50-digit
+    // divisions one to four instructions a digit).
+    const int32_t* tail = dividend.digits + start.places;
+    const int32_t tailLength = start.tailLength;
     // The first subtraction cuts the dividend too, where the cut lies above place 0: the
     // digits below it, read before for the choice of the first digit, leave with it.
     uint64_t firstCutOff[kMaxLimbs];
@@ -432,7 +439,8 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
         // (3) r < divisor + u after a digit below the radix, r < (radix + 1) u after the radix.
 
         // D5: test the remainder: an exact quotient ends here, without trailing zeros.
-        if (placed == count || (placed > start.tailLength && IsZero(r, n)))
+        const bool tailLeft = placed <= tailLength; // a digit of the tail still to come down
+        if (placed == count || (!tailLeft && IsZero(r, n)))
             break;
 
         // D7: the next place, and the next digit of the tail. By (3), and as u is at most
@@ -440,9 +448,8 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
         // two places), the remainder moved up one place stays below radix^(divisorLength + 2),
         // at most radix^3 x divisor: (4).
         MulByRadix<Radix>(r, n, radix);
-        if (placed <= start.tailLength)
-            AddShifted(r, n, static_cast<uint64_t>(dividend.digits[start.places + placed - 1]),
-                       shift);
+        if (tailLeft)
+            AddShifted(r, n, static_cast<uint64_t>(tail[placed - 1]), shift);
     }
     return Finish(digits, placed, start.lower, carries != 0);
 }
@@ -464,6 +471,8 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
+    const int32_t* tail = dividend.digits + start.places; // read once for the loop, as above
+    const int32_t tailLength = start.tailLength;
     const uint64_t reciprocal = UINT64_MAX / (divisorLimbs[n - 1] + 1);
     int32_t wordWidth = 1;
     uint64_t wordPower = largest;
@@ -504,7 +513,8 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
         placed += width;
 
         // D5: test the remainder: an exact quotient ends here, without trailing zeros.
-        if (placed == count || (placed > start.tailLength && IsZero(r, n)))
+        const bool tailLeft = placed <= tailLength; // digits of the tail still to come down
+        if (placed == count || (!tailLeft && IsZero(r, n)))
             break;
 
         // D7: the next word of places, and the next digits of the tail. By (5) the remainder,
@@ -512,9 +522,8 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
         width = std::min(wordWidth, count - placed);
         if (width == 1) {
             MulByRadix<Radix>(r, n, radix);
-            if (placed <= start.tailLength)
-                AddShifted(r, n, static_cast<uint64_t>(dividend.digits[start.places + placed - 1]),
-                           shift);
+            if (tailLeft)
+                AddShifted(r, n, static_cast<uint64_t>(tail[placed - 1]), shift);
             continue;
         }
         uint64_t power = wordPower;
@@ -526,13 +535,11 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
         const uint64_t passed = MulWord(r, r, n, power);
         assert(passed == 0);
         (void)passed;
-        if (placed <= start.tailLength) {
+        if (tailLeft) {
             uint64_t next = 0;
             for (int32_t i = 0; i < width; ++i) {
                 const int32_t index = placed - 1 + i;
-                next = next * largest +
-                       static_cast<uint64_t>(
-                           index < start.tailLength ? dividend.digits[start.places + index] : 0);
+                next = next * largest + static_cast<uint64_t>(index < tailLength ? tail[index] : 0);
             }
             AddShifted(r, n, next, shift);
         }
