@@ -80,15 +80,19 @@ struct DigitsFrom {
     }
 };
 
-// Clears the digits below index `from`; nothing for from <= 0.
-inline void ClearBelow(uint64_t* x, int32_t words, int32_t from) {
-    if (from <= 0)
-        return;
-    const DigitsFrom kept(from);
+// Clears the digits below those that kept leaves.
+inline void ClearBelow(uint64_t* x, int32_t words, const DigitsFrom& kept) {
     for (int32_t w = 0; w < kept.first && w < words; ++w)
         x[w] = 0;
     if (kept.first < words)
         x[kept.first] &= kept.mask;
+}
+
+// Clears the digits below index `from`; nothing for from <= 0.
+inline void ClearBelow(uint64_t* x, int32_t words, int32_t from) {
+    if (from <= 0)
+        return;
+    ClearBelow(x, words, DigitsFrom(from));
 }
 
 // Multiplies the run by radix^places (1 to 15), dropping whatever passes its top.

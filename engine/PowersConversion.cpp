@@ -56,8 +56,10 @@ void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& 
     do {
         const int32_t next = 1 - current;
         const int32_t words = std::min(kWideWords, tops[current] / kDigitsPerWord + 2);
-        Clear(runs[next], kWideWords);
+        // The product fills the first `words` words; only the words above them are cleared,
+        // not the whole run at every step.
         MulWord(runs[next], runs[current], words, 10);
+        Clear(runs[next] + words, kWideWords - words);
         int32_t top = TopDigit(runs[next], kWideWords);
         int64_t exponent = exponents[current] + (top - tops[current]);
         ClearBelow(runs[next], kWideWords, top - (MaxDigits - 1));
@@ -77,19 +79,27 @@ void FindPowerOfTenAbove(const DigitNumber& value, DigitNumber& power, int64_t& 
     --place;
 }
 
-// The power divided by 10 and cut after cap digits, the quotient that ScaleToRadix (through
-// DivNumbers) forms for a power of at most cap digits; returns whether its leading digit went
-// down one place, in which case the run is moved up that place. The power leads at lead, and the
+// The digits that a cut after cap digits keeps of a power that leads at lead: those from
+// lead - cap + 1 up.
+inline DigitsFrom CapCut(int32_t lead, int32_t cap) {
+    assert(lead - cap + 1 >= 1);
+    return DigitsFrom(lead - cap + 1);
+}
+
+// The power divided by 10 and cut after cap digits (capCut, CapCut(lead, cap), the same at
+// every step: formed once by the caller), the quotient that ScaleToRadix (through DivNumbers)
+// forms for a power of at most cap digits; returns whether its leading digit went down one
+// place, in which case the run is moved up that place. The power leads at lead, and the
 // quotient leads a place lower when the power's leading digit is below A: then 16 x the power is
 // divided instead, whose quotient differs from 16 x the quotient only at index 0, below the cut.
 template <int32_t FixedWords = 0>
 [[gnu::always_inline]] inline bool DivideRunByTen(uint64_t* unit, int32_t anyWords, int32_t lead,
-                                                  int32_t cap) {
+                                                  const DigitsFrom& capCut) {
     const int32_t words = FixedWords != 0 ? FixedWords : anyWords;
-    assert(TopDigit(unit, words) == lead && lead - cap + 1 >= 1);
+    assert(TopDigit(unit, words) == lead);
     const bool movesUp = DigitAt(unit, lead) < 10;
     DivideByTen(unit, words, movesUp);
-    ClearBelow(unit, words, lead - cap + 1);
+    ClearBelow(unit, words, capCut);
     return movesUp;
 }
 
@@ -100,11 +110,12 @@ void FindPowerOfTenNotAboveIn(const DigitNumber& value, int32_t cap, const Windo
     uint64_t unit[kMaxWindowWords] = {};
     unit[window.lead / kDigitsPerWord] = uint64_t{1} << (4 * (window.lead % kDigitsPerWord));
     int64_t exponent = 0;
+    const DigitsFrom capCut = CapCut(window.lead, cap);
     // While the power leads above the value's leading place, the value is below it.
     while ((exponent > value.exponent ||
             CompareValueWithRun(value, unit, window.words, window.lead, exponent) == -1) &&
            exponent != INT32_MIN) {
-        if (DivideRunByTen<FixedWords>(unit, window.words, window.lead, cap))
+        if (DivideRunByTen<FixedWords>(unit, window.words, window.lead, capCut))
             --exponent;
         --place;
     }
@@ -213,9 +224,10 @@ template <int32_t FixedWords> struct PassFrame {
     int32_t anyWords;
     int32_t anyLead;
     int32_t cap;
-    bool capacityCuts;  // the sums reach the 300 digits of a record
-    int32_t unitBottom; // no digit of the power lies below
-    int32_t negative;   // the remainder's sign flag
+    DigitsFrom capCut = DigitsFrom(0); // radix 10: CapCut(Lead(), cap), for the next powers
+    bool capacityCuts;                 // the sums reach the 300 digits of a record
+    int32_t unitBottom;                // no digit of the power lies below
+    int32_t negative;                  // the remainder's sign flag
     int64_t unitExponent;
     int64_t place;
 
@@ -223,6 +235,8 @@ template <int32_t FixedWords> struct PassFrame {
     int32_t Lead() const {
         return FixedWords != 0 ? FixedWords * kDigitsPerWord - 1 - kPassHeadroom : anyLead;
     }
+    // The window's top place, as MakeWindow places it.
+    int32_t TopIndex() const { return Words() * kDigitsPerWord - 1; }
 
     // A sum that the cap of 300 digits cuts, as normalisation cuts it.
     void CutToCapacity(uint64_t* run) const {
@@ -369,11 +383,10 @@ template <int32_t Target, int32_t FixedWords>
 // cap digits (radix 10); the remainder moves up a place where the power's leading digit went
 // down one. Returns false, having changed nothing, when the remainder would leave the window.
 template <int32_t Target, int32_t FixedWords>
-[[gnu::always_inline]] inline bool MoveToNextPower(PassRuns& runs, PassFrame<FixedWords>& frame,
-                                                   const Window& window) {
+[[gnu::always_inline]] inline bool MoveToNextPower(PassRuns& runs, PassFrame<FixedWords>& frame) {
     const int32_t words = frame.Words();
     const int32_t lead = frame.Lead();
-    if (DigitAt(runs.remainder, window.topIndex) != 0)
+    if (DigitAt(runs.remainder, frame.TopIndex()) != 0)
         return false;
     bool movedUp;
     if constexpr (Target == 2) {
@@ -382,7 +395,7 @@ template <int32_t Target, int32_t FixedWords>
         if (movedUp)
             ShiftUp(runs.unit, words, 1);
     } else {
-        movedUp = DivideRunByTen<FixedWords>(runs.unit, words, lead, frame.cap);
+        movedUp = DivideRunByTen<FixedWords>(runs.unit, words, lead, frame.capCut);
     }
     frame.unitBottom = Target == 2 ? lead : lead - frame.cap + 1;
     --frame.place;
@@ -410,13 +423,15 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
     frame.anyLead = window.lead;
     const int32_t words = frame.Words();
     const int32_t lead = frame.Lead();
-    assert(words == window.words && lead == window.lead);
+    assert(words == window.words && lead == window.lead && frame.TopIndex() == window.topIndex);
 
     const int64_t valueTop = lead + static_cast<int64_t>(value.exponent) - power.exponent;
     if (valueTop > window.topIndex)
         return false;
     assert(valueTop >= 0);
     frame.cap = cap;
+    if constexpr (Target == 10)
+        frame.capCut = CapCut(lead, cap);
     frame.capacityCuts = cap >= MaxDigits - 1;
     Pack(value.digits, value.length, static_cast<int32_t>(valueTop), runs.remainder, words);
     Pack(power.digits, power.length, lead, runs.unit, words);
@@ -447,7 +462,7 @@ bool RunPassesIn(PowerState& state, int32_t cap, int32_t first, int32_t last, co
             ++pass;
             break;
         }
-        if (!MoveToNextPower<Target>(runs, frame, window))
+        if (!MoveToNextPower<Target>(runs, frame))
             return false;
     }
 
