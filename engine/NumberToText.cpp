@@ -55,13 +55,16 @@ private:
     size_t m_used = 0;
 };
 
-// Digit values above 35 (and any negative word of a raw record) have no character: '?'.
+// The characters of the digit values 0 to 35.
+constexpr char kUpperDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr char kLowerDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// Digit values above 35 (and any negative word of a raw record) have no character: '?'. A
+// table rather than two ranges: one comparison a digit in the loops that write them.
 char DigitCharacter(int32_t digit, int lowerCase) {
-    if (digit >= 0 && digit <= 9)
-        return static_cast<char>('0' + digit);
-    if (digit >= 10 && digit <= 35)
-        return static_cast<char>((lowerCase != 0 ? 'a' : 'A') + digit - 10);
-    return '?';
+    if (static_cast<uint32_t>(digit) > 35)
+        return '?';
+    return (lowerCase != 0 ? kLowerDigits : kUpperDigits)[digit];
 }
 
 // The magnitude of a signed exponent, written with its sign character.
@@ -96,14 +99,16 @@ void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed, int64
         out.Put('.');
         out.PutRepeated('0', -e - 1);
     }
-    for (int32_t i = 0; i < number.length; ++i) {
+    // The length read once: as far as the compiler knows, the text may be the record.
+    const int32_t length = number.length;
+    for (int32_t i = 0; i < length; ++i) {
         if (!out.Put(DigitCharacter(number.digits[i], lowerCase)))
             break;
         if (i == e)
             out.Put('.');
     }
-    if (number.length <= e) {
-        out.PutRepeated('0', e - number.length + 1);
+    if (length <= e) {
+        out.PutRepeated('0', e - length + 1);
         out.Put('.');
     }
 
@@ -113,7 +118,7 @@ void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed, int64
     }
     if (fixed) {
         // The fraction is filled with zeros to the word's fraction digits, never cut.
-        const int64_t written = number.length - e - 1;
+        const int64_t written = length - e - 1;
         if (wordFraction > written)
             out.PutRepeated('0', written < 0 ? wordFraction : wordFraction - written);
     }
@@ -125,7 +130,8 @@ void PutScientific(TextWriter& out, const DigitNumber& number, int lowerCase) {
         out.Put('-');
     out.Put(DigitCharacter(number.digits[0], lowerCase));
     out.Put('.');
-    for (int32_t i = 1; i < number.length; ++i) {
+    const int32_t length = number.length; // read once, as in PutPositional
+    for (int32_t i = 1; i < length; ++i) {
         if (!out.Put(DigitCharacter(number.digits[i], lowerCase)))
             break;
     }
