@@ -173,7 +173,7 @@ inline uint64_t MulHalfWord(uint64_t* x, const uint64_t* y, int32_t n, uint32_t 
 // x -= y x k modulo 2^(64 n); returns the borrow out of the top limb (0 when x was not below
 // y x k). x is not y. The carry joins the product's low limb in 64 bits rather than the
 // product in 128: GCC 12 passed the upper half of that 128-bit sum through the stack at every
-// limb, and the square roots, whose divisions run here, took 7 per cent longer.
+// limb, and the square roots, whose divisions run here, took 6 to 10 per cent longer.
 inline uint64_t SubMulWord(uint64_t* x, const uint64_t* y, int32_t n, uint64_t k) {
     assert(n >= 0 && x != y);
     uint64_t carry = 0;
