@@ -101,18 +101,13 @@ TEST(DriverLines, EachLineIsAnsweredAtOnce) {
 // break (as DriverStream.LongScriptInBoundedMemory): many lines, one line of all of it, and one
 // such line that ends in an error, of which nothing runs.
 TEST(DriverLines, LongInputInBoundedMemory) {
-    const size_t pieces = kUnderAddressSanitizer ? 1000 : 10000;
-    std::string piece = "1+";
-    while (piece.size() < 3992) {
-        piece += "  = {{ }";
-    }
-    piece.resize(3992);
-    piece += "{REFRESH}";
+    const size_t pieces = kLongScriptPieces;
+    const std::string piece = NoOpScriptPiece();
     char hex[32];
     std::snprintf(hex, sizeof hex, "%zX.", pieces);
     const std::string total = Block(std::to_string(pieces) + ".", hex, "-");
     RunSetup bounded;
-    bounded.memoryLimitMiB = kUnderAddressSanitizer ? 64 : 32;
+    bounded.memoryLimitMiB = kLongScriptMemoryMiB;
 
     std::string manyLines;
     manyLines.reserve(pieces * (piece.size() + 1) + 16);

@@ -123,13 +123,8 @@ TEST(DriverStream, FailedReadOfStandardInput) {
 // debug build about thirty times slower, the script is shorter so that the test stays a few seconds
 // long.
 TEST(DriverStream, LongScriptInBoundedMemory) {
-    const size_t pieces = kUnderAddressSanitizer ? 1000 : 10000;
-    std::string piece = "1+";
-    while (piece.size() < 3992) {
-        piece += "  = {{ }";
-    }
-    piece.resize(3992);
-    piece += "{REFRESH}";
+    const size_t pieces = kLongScriptPieces;
+    const std::string piece = NoOpScriptPiece();
     ASSERT_EQ(piece.size(), 4001u);
     std::string script;
     script.reserve(pieces * piece.size() + 16);
@@ -139,7 +134,7 @@ TEST(DriverStream, LongScriptInBoundedMemory) {
     script += "0{Enter}\n";
 
     RunSetup bounded;
-    bounded.memoryLimitMiB = kUnderAddressSanitizer ? 64 : 32;
+    bounded.memoryLimitMiB = kLongScriptMemoryMiB;
     const RunResult result = RunKeysProgram({}, script, bounded);
     char hex[32];
     std::snprintf(hex, sizeof hex, "%zX.", pieces);

@@ -216,3 +216,12 @@ int KeysSession::Finish() {
 std::string Block(const std::string& dec, const std::string& hex, const std::string& mem) {
     return "dec: " + dec + "\nhex: " + hex + "\nmem: " + mem + "\n";
 }
+
+std::string NoOpScriptPiece() {
+    std::string piece = "1+";
+    while (piece.size() < 3992) {
+        piece += "  = {{ }";
+    }
+    piece.resize(3992);
+    return piece + "{REFRESH}";
+}

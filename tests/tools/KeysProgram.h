@@ -18,6 +18,16 @@ inline constexpr bool kUnderAddressSanitizer = false;
 inline constexpr bool kUnderAddressSanitizer = false;
 #endif
 
+// One piece of the long scripts that must run in bounded memory: "1+" (so that the result
+// counts the pieces that ran), then items that change nothing (spaces, "=", "}", the typed key
+// "{" and a refresh), 4001 characters in all, so that items straddle the pieces in which the
+// program reads its input.
+std::string NoOpScriptPiece();
+// How many pieces such a script holds (fewer in the slower AddressSanitizer build), and the
+// memory bound it runs within, which the whole input would break.
+inline constexpr size_t kLongScriptPieces = kUnderAddressSanitizer ? 1000 : 10000;
+inline constexpr size_t kLongScriptMemoryMiB = kUnderAddressSanitizer ? 64 : 32;
+
 struct RunResult {
     int status = -1; // the exit status, or -1 when the program did not exit (a signal)
     int signal = 0;  // the signal that ended the program, or 0

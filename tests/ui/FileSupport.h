@@ -1,5 +1,6 @@
-// Helpers of the settings file's tests that need the file system to misbehave: a read-only file
-// or folder, a full file system, a refused write, and a capture of standard error.
+// Helpers of the settings file's tests: an environment variable set for a while, and the file
+// system misbehaving: a read-only file or folder, a full file system, a refused write, and a
+// capture of standard error.
 #pragma once
 
 #include <QByteArray>
@@ -20,6 +21,34 @@
 #include <unistd.h>
 
 namespace ui_test {
+
+// Sets an environment variable while it lives and puts back what it held before (unset when
+// it was unset); Restore does so early.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() { Restore(); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    void Restore() {
+        if (m_restored)
+            return;
+        m_restored = true;
+        if (m_old.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_old);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_restored = false;
+};
 
 // Makes a file or folder read-only for this process until destroyed: mode 0555, and for root,
 // who writes whatever the mode says, the immutable attribute as well.

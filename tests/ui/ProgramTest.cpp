@@ -4,6 +4,7 @@
 // command line, and a start without a display.
 #include "RunTests.h"
 #include "ProgramRun.h"
+#include "FileSupport.h"
 
 #include <QDir>
 
@@ -137,13 +138,9 @@ private slots:
         QVERIFY(::lchown(link.constData(), 65534, 65534) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder.Path()).constData(), 0777) == 0);
 
-        const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        ui_test::ScopedEnvironment homeVariable("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
         const auto program = folder.Start(QStringLiteral("offscreen"));
-        if (oldHome.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldHome);
+        homeVariable.Restore();
         QVERIFY(ui_test::WaitUntilCatchingSignals(*program));
         QCOMPARE(::kill(static_cast<pid_t>(program->processId()), SIGTERM), 0);
         QVERIFY(ui_test::EndedCleanly(*program));

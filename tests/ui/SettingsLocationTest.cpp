@@ -24,17 +24,13 @@ private slots:
         m_programs = std::make_unique<QTemporaryDir>();
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_programs->isValid() && m_home->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
+        m_homeVariable = std::make_unique<ui_test::ScopedEnvironment>(
+            "XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
     }
     void cleanup() {
+        m_homeVariable.reset();
         m_programs.reset();
         m_home.reset();
-    }
-    void cleanupTestCase() {
-        if (m_oldHome.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_oldHome);
     }
 
     void Place_data() {
@@ -140,7 +136,7 @@ private:
         QVERIFY(windows.Radio("RadioButton2")->isChecked());
     }
 
-    const QByteArray m_oldHome = qgetenv("XDG_CONFIG_HOME");
+    std::unique_ptr<ui_test::ScopedEnvironment> m_homeVariable;
     std::unique_ptr<QTemporaryDir> m_programs;
     std::unique_ptr<QTemporaryDir> m_home;
 };

@@ -59,17 +59,13 @@ private slots:
         m_folder = std::make_unique<QTemporaryDir>();
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid() && m_home->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
+        m_homeVariable = std::make_unique<ui_test::ScopedEnvironment>(
+            "XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
     }
     void cleanup() {
+        m_homeVariable.reset();
         m_folder.reset();
         m_home.reset();
-    }
-    void cleanupTestCase() {
-        if (m_oldHome.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_oldHome);
     }
 
     void PlantedLinkIsNotFollowed_data() {
@@ -355,7 +351,7 @@ private:
     QString Beside() const { return m_folder->filePath(QStringLiteral("tavolin.Def")); }
     QString ConfigPath() const { return m_home->filePath(QStringLiteral("tavolin/tavolin.Def")); }
 
-    const QByteArray m_oldHome = qgetenv("XDG_CONFIG_HOME");
+    std::unique_ptr<ui_test::ScopedEnvironment> m_homeVariable;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QTemporaryDir> m_home;
 };
