@@ -20,13 +20,15 @@ void Calculator::SetFinishedEntry(const DigitNumber& value) {
     DropRepeat();
 }
 
+// As a command that passes the gate and ends as every command does.
 void Calculator::EnterValue(const DigitNumber& value) {
-    if (m_state.errorLatched == 1) {
+    CommandCode code = Command::Refresh;
+    if (!PassesErrorGate(code)) {
         return;
     }
-    m_state.binaryShown = 0;
+    m_state.binaryShown = false;
     SetFinishedEntry(value);
-    Refresh();
+    FinishCommand();
 }
 
 // M+ and M- add the number on display: the accumulator when nothing was entered, else the

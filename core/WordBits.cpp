@@ -92,8 +92,8 @@ int32_t DecimalDigits(WordBits n, int32_t* digits) {
 
 } // namespace
 
-std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, WordFormat format,
-                                          int32_t signBit, int32_t roundToMinusInf) {
+std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, const WordContext& word) {
+    const WordFormat format = word.format;
     assert(value.radix == 10 && format.HasWord());
     if (value.length == 0) {
         return WordUnits{};
@@ -125,14 +125,14 @@ std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, WordFormat f
     }
     const bool negative = value.negative == 1;
     // Toward minus infinity a negative value with a dropped fraction goes one unit further.
-    if (signBit == 1 && roundToMinusInf == 1 && negative && dropped) {
+    if (word.FloorsFractions() && negative && dropped) {
         whole += 1;
     }
     const WordBits magnitude = whole & MaskOf(format);
     if (magnitude == 0) {
         return WordUnits{};
     }
-    if (signBit == 0) {
+    if (!word.signBit) {
         return WordUnits{magnitude, negative};
     }
     return SignedReading(negative ? (~magnitude + 1) & MaskOf(format) : magnitude, format);
@@ -196,7 +196,8 @@ WordBits PatternOf(const WordUnits& units, WordFormat format) {
 }
 
 WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& right,
-                       WordFormat format, int32_t signBit, int32_t roundToMinusInf) {
+                       const WordContext& word) {
+    const WordFormat format = word.format;
     const WordBits a = PatternOf(left, format);
     const WordBits b = PatternOf(right, format);
     switch (op) {
@@ -208,11 +209,22 @@ WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& righ
         // The count is the integer part of the right operand's value, its sign the direction.
         const WordBits n = right.magnitude >> (4 * format.FracDigits());
         const bool leftward = (op == Operator::ShiftLeft) != right.negative;
-        return {ShiftPattern(a, n, leftward, signBit == 1, format), false};
+        return {ShiftPattern(a, n, leftward, word.signBit, format), false};
     }
-    case Operator::Mod: return Remainder(left, right, signBit == 1 && roundToMinusInf == 1);
+    case Operator::Mod: return Remainder(left, right, word.FloorsFractions());
     default: assert(false && "not a word operator"); return {};
     }
+}
+
+WordUnits WordUnitsOf(const DigitNumber& value, const WordContext& word) {
+    if (value.radix == 10 && word.format.HasWord()) {
+        DigitNumber normalised = value;
+        NormalizeNumber(normalised);
+        if (const std::optional<WordUnits> units = DecimalWordUnits(normalised, word)) {
+            return *units;
+        }
+    }
+    return ReadWordUnits(WordOf(value, word), word.format);
 }
 
 WordUnits InvertWordUnits(const WordUnits& units, WordFormat format) {

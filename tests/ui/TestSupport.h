@@ -39,6 +39,18 @@ inline QByteArray ToBytes(const StoredSettings& stored) {
                       static_cast<qsizetype>(bytes.size()));
 }
 
+// The bytes of a settings file of seven fields as stored, in their order (Top, Left, widthMode,
+// signBit, syncDecimal, roundToMinusInf, radix), valid or not.
+inline QByteArray FieldBytes(std::initializer_list<int32_t> fields) {
+    QByteArray bytes;
+    for (const int32_t field : fields) {
+        const auto bits = static_cast<uint32_t>(field);
+        for (int i = 0; i < 4; ++i)
+            bytes.append(static_cast<char>((bits >> (8 * i)) & 0xFFu));
+    }
+    return bytes;
+}
+
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
