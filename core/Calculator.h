@@ -6,6 +6,7 @@
 #include "DigitNumber.h"
 #include "RowText.h"
 #include "WordBits.h"
+#include "WordValue.h"
 #include "WordWidth.h"
 
 #include <cstdint>

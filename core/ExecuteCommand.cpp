@@ -45,6 +45,17 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
     }
 }
 
+// A value entered as a finished one passes the same gate and ends as every command does.
+void Calculator::EnterValue(const DigitNumber& value) {
+    CommandCode code = Command::Refresh;
+    if (!PassesErrorGate(code)) {
+        return;
+    }
+    m_state.binaryShown = false;
+    SetFinishedEntry(value);
+    FinishCommand();
+}
+
 // The end of a command that ran: the decimal value follows the word (a named step, since it
 // changes a register), then the rows are worked out from the registers, kept and drawn.
 void Calculator::FinishCommand() {

@@ -20,17 +20,6 @@ void Calculator::SetFinishedEntry(const DigitNumber& value) {
     DropRepeat();
 }
 
-// As a command that passes the gate and ends as every command does.
-void Calculator::EnterValue(const DigitNumber& value) {
-    CommandCode code = Command::Refresh;
-    if (!PassesErrorGate(code)) {
-        return;
-    }
-    m_state.binaryShown = false;
-    SetFinishedEntry(value);
-    FinishCommand();
-}
-
 // M+ and M- add the number on display: the accumulator when nothing was entered, else the
 // entry, which becomes a finished value. The value is normalised in both radices, so that a
 // typed zero such as "0.0" leaves no raw zero in the memory and never lights the indicator.

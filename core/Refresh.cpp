@@ -58,15 +58,6 @@ DisplayState Calculator::Refresh() const {
     return display;
 }
 
-DisplayState Calculator::ErrorDisplay() const {
-    DisplayState display = m_display;
-    display.word = m_word;
-    display.pattern.reset();
-    display.SetRowText(Row::Decimal, kErrorText);
-    display.SetRowText(Row::Hex, kErrorText);
-    return display;
-}
-
 // Writes a value as every finished value is shown: rounded to 40 significant digits, in the
 // form of the word width.
 void Calculator::WriteRounded(const DigitNumber& value, char* text) const {

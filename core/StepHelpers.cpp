@@ -15,6 +15,16 @@ void Calculator::Show(const DisplayState& display) {
     m_view.SetRowText(Row::Hex, m_display.RowText(Row::Hex));
 }
 
+// "Error" on both rows, and no word for the bits panel.
+DisplayState Calculator::ErrorDisplay() const {
+    DisplayState display = m_display;
+    display.word = m_word;
+    display.pattern.reset();
+    display.SetRowText(Row::Decimal, kErrorText);
+    display.SetRowText(Row::Hex, kErrorText);
+    return display;
+}
+
 void Calculator::ShowError() { Show(ErrorDisplay()); }
 
 // A value set right after equals (MR, a root, +/-) ends the calculation: a following equals

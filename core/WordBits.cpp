@@ -216,17 +216,6 @@ WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& righ
     }
 }
 
-WordUnits WordUnitsOf(const DigitNumber& value, const WordContext& word) {
-    if (value.radix == 10 && word.format.HasWord()) {
-        DigitNumber normalised = value;
-        NormalizeNumber(normalised);
-        if (const std::optional<WordUnits> units = DecimalWordUnits(normalised, word)) {
-            return *units;
-        }
-    }
-    return ReadWordUnits(WordOf(value, word), word.format);
-}
-
 WordUnits InvertWordUnits(const WordUnits& units, WordFormat format) {
     return {PatternOf(units, format) ^ MaskOf(format), false};
 }

@@ -57,9 +57,5 @@ WordBits PatternOf(const WordUnits& units, WordFormat format);
 WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& right,
                        const WordContext& word);
 
-// The units of the word of a value of either radix: what the hexadecimal row shows for it
-// (WordOf), worked out from a decimal value's digits where that is exact.
-WordUnits WordUnitsOf(const DigitNumber& value, const WordContext& word);
-
 // NOT: every bit of the pattern inverted.
 WordUnits InvertWordUnits(const WordUnits& units, WordFormat format);

@@ -1,13 +1,10 @@
-// Fitting radix-16 values to the machine words of the width modes, the word of a value, and
-// writing them for a row.
+// Fitting radix-16 values to the machine words of the width modes, and writing them for a row.
 #include "WordWidth.h"
 
 #include "RowText.h"
-#include "WordBits.h"
 
 #include <algorithm>
 #include <cassert>
-#include <optional>
 
 namespace {
 
@@ -144,25 +141,4 @@ void FormatForWidth(const DigitNumber& number, char* text, const WordContext& wo
         number.radix != 10 && word.signBit && format.HasWord() && (!bits || format.HasBitView());
     FormatNumber(number, text, kRowBufferSize, Notation::Automatic, NoAppendedExponent, 0,
                  fixed ? WordPrecision(format, bits) : kRestingPrecision);
-}
-
-DigitNumber WordOf(const DigitNumber& value, const WordContext& word) {
-    DigitNumber result{};
-    ClearNumber(result, 10);
-    if (value.radix == 16) {
-        result = value;
-        NormalizeNumber(result);
-    } else if (word.format.HasWord()) {
-        DigitNumber normalised = value;
-        NormalizeNumber(normalised);
-        if (const std::optional<WordUnits> units = DecimalWordUnits(normalised, word)) {
-            WriteWordUnits(*units, word.format, result); // the conversion spared
-            return result;
-        }
-        ConvertRadix(value, 16, result, kRestingPrecision);
-    } else {
-        ConvertRadix(value, 16, result, kRestingPrecision);
-    }
-    FitWidth(result, word);
-    return result;
 }

@@ -91,9 +91,3 @@ void FitWidth(DigitNumber& number, const WordContext& word);
 // number is written as the word, negative values as complement digits ("FF." for -1 in 2
 // digits, "1.8000" for 1.5 in the 4:4 word). The number must already fit the word.
 void FormatForWidth(const DigitNumber& number, char* text, const WordContext& word);
-
-// The word of a value: what the hexadecimal row shows for it, a radix-16 number. A decimal value
-// is converted to hexadecimal first (or its word worked out from its digits, where that is
-// exact: DecimalWordUnits); either is then fitted to the word (-1 is FF in the signed 2-digit
-// word, and stays -1 in the unsigned one). Without a word it is the value in hexadecimal.
-DigitNumber WordOf(const DigitNumber& value, const WordContext& word);
