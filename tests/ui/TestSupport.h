@@ -194,4 +194,14 @@ public:
     bool activated = false;
 };
 
+// The control of the window named as the current data row stands at geometry, with caption
+// when it is not null: the check of a window's layout against the design's table.
+inline void CheckPlaced(const QWidget& window, const QRect& geometry, const QString& caption) {
+    const auto* control = window.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    if (!caption.isNull())
+        QCOMPARE(qobject_cast<const QAbstractButton*>(control)->text(), caption);
+}
+
 } // namespace ui_test
