@@ -36,8 +36,8 @@ void Calculator::Start(const Settings& loaded) {
     m_view.SetIndicatorVisible(false);
 
     // The power table, the same for every calculator, is built by its first reader (the first
-    // conversion from decimal to hexadecimal, EnsurePowerTables), not here: 240 KiB and about
-    // 0.2 million instructions that the window's first appearance does not need.
+    // conversion from decimal to hexadecimal, EnsurePowerTables), not here: the window's first
+    // appearance does not need it.
     m_state = CalculatorState{};
     for (DigitNumber* reg :
          {&m_state.entry, &m_state.accumulator, &m_state.operand, &m_state.memory}) {
