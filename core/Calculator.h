@@ -26,9 +26,11 @@ enum class Row { Decimal, Hex }; // Label1, Label2
 // MR button, and for the bits panel the word of the value on display. The window and the
 // driver draw it and read it here; only commands change it.
 struct DisplayState {
-    char rows[2][kRowBufferSize] = {}; // the decimal row (Label1), the hexadecimal row (Label2)
-    bool memoryShown = false;          // the "M" indicator shown and MR enabled
-    WordContext word;                  // the format in force
+    // The decimal row (Label1) and the hexadecimal row (Label2). Whoever makes a display state
+    // writes both, so they are not cleared first (a refresh is made at every command).
+    char rows[2][kRowBufferSize];
+    bool memoryShown = false; // the "M" indicator shown and MR enabled
+    WordContext word;         // the format in force
     // The bit pattern of the word of the value on display, as the hexadecimal row reads it;
     // none in the floating format, while "Error" shows and before the first command.
     std::optional<WordBits> pattern;
@@ -177,15 +179,18 @@ private:
     void WriteWordResult(const WordUnits& units, DigitNumber& result) const;
 
     // With the synchronised decimal value, a finished value in decimal input takes the decimal
-    // reading of its word: the step that ExecuteCommands runs before the refresh.
-    void FollowWordInDecimal();
+    // reading of its word: the step that ExecuteCommands runs before the refresh. Gives the
+    // word when it changed a register.
+    std::optional<DigitNumber> FollowWordInDecimal();
 
-    // The display refresh and its three sources: what the rows show, from the registers.
-    DisplayState Refresh() const;
+    // The display refresh and its three sources: what the rows show, from the registers; the
+    // word of the value on display when FollowWordInDecimal has just worked it out.
+    DisplayState Refresh(const DigitNumber* followedWord = nullptr) const;
     void RefreshTyping(DisplayState& display) const;
-    void RefreshSetValue(DisplayState& display) const;
-    void RefreshResult(DisplayState& display) const;
+    void RefreshSetValue(DisplayState& display, const DigitNumber* followedWord) const;
+    void RefreshResult(DisplayState& display, const DigitNumber* followedWord) const;
     void WriteRounded(const DigitNumber& value, char* text) const;
+    void SetPattern(DisplayState& display, const DigitNumber& word) const;
     // "Error" on both rows.
     DisplayState ErrorDisplay() const;
 
@@ -212,5 +217,5 @@ private:
     Settings m_settings;
     WordContext m_word; // made from m_settings by ApplySettings
     CalculatorState m_state;
-    DisplayState m_display;
+    DisplayState m_display{}; // the rows empty until Start
 };

@@ -59,8 +59,8 @@ void Calculator::EnterValue(const DigitNumber& value) {
 // The end of a command that ran: the decimal value follows the word (a named step, since it
 // changes a register), then the rows are worked out from the registers, kept and drawn.
 void Calculator::FinishCommand() {
-    FollowWordInDecimal();
-    Show(Refresh());
+    const std::optional<DigitNumber> followedWord = FollowWordInDecimal();
+    Show(Refresh(followedWord ? &*followedWord : nullptr));
 }
 
 // The command's own step, and what it leaves to draw.

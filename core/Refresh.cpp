@@ -7,15 +7,10 @@
 
 namespace {
 
-// The bit pattern of a radix-16 word that a row shows (a zero may be of radix 10).
-WordBits PatternOfWord(const DigitNumber& word, const WordContext& context) {
-    if (word.length == 0) {
-        return 0;
-    }
-    DigitNumber fitted = word;
-    NormalizeNumber(fitted);
-    FitWidth(fitted, context);
-    return PatternOf(ReadWordUnits(fitted, context.format), context.format);
+// The bit pattern of the word that the hexadecimal row shows: a radix-16 number fitted to the
+// word (normalised, or the entry as typed), or a zero, perhaps of radix 10.
+WordBits PatternOfWord(const DigitNumber& word, WordFormat format) {
+    return word.length == 0 ? 0 : PatternOf(ReadWordUnits(word, format), format);
 }
 
 } // namespace
@@ -24,34 +19,42 @@ WordBits PatternOfWord(const DigitNumber& word, const WordContext& context) {
 // reading of the word that the hexadecimal row shows, so that later operations go on from the
 // wrapped value: the accumulator unrounded, the entry rounded as a finished value is. A number
 // being typed is never replaced, and neither is a value beyond the display range, which the
-// refresh shows as "Error".
-void Calculator::FollowWordInDecimal() {
+// refresh shows as "Error". Returns the word when it changed a register: the decimal reading
+// is exact (a word has at most 39 decimal digits, or 5 and 16 in the 4:4 word), so it is also
+// the word of the new value, and the refresh need not work it out again.
+std::optional<DigitNumber> Calculator::FollowWordInDecimal() {
     if (m_settings.radix != 10 || !Format().HasWord() || !m_settings.syncDecimal ||
         !IsDrawable(ShownValue())) {
-        return;
+        return std::nullopt;
     }
     if (m_state.showAccumulator) {
-        const DigitNumber word = WordOf(m_state.accumulator, m_word);
+        DigitNumber word = WordOf(m_state.accumulator, m_word);
         ConvertRadix(word, 10, m_state.accumulator, kRestingPrecision);
-    } else if (m_state.entryState == EntryState::SetValue) {
-        DigitNumber decimal = WorkNumber();
-        ConvertRadix(WordOf(m_state.entry, m_word), 10, decimal, kRestingPrecision);
-        RoundIntoRegister(decimal, m_state.entry);
+        return word;
     }
+    if (m_state.entryState == EntryState::SetValue) {
+        DigitNumber word = WordOf(m_state.entry, m_word);
+        DigitNumber decimal = WorkNumber();
+        ConvertRadix(word, 10, decimal, kRestingPrecision);
+        RoundIntoRegister(decimal, m_state.entry);
+        return word;
+    }
+    return std::nullopt;
 }
 
-DisplayState Calculator::Refresh() const {
+DisplayState Calculator::Refresh(const DigitNumber* followedWord) const {
     // A value beyond the exponent range shows "Error" whenever it would be drawn, unlatched;
     // it stays in its register, so a division or a root can bring it back into range.
     if (!IsDrawable(ShownValue())) {
         return ErrorDisplay();
     }
-    DisplayState display = m_display;
+    DisplayState display;
+    display.memoryShown = m_display.memoryShown;
     display.word = m_word;
     if (m_state.showAccumulator) {
-        RefreshResult(display);
+        RefreshResult(display, followedWord);
     } else if (m_state.entryState == EntryState::SetValue) {
-        RefreshSetValue(display);
+        RefreshSetValue(display, followedWord);
     } else {
         RefreshTyping(display);
     }
@@ -71,59 +74,66 @@ void Calculator::WriteRounded(const DigitNumber& value, char* text) const {
 void Calculator::RefreshTyping(DisplayState& display) const {
     FormatNumber(m_state.entry, display.RowText(m_settings.radix == 10 ? Row::Decimal : Row::Hex),
                  kRowBufferSize, Notation::Automatic, NoAppendedExponent, 0, kRestingPrecision);
-    DigitNumber word = WorkNumber();
     if (m_settings.radix == 10) {
-        word = WordOf(m_state.entry, m_word);
+        const DigitNumber word = WordOf(m_state.entry, m_word);
         WriteRounded(word, display.RowText(Row::Hex));
+        SetPattern(display, word);
     } else {
-        DigitNumber decimal = WorkNumber();
-        word = m_state.entry;
+        DigitNumber word = m_state.entry;
         FitWidth(word,
                  m_word); // works on the typed digits: F, F in the signed 2-digit word reads -1
+        DigitNumber decimal = WorkNumber();
         ConvertRadix(word, 10, decimal, kRestingPrecision);
         WriteRounded(decimal, display.RowText(Row::Decimal));
+        SetPattern(display, word);
     }
-    display.pattern =
-        Format().HasWord() ? std::optional(PatternOfWord(word, m_word)) : std::nullopt;
 }
 
 // A finished value in the entry (after MR, a root, +/-, ...). With the synchronised decimal
-// value it is already the decimal reading of its word.
-void Calculator::RefreshSetValue(DisplayState& display) const {
-    DigitNumber word = WorkNumber();
-    DigitNumber decimal = WorkNumber();
+// value it is already the decimal reading of its word, followedWord.
+void Calculator::RefreshSetValue(DisplayState& display, const DigitNumber* followedWord) const {
     if (m_settings.radix == 10) {
         WriteRounded(m_state.entry, display.RowText(Row::Decimal));
-        word = WordOf(m_state.entry, m_word);
+        const DigitNumber word =
+            followedWord != nullptr ? *followedWord : WordOf(m_state.entry, m_word);
         WriteRounded(word, display.RowText(Row::Hex));
+        SetPattern(display, word);
     } else {
         // Both rows show the word that the entry fits into.
-        word = m_state.entry;
+        DigitNumber word = m_state.entry;
         FitWidth(word, m_word);
         WriteRounded(word, display.RowText(Row::Hex));
+        DigitNumber decimal = WorkNumber();
         ConvertRadix(word, 10, decimal, kRestingPrecision);
         WriteRounded(decimal, display.RowText(Row::Decimal));
+        SetPattern(display, word);
     }
-    display.pattern =
-        Format().HasWord() ? std::optional(PatternOfWord(word, m_word)) : std::nullopt;
 }
 
 // The accumulator, as left by an operator or equals (and, with the synchronised decimal value,
-// by FollowWordInDecimal).
-void Calculator::RefreshResult(DisplayState& display) const {
-    DigitNumber word = WorkNumber();
+// by FollowWordInDecimal, which gives its word as followedWord).
+void Calculator::RefreshResult(DisplayState& display, const DigitNumber* followedWord) const {
     if (m_settings.radix == 10) {
         WriteRounded(m_state.accumulator, display.RowText(Row::Decimal));
-        word = WordOf(m_state.accumulator, m_word);
+        const DigitNumber word =
+            followedWord != nullptr ? *followedWord : WordOf(m_state.accumulator, m_word);
         WriteRounded(word, display.RowText(Row::Hex));
+        SetPattern(display, word);
     } else {
         // The operation that produced the accumulator has already fitted it to the word.
+        WriteRounded(m_state.accumulator, display.RowText(Row::Hex));
         DigitNumber decimal = WorkNumber();
-        word = m_state.accumulator;
-        WriteRounded(word, display.RowText(Row::Hex));
-        ConvertRadix(word, 10, decimal, kRestingPrecision);
+        ConvertRadix(m_state.accumulator, 10, decimal, kRestingPrecision);
         WriteRounded(decimal, display.RowText(Row::Decimal));
+        SetPattern(display, m_state.accumulator);
     }
-    display.pattern =
-        Format().HasWord() ? std::optional(PatternOfWord(word, m_word)) : std::nullopt;
+}
+
+// The pattern of the word shown, for the bits panel; none without a word.
+void Calculator::SetPattern(DisplayState& display, const DigitNumber& word) const {
+    if (Format().HasWord()) {
+        display.pattern = PatternOfWord(word, Format());
+    } else {
+        display.pattern.reset();
+    }
 }

@@ -17,9 +17,9 @@ void Calculator::Show(const DisplayState& display) {
 
 // "Error" on both rows, and no word for the bits panel.
 DisplayState Calculator::ErrorDisplay() const {
-    DisplayState display = m_display;
+    DisplayState display;
+    display.memoryShown = m_display.memoryShown;
     display.word = m_word;
-    display.pattern.reset();
     display.SetRowText(Row::Decimal, kErrorText);
     display.SetRowText(Row::Hex, kErrorText);
     return display;
