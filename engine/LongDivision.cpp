@@ -271,8 +271,10 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
-    // The tail, read once for the loop rather than through start at each step.
-    const int32_t* tail = dividend.digits + start.places;
+    // The tail, read once for the loop rather than through start at each step. It begins at the
+    // remainder's last place, which lies one past the record when a divisor of 300 digits
+    // leads below the dividend; the tail is empty then, and the pointer stays within the record.
+    const int32_t* tail = dividend.digits + std::min(start.places, MaxDigits);
     const int32_t tailLength = start.tailLength;
     // The first subtraction cuts the dividend too, where the cut lies above place 0: the
     // digits below it, read before for the choice of the first digit, leave with it.
@@ -372,7 +374,7 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
-    const int32_t* tail = dividend.digits + start.places; // read once for the loop, as above
+    const int32_t* tail = dividend.digits + std::min(start.places, MaxDigits); // as above
     const int32_t tailLength = start.tailLength;
     const uint64_t reciprocal = UINT64_MAX / (divisorLimbs[n - 1] + 1);
     int32_t wordWidth = 1;
