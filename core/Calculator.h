@@ -30,6 +30,16 @@ constexpr CommandCode Mod = 29;
 constexpr CommandCode SquareRoot = 30;
 constexpr CommandCode ChangeSign = 31;
 constexpr CommandCode Not = 32; // inverts every bit of the word
+// Operators that turn the word's pattern; their pending operators are not code - 20.
+constexpr CommandCode RotateLeft = 33;
+constexpr CommandCode RotateRight = 34;
+// Steps on the word's pattern that act at once, as NOT does: three counts of bits, entered as
+// values, and two patterns rearranged.
+constexpr CommandCode BitCount = 35;
+constexpr CommandCode LeadingZeros = 36;
+constexpr CommandCode TrailingZeros = 37;
+constexpr CommandCode ByteSwap = 38;
+constexpr CommandCode BitReverse = 39;
 constexpr CommandCode MemoryRecall = 50;
 constexpr CommandCode MemoryAdd = 51;
 constexpr CommandCode MemorySubtract = 52;
@@ -73,8 +83,9 @@ enum class EntryState : int32_t {
     SetValue = 4,       // a finished value set by a command (MR, a root, +/-, M+, ...)
 };
 
-// The pending operator (the state field pendingOp); each follows its command code minus 20.
-// And to Mod act on the word of their operands and exist only while a word is chosen.
+// The pending operator (the state field pendingOp); Add to Mod follow their command code minus
+// 20, the rotates do not (their codes are 33 and 34). And to RotateRight act on the word of
+// their operands and exist only while a word is chosen.
 enum class Operator : int32_t {
     None = -1,
     Add = 0,
@@ -87,10 +98,12 @@ enum class Operator : int32_t {
     ShiftLeft = 7,
     ShiftRight = 8,
     Mod = 9,
+    RotateLeft = 10,
+    RotateRight = 11,
 };
 
-// Whether an operator acts on the words of its operands (AND to Mod) rather than on their
-// values (+ - x /).
+// Whether an operator acts on the words of its operands (AND to the rotates) rather than on
+// their values (+ - x /).
 constexpr bool IsWordOperator(Operator op) { return op >= Operator::And; }
 
 // What a command's own step leaves for ExecuteCommand to draw: the refresh, or "Error" on both
