@@ -285,9 +285,9 @@ TEST(WordPattern, RotatesAgainstTheModel) {
         // largest integer part that the word holds (FF in 8 bits).
         const int intBits = 4 * format.IntDigits();
         const int64_t largest = intBits < 20 ? (int64_t{1} << intBits) - 1 : 1'000'000;
-        std::vector<int64_t> counts = {
-            0,       1,  bits - 1,  bits,  bits + 1,  2 * bits, 2 * bits + 3,
-            largest, -1, -bits + 1, -bits, -bits - 5, -largest};
+        const int64_t b = bits;
+        std::vector<int64_t> counts = {0,       1,  b - 1,  b,  b + 1,  2 * b,   2 * b + 3,
+                                       largest, -1, -b + 1, -b, -b - 5, -largest};
         for (int i = 0; i < 20; ++i) {
             counts.push_back(static_cast<int64_t>(random() % static_cast<uint64_t>(largest + 1)) *
                              (random() % 2 == 0 ? 1 : -1));
