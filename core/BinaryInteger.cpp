@@ -65,8 +65,8 @@ uint32_t PowerOfTen(int32_t n) {
     return power;
 }
 
-// The decimal places from the top down, nine at a time by Horner's rule; the places from
-// firstZeroPlace down to lowestPlace hold zeros beyond the stored digits.
+// The decimal places from the top down, nine at a time by Horner's rule; the places between
+// the last stored digit and lowestPlace are zeros.
 void ReadDecimalPlaces(const DigitNumber& number, int32_t lowestPlace, BinaryInteger& x) {
     x.size = 0;
     uint32_t chunk = 0;

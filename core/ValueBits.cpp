@@ -25,14 +25,14 @@ int32_t ShiftCountOf(const DigitNumber& number) {
     for (int32_t i = 0; i <= number.exponent && number.length > 0; ++i) {
         count = count * number.radix + (i < number.length ? number.digits[i] : 0);
         if (count >= kShiftCountCap) {
-            return kShiftCountCap; // (a normalised leading digit gets here within 14 places)
+            return kShiftCountCap; // (a normalised leading digit gets here within a few places)
         }
     }
     return static_cast<int32_t>(count);
 }
 
-// x written as an integer in radix into result, when a register can store it.
-ValueOutcome WriteInteger(const BinaryInteger& x, int32_t lowestPlace, int32_t radix,
+// x times radix^lowestPlace written in radix into result, when a register can store it.
+ValueOutcome WriteResult(const BinaryInteger& x, int32_t lowestPlace, int32_t radix,
                           DigitNumber& result) {
     DigitNumber written{};
     WritePlaces(x, lowestPlace, radix, kRestingPrecision.workDigits, written);
@@ -43,8 +43,9 @@ ValueOutcome WriteInteger(const BinaryInteger& x, int32_t lowestPlace, int32_t r
     return ValueOutcome::Written;
 }
 
-// value << n for n >= 0, on its integer part x in place; false when the result lies beyond
-// the integers that a register stores.
+// x * 2^n for n >= 0, in place; false when that has more bits than any integer a register
+// stores (2^4000 is 16^1000), in which case x is left as it was. A decimal result within
+// those bits is judged when it is written.
 bool ShiftLeft(BinaryInteger& x, int32_t n) {
     if (x.size == 0) {
         return true;
@@ -86,7 +87,7 @@ ValueOutcome Shift(bool leftward, const DigitNumber& left, const DigitNumber& ri
     } else {
         ShiftRightFloor(x, n);
     }
-    return WriteInteger(x, 0, radix, result);
+    return WriteResult(x, 0, radix, result);
 }
 
 ValueOutcome Bitwise(BitOperation op, const DigitNumber& left, const DigitNumber& right,
@@ -97,7 +98,7 @@ ValueOutcome Bitwise(BitOperation op, const DigitNumber& left, const DigitNumber
         return ValueOutcome::OutOfRange;
     }
     CombineBits(op, a, b, a);
-    return WriteInteger(a, 0, radix, result);
+    return WriteResult(a, 0, radix, result);
 }
 
 // Both operands are read on the places from the lower of their last places up, so that each
@@ -121,7 +122,7 @@ ValueOutcome Remainder(const DigitNumber& left, const DigitNumber& right, int32_
     }
     RemainderOfMagnitudes(a, b, a);
     a.negative = left.negative == 1 && a.size > 0;
-    return WriteInteger(a, lowestPlace, radix, result);
+    return WriteResult(a, lowestPlace, radix, result);
 }
 
 } // namespace
@@ -155,5 +156,5 @@ ValueOutcome InvertValue(const DigitNumber& value, int32_t radix, DigitNumber& r
         AddOneToMagnitude(x);
         x.negative = true;
     }
-    return WriteInteger(x, 0, radix, result);
+    return WriteResult(x, 0, radix, result);
 }
