@@ -33,7 +33,7 @@ int32_t ShiftCountOf(const DigitNumber& number) {
 
 // x times radix^lowestPlace written in radix into result, when a register can store it.
 ValueOutcome WriteResult(const BinaryInteger& x, int32_t lowestPlace, int32_t radix,
-                          DigitNumber& result) {
+                         DigitNumber& result) {
     DigitNumber written{};
     WritePlaces(x, lowestPlace, radix, kRestingPrecision.workDigits, written);
     if (!IsStorable(written)) {
