@@ -25,7 +25,22 @@ constexpr CommandCode ShiftRight = 28;
 constexpr CommandCode Mod = 29;
 constexpr CommandCode SquareRoot = 30;
 constexpr CommandCode ChangeSign = 31;
-constexpr CommandCode Not = 32; // inverts every bit of the word
+constexpr CommandCode Not = 32; // inverts every bit of the value's word or integer
+// Operators that turn the word's pattern; their pending operators are not code - 20.
+constexpr CommandCode RotateLeft = 33;
+constexpr CommandCode RotateRight = 34;
+// Steps on the word's pattern that act at once, as NOT does: three counts of bits, entered as
+// values, and two patterns rearranged.
+constexpr CommandCode BitCount = 35;
+constexpr CommandCode LeadingZeros = 36;
+constexpr CommandCode TrailingZeros = 37;
+constexpr CommandCode ByteSwap = 38;
+constexpr CommandCode BitReverse = 39;
+// The bits panel: the value on display as the pattern of the nearest IEEE 754 float of the
+// word's width, and the flip of bit n, FlipBit + n for n from 0 to 127.
+constexpr CommandCode FromFloat = 40;
+constexpr CommandCode FlipBit = 1000;
+constexpr CommandCode LastFlipBit = FlipBit + 127;
 constexpr CommandCode MemoryRecall = 50;
 constexpr CommandCode MemoryAdd = 51;
 constexpr CommandCode MemorySubtract = 52;
@@ -37,8 +52,10 @@ constexpr CommandCode AllClear = 99;
 constexpr CommandCode Refresh = 100;
 } // namespace Command
 
-// The pending operator (the state field pendingOp); each follows its command code minus 20.
-// And to Mod act on the word of their operands and exist only while a word is chosen.
+// The pending operator (the state field pendingOp). Add to Mod follow their command code minus
+// 20, the rotates do not (their codes are 33 and 34). And to RotateRight act on the words of
+// their operands while a word is chosen; without one, And to Mod act on the integer parts of
+// the values (Mod on the values themselves), and the rotates need a word.
 enum class Operator : int32_t {
     None = -1,
     Add = 0,
@@ -51,23 +68,58 @@ enum class Operator : int32_t {
     ShiftLeft = 7,
     ShiftRight = 8,
     Mod = 9,
+    RotateLeft = 10,
+    RotateRight = 11,
 };
 
-// Whether an operator acts on the words of its operands (AND to Mod) rather than on their
-// values (+ - x /).
+// Whether an operator acts on the words of its operands (AND to the rotates) rather than on
+// their values (+ - x /), while a word is chosen.
 constexpr bool IsWordOperator(Operator op) { return op >= Operator::And; }
 
-// The operator that an operator command requests (code = 20 + the pending operator), or none
-// for any other code.
+// Whether an operator has nothing to act on without a word: the rotates turn a word's bits.
+constexpr bool NeedsWord(Operator op) { return op >= Operator::RotateLeft; }
+
+// The operator that an operator command requests, or none for any other code.
 constexpr std::optional<Operator> OperatorOf(CommandCode code) {
     if (code >= Command::Add && code <= Command::Mod) {
         return static_cast<Operator>(code - Command::Add);
     }
+    if (code == Command::RotateLeft) {
+        return Operator::RotateLeft;
+    }
+    if (code == Command::RotateRight) {
+        return Operator::RotateRight;
+    }
     return std::nullopt;
 }
 
-// Whether a command acts on the word of the value: the operators on words, and NOT.
+// The command code of an operator (None has none: -1 is returned, which is equals).
+constexpr CommandCode CodeOf(Operator op) {
+    switch (op) {
+    case Operator::RotateLeft: return Command::RotateLeft;
+    case Operator::RotateRight: return Command::RotateRight;
+    case Operator::None: return Command::Equals;
+    default: return Command::Add + static_cast<CommandCode>(op);
+    }
+}
+
+// The unary steps on the word's pattern that act at once, as NOT does.
+constexpr bool IsPatternStep(CommandCode code) {
+    return code >= Command::BitCount && code <= Command::BitReverse;
+}
+
+// Whether a command acts on the word of the value: the operators on words, NOT, the steps on
+// the pattern, and the bits panel's From float and bit flips.
 constexpr bool IsWordCommand(CommandCode code) {
     const std::optional<Operator> op = OperatorOf(code);
-    return (op && IsWordOperator(*op)) || code == Command::Not;
+    return (op && IsWordOperator(*op)) || code == Command::Not || IsPatternStep(code) ||
+           code == Command::FromFloat || (code >= Command::FlipBit && code <= Command::LastFlipBit);
+}
+
+// Whether a command has nothing to act on without a word (in the floating format): the
+// rotates, the steps on the pattern, From float and the bit flips. AND to Mod and NOT act on
+// values there.
+constexpr bool NeedsWord(CommandCode code) {
+    const std::optional<Operator> op = OperatorOf(code);
+    return IsWordCommand(code) && !(op && !NeedsWord(*op)) && code != Command::Not;
 }

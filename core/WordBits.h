@@ -1,5 +1,6 @@
 // The programmer's operations on a machine word: the word's value counted in units of its last
-// place, the bit pattern of that count, and AND, OR, XOR, NOT, the shifts and Mod on them.
+// place, the bit pattern of that count, and AND, OR, XOR, NOT, the shifts, Mod, the rotates,
+// the counts of bits, the byte swap and the bit reverse on them.
 #pragma once
 
 #include "Commands.h"
@@ -52,10 +53,30 @@ WordBits PatternOf(const WordUnits& units, WordFormat format);
 //    when right is negative; bits moved out are lost; a right shift repeats the top bit with
 //    the sign bit (the signed word floor-divided by 2^n) and brings in zeros without it;
 //  - Mod is left - right * q on the values, q = left / right cut to an integer toward zero,
-//    or toward minus infinity when the word floors its fractions. right must not be zero.
-// The result of AND to the shifts is a pattern (never negative); Mod's keeps its sign.
+//    or toward minus infinity when the word floors its fractions. right must not be zero;
+//  - a rotate turns left's pattern by the integer part (toward zero) of right modulo the
+//    word's bits, the other way when right is negative: bits moved out at one end come in at
+//    the other (81 turned left by 1 in 8 bits is 3, by 9 as well).
+// The result of AND to the shifts and of the rotates is a pattern (never negative); Mod's
+// keeps its sign.
 WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& right,
                        const WordContext& word);
 
 // NOT: every bit of the pattern inverted.
 WordUnits InvertWordUnits(const WordUnits& units, WordFormat format);
+
+// The counts of a word's pattern, whole numbers from 0 to the word's bits (32 in the 4:4 word,
+// whose fraction bits count as well): the bits that are 1 (B5 in 8 bits has 5); the zero
+// bits above the highest 1 (28 in 8 bits has 2); the zero bits below the lowest 1 (28 has 3).
+// A zero word has as many leading and trailing zeros as it has bits.
+int32_t CountOneBits(const WordUnits& units, WordFormat format);
+int32_t CountLeadingZeros(const WordUnits& units, WordFormat format);
+int32_t CountTrailingZeros(const WordUnits& units, WordFormat format);
+
+// The pattern with its bytes in reverse order: 1234 in 16 bits is 3412; an 8-bit word is
+// unchanged. A pattern, never negative.
+WordUnits SwapWordBytes(const WordUnits& units, WordFormat format);
+
+// The pattern with bit i moved to bit bits - 1 - i: 28 in 8 bits is 14. A pattern, never
+// negative.
+WordUnits ReverseWordBits(const WordUnits& units, WordFormat format);
