@@ -52,7 +52,7 @@ TEST(Driver, Scripts) {
          Block("48.", "30.", "-")},
         {"NOT in the signed 4:4 word", {"--width-mode", "5", "--sign-bit", "--hex", "0~"}, "",
          Block("-1.52587890625e-5", "FFFF.FFFF", "-")},
-        {"the programmer keys without a word", {"6&|x<>%~2{Enter}"}, "", Block("62.", "3E.", "-")},
+        {"the programmer keys without a word act on values", {"6&|x<>%~2{Enter}"}, "", Block("0.", "0.", "-")},
         {"binary paste", {"{PASTE 0b1010_0101}"}, "", Block("165.", "A5.", "-")},
         {"octal paste", {"{PASTE 0o17}"}, "", Block("15.", "F.", "-")},
         {"octal paste in hexadecimal input", {"--hex", "{PASTE 0o17}"}, "", Block("15.", "F.", "-")},

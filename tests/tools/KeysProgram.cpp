@@ -220,7 +220,7 @@ std::string Block(const std::string& dec, const std::string& hex, const std::str
 std::string NoOpScriptPiece() {
     std::string piece = "1+";
     while (piece.size() < 3992) {
-        piece += "  = {{ }";
+        piece += "    {{ }";
     }
     piece.resize(3992);
     return piece + "{REFRESH}";
