@@ -68,7 +68,7 @@ test-asan: deps
 test-package:
 	./scripts/check-package $(BUILD)
 
-# Installs both programs, the menu entry, the icon, the metadata and the manuals under
+# Installs the three programs, the menu entry, the icon, the metadata and the manuals under
 # PREFIX; DESTDIR=/some/root puts the tree there instead.
 PREFIX ?= /usr/local
 install: build
