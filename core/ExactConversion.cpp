@@ -133,8 +133,8 @@ DigitNumber WrittenNumberValue(const WrittenNumber& number, int32_t radix) {
         --last;
         --fractionDigits;
     }
-    const int64_t scale = (number.base == 10 ? number.decimalExponent : 0) -
-                          static_cast<int64_t>(fractionDigits);
+    const int64_t scale =
+        (number.base == 10 ? number.decimalExponent : 0) - static_cast<int64_t>(fractionDigits);
     const size_t count = last - first;
 
     if (number.base == radix) {
@@ -169,7 +169,8 @@ DigitNumber WrittenNumberValue(const WrittenNumber& number, int32_t radix) {
         return value;
     }
     assert(number.base == 16 && radix == 10);
-    if (std::optional<DigitNumber> exact = ExactHexFraction(whole.LeastSignificantFirst(), -scale)) {
+    if (std::optional<DigitNumber> exact =
+            ExactHexFraction(whole.LeastSignificantFirst(), -scale)) {
         CutAtWorkingDigits(*exact);
         return *exact;
     }

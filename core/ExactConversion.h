@@ -35,10 +35,10 @@ private:
 // last fractionDigits of them, and in base 10 a power of ten after "e". The digits, as written,
 // may begin or end with zeros.
 struct WrittenNumber {
-    int32_t base = 10;            // 2, 8, 10 or 16
-    std::vector<uint8_t> digits;  // each 0 to base - 1
-    size_t fractionDigits = 0;    // 0 in base 2 and 8
-    int64_t decimalExponent = 0;  // base 10 only: the value is times 10^decimalExponent
+    int32_t base = 10;           // 2, 8, 10 or 16
+    std::vector<uint8_t> digits; // each 0 to base - 1
+    size_t fractionDigits = 0;   // 0 in base 2 and 8
+    int64_t decimalExponent = 0; // base 10 only: the value is times 10^decimalExponent
 };
 
 // The written number as a value of radix (10 or 16), not negative, normalised, and cut toward

@@ -73,7 +73,8 @@ void CheckSteps(const ParsedExpression& expression, const Settings& settings) {
             --depth;
             break;
         }
-        const bool wordCode = step.code >= WordCode::RotateLeft && step.code <= WordCode::BitReverse;
+        const bool wordCode =
+            step.code >= WordCode::RotateLeft && step.code <= WordCode::BitReverse;
         if (wordCode && !settings.Format().HasWord()) {
             FailCheck("a word function without a word");
         }
@@ -93,7 +94,8 @@ void CheckAnswer(const CalcSession::Answer& answer) {
     }
     const size_t gap = answer.text.find("  ");
     const std::string_view decimal = std::string_view(answer.text).substr(0, gap);
-    std::string_view hex = gap == std::string::npos ? "" : std::string_view(answer.text).substr(gap + 2);
+    std::string_view hex =
+        gap == std::string::npos ? "" : std::string_view(answer.text).substr(gap + 2);
     if (hex.substr(0, 3) == "-0x") {
         hex.remove_prefix(3);
     } else if (hex.substr(0, 2) == "0x") {

@@ -6,9 +6,9 @@
 #include <string>
 
 struct CalcOptions {
-    Settings settings;      // as if read from the settings file
-    bool help = false;      // usage on standard output
-    bool version = false;   // name and version on standard output
+    Settings settings;    // as if read from the settings file
+    bool help = false;    // usage on standard output
+    bool version = false; // name and version on standard output
     bool expressionGiven = false;
     std::string expression; // the EXPRESSION arguments joined with one space
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +25,25 @@ enum Precedence : int {
     kMultiplicative,
     kUnary,
 };
+
+struct BinaryOperator {
+    std::string_view text;
+    CommandCode code;
+    int precedence;
+};
+
+constexpr std::array<BinaryOperator, 10> kBinaryOperators = {{
+    {"|", Command::Or, kOr},
+    {"^", Command::Xor, kXor},
+    {"&", Command::And, kAnd},
+    {"<<", Command::ShiftLeft, kShift},
+    {">>", Command::ShiftRight, kShift},
+    {"+", Command::Add, kAdditive},
+    {"-", Command::Subtract, kAdditive},
+    {"*", Command::Multiply, kMultiplicative},
+    {"/", Command::Divide, kMultiplicative},
+    {"%", Command::Mod, kMultiplicative},
+}};
 
 struct Function {
     const char* name;
@@ -292,33 +312,25 @@ bool Parser::ReadOperator() {
         if (c == ',') {
             return NextArgument();
         }
+        const std::string_view rest = m_line.substr(m_next);
+        const BinaryOperator* found = nullptr;
+        for (const BinaryOperator& candidate : kBinaryOperators) {
+            if (rest.substr(0, candidate.text.size()) == candidate.text) {
+                found = &candidate;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return FailUnexpected(m_next);
+        }
         Pending binary;
         binary.kind = Pending::Kind::Binary;
-        size_t length = 1;
-        switch (c) {
-        case '|': binary.code = Command::Or; binary.precedence = kOr; break;
-        case '^': binary.code = Command::Xor; binary.precedence = kXor; break;
-        case '&': binary.code = Command::And; binary.precedence = kAnd; break;
-        case '+': binary.code = Command::Add; binary.precedence = kAdditive; break;
-        case '-': binary.code = Command::Subtract; binary.precedence = kAdditive; break;
-        case '*': binary.code = Command::Multiply; binary.precedence = kMultiplicative; break;
-        case '/': binary.code = Command::Divide; binary.precedence = kMultiplicative; break;
-        case '%': binary.code = Command::Mod; binary.precedence = kMultiplicative; break;
-        case '<':
-        case '>':
-            if (m_line.substr(m_next, 2) != (c == '<' ? "<<" : ">>")) {
-                return FailUnexpected(m_next);
-            }
-            binary.code = c == '<' ? Command::ShiftLeft : Command::ShiftRight;
-            binary.precedence = kShift;
-            length = 2;
-            break;
-        default: return FailUnexpected(m_next);
-        }
+        binary.code = found->code;
+        binary.precedence = found->precedence;
         // Left to right within a level: what binds as tightly is computed first.
         Reduce(binary.precedence);
         m_pending.push_back(binary);
-        m_next += length;
+        m_next += found->text.size();
         return true;
     }
 }
@@ -466,8 +478,8 @@ Parser::Read Parser::ReadNumber() {
 // A name: ans, or a function followed by its opening parenthesis.
 Parser::Read Parser::ReadName() {
     const size_t start = m_next;
-    while (!AtEnd() && (IsLetter(m_line[m_next]) || IsDigit(m_line[m_next]) ||
-                        m_line[m_next] == '_')) {
+    while (!AtEnd() &&
+           (IsLetter(m_line[m_next]) || IsDigit(m_line[m_next]) || m_line[m_next] == '_')) {
         ++m_next;
     }
     const std::string_view name = m_line.substr(start, m_next - start);

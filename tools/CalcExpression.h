@@ -49,7 +49,7 @@ struct ExpressionError {
 };
 
 struct ExpressionParse {
-    ParsedExpression expression;         // empty when error is set
+    ParsedExpression expression; // empty when error is set
     std::optional<ExpressionError> error;
 };
 

@@ -71,7 +71,7 @@ std::optional<std::string> HistoryFile::DefaultPath() {
 int HistoryFile::OpenFolder(bool makeFolders) {
     if (makeFolders) {
         // Each missing folder on the way, from the top down.
-        for (size_t slash = m_folder.find('/', 1); ; slash = m_folder.find('/', slash + 1)) {
+        for (size_t slash = m_folder.find('/', 1);; slash = m_folder.find('/', slash + 1)) {
             const std::string part = m_folder.substr(0, slash);
             if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
                 m_error = SystemError("cannot make " + part);

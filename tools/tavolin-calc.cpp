@@ -39,8 +39,7 @@ public:
             line.size() <= kLongestExpression) {
             return true; // an empty line prints nothing
         }
-        const ExpressionParse parse =
-            ParseExpression(line, m_session.CurrentSettings().Format());
+        const ExpressionParse parse = ParseExpression(line, m_session.CurrentSettings().Format());
         if (parse.error) {
             m_anyBadLine = true;
             std::fprintf(stderr, "%s: line %zu, column %zu: %s\n", kProgram, number,
@@ -52,9 +51,7 @@ public:
         return m_output.Write(answer.text) && m_output.Write("\n") && m_output.Flush();
     }
 
-    int Status() const {
-        return m_anyBadLine ? kExitBadInput : m_anyError ? kExitError : 0;
-    }
+    int Status() const { return m_anyBadLine ? kExitBadInput : m_anyError ? kExitError : 0; }
     StandardOutput& Output() { return m_output; }
 
 private:
@@ -99,8 +96,9 @@ int RunLines(Run& run) {
 // go to standard output when it is a terminal, else to standard error when that is one; with
 // neither, the lines are read as from a pipe.
 int RunPrompt(Run& run) {
-    std::FILE* const editing = isatty(STDOUT_FILENO) ? stdout : isatty(STDERR_FILENO) ? stderr
-                                                                                       : nullptr;
+    std::FILE* const editing = isatty(STDOUT_FILENO)   ? stdout
+                               : isatty(STDERR_FILENO) ? stderr
+                                                       : nullptr;
     if (editing == nullptr) {
         return RunLines(run);
     }

@@ -149,9 +149,9 @@ TEST(WrittenNumberValue, SeededAgainstExactAnswers) {
         int32_t radix;
         bool fraction;
     };
-    const Pair pairs[] = {{16, 10, true}, {16, 10, false}, {10, 16, false}, {2, 10, false},
-                          {8, 16, false}, {2, 16, false},  {8, 10, false},  {10, 10, true},
-                          {16, 16, true}};
+    const Pair pairs[] = {{16, 10, true}, {16, 10, false}, {10, 16, false},
+                          {2, 10, false}, {8, 16, false},  {2, 16, false},
+                          {8, 10, false}, {10, 10, true},  {16, 16, true}};
     for (const Pair& pair : pairs) {
         for (int i = 0; i < 300; ++i) {
             std::string text;
@@ -181,8 +181,7 @@ TEST(WrittenNumberValue, SeededAgainstExactAnswers) {
             if (numerator == 0) {
                 ClearNumber(expected, pair.radix);
             } else {
-                expected = CutRatio(numerator.get_mpz_t(), denominator.get_mpz_t(), pair.radix,
-                                    50);
+                expected = CutRatio(numerator.get_mpz_t(), denominator.get_mpz_t(), pair.radix, 50);
             }
             EXPECT_TRUE(SameValue(WrittenNumberValue(written, pair.radix), expected));
         }

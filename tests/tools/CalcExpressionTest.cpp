@@ -13,7 +13,10 @@ constexpr WordFormat kByte(0);
 
 // A number as the steps hold it: "12.5", "0x1F.8", "0b101", "0o17", "15e-1".
 std::string NumberText(const WrittenNumber& number) {
-    std::string text = number.base == 16 ? "0x" : number.base == 2 ? "0b" : number.base == 8 ? "0o" : "";
+    std::string text = number.base == 16  ? "0x"
+                       : number.base == 2 ? "0b"
+                       : number.base == 8 ? "0o"
+                                          : "";
     for (size_t i = 0; i < number.digits.size(); ++i) {
         if (i == number.digits.size() - number.fractionDigits) {
             text += '.';
@@ -58,7 +61,9 @@ std::string Postfix(const ParsedExpression& expression) {
     for (const ExpressionStep& step : expression.steps) {
         text += text.empty() ? "" : " ";
         switch (step.kind) {
-        case ExpressionStep::Kind::Number: text += NumberText(expression.numbers[step.number]); break;
+        case ExpressionStep::Kind::Number:
+            text += NumberText(expression.numbers[step.number]);
+            break;
         case ExpressionStep::Kind::Ans: text += "ans"; break;
         default: text += CodeText(step.code); break;
         }

@@ -57,13 +57,16 @@ TEST(CalcProgram, Examples) {
         {{"1 / 3"}, kThird, "", 0},
         {{"sqrt(2)"},
          "1.41421356237309504880168872420969807857  0x1.6A09E667F3BCC908B2FB1366EA957D3E57742DE\n",
-         "", 0},
+         "",
+         0},
         {{"1 / 0"}, "Error\n", "", 1},
         {{"2 +"}, "", "tavolin-calc: line 1, column 4: unexpected end of line\n", 2},
         {{"2 * (3"}, "", "tavolin-calc: line 1, column 7: ')' expected\n", 2},
         {{"foo(1)"}, "", "tavolin-calc: line 1, column 1: unknown name 'foo'\n", 2},
-        {{"rol(0x81, 1)"}, "",
-         "tavolin-calc: line 1, column 1: rol needs a word (--width-mode 0 to 5)\n", 2},
+        {{"rol(0x81, 1)"},
+         "",
+         "tavolin-calc: line 1, column 1: rol needs a word (--width-mode 0 to 5)\n",
+         2},
         {{"--width-mode", "0", "200 + 100"}, "300  0x2C\n", "", 0},
         {{"--width-mode", "0", "--hex", "0xFF + 1"}, "0  0x0\n", "", 0},
         {{"--width-mode", "0", "--sign-bit", "--hex", "0x80"}, "-128  0x80\n", "", 0},
@@ -94,18 +97,17 @@ TEST(CalcProgram, PrecedenceInAWord) {
         const char* out;
     };
     const Row rows[] = {
-        {"0xFF & 0x0F << 2", "60  0x3C\n"},     // & looser than <<
-        {"1 + 1 << 2", "8  0x8\n"},             // << looser than +
-        {"6 ^ 3 & 5 | 8", "15  0xF\n"},         // | looser than ^, looser than &
-        {"1 | 6 ^ 3", "5  0x5\n"},              // 1 | (6 ^ 3)
-        {"12 & 10 ^ 6", "14  0xE\n"},           // (12 & 10) ^ 6
-        {"256 >> 2 << 1", "128  0x80\n"},       // left to right
-        {"1 << 2 + 3 * 2", "256  0x100\n"},     // 1 << (2 + 6)
-        {"17 % 5 * 3", "6  0x6\n"},             // (17 % 5) * 3
-        {"17 * 3 % 5", "1  0x1\n"},             // (17 * 3) % 5
-        {"~0 & 0xF0", "240  0xF0\n"},           // NOT binds tighter than &
-        {"-(2 - 7) * 3", "15  0xF\n"},
-        {"100 - 10 - 1", "89  0x59\n"},
+        {"0xFF & 0x0F << 2", "60  0x3C\n"}, // & looser than <<
+        {"1 + 1 << 2", "8  0x8\n"},         // << looser than +
+        {"6 ^ 3 & 5 | 8", "15  0xF\n"},     // | looser than ^, looser than &
+        {"1 | 6 ^ 3", "5  0x5\n"},          // 1 | (6 ^ 3)
+        {"12 & 10 ^ 6", "14  0xE\n"},       // (12 & 10) ^ 6
+        {"256 >> 2 << 1", "128  0x80\n"},   // left to right
+        {"1 << 2 + 3 * 2", "256  0x100\n"}, // 1 << (2 + 6)
+        {"17 % 5 * 3", "6  0x6\n"},         // (17 % 5) * 3
+        {"17 * 3 % 5", "1  0x1\n"},         // (17 * 3) % 5
+        {"~0 & 0xF0", "240  0xF0\n"},       // NOT binds tighter than &
+        {"-(2 - 7) * 3", "15  0xF\n"},      {"100 - 10 - 1", "89  0x59\n"},
         {"2 * (3 + 4) - 5", "9  0x9\n"},
     };
     for (const Row& row : rows) {

@@ -36,7 +36,7 @@ struct RunResult {
 };
 
 struct RunSetup {
-    std::string program; // the program to run instead of tavolin-keys (TAVOLIN_CALC_PATH)
+    std::string program;    // the program to run instead of tavolin-keys (TAVOLIN_CALC_PATH)
     std::string stdinPath;  // standard input from this file instead of the input text
     std::string stdoutPath; // standard output to this file instead of RunResult::out
     // Standard output to a pipe that nobody reads any more (its reading end closed), as with
