@@ -117,7 +117,7 @@ std::optional<std::string> HistoryFile::Load(size_t maxBytes) {
         return std::nullopt;
     }
     std::string bytes;
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(size_t{64} * 1024);
     while (bytes.size() < maxBytes) {
         const ssize_t count =
             read(file.Get(), buffer.data(), std::min(buffer.size(), maxBytes - bytes.size()));

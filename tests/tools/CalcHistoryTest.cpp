@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 TEST(CalcHistory, Lines) {
     CalcHistory history;
     EXPECT_TRUE(history.Add("1 + 2"));
@@ -27,7 +29,7 @@ TEST(CalcHistory, Lines) {
     EXPECT_EQ(history.Bytes(), "1 + 2\nans\n1 + 2\n");
 
     // Loading keeps whole lines only: the last one, without its newline, was cut short.
-    history.Load(std::string("a\n\nb\nb\nc\0d\ne\nf", 15));
+    history.Load("a\n\nb\nb\nc\0d\ne\nf"s);
     EXPECT_EQ(history.Bytes(), "a\nb\ne\n");
 }
 
@@ -41,7 +43,7 @@ TEST(CalcHistory, Bounds) {
 
     // In bytes, the newest lines that fit.
     CalcHistory wide;
-    const std::string line(300 * 1024, '1');
+    const std::string line(size_t{300} * 1024, '1');
     for (char last = 'a'; last <= 'e'; ++last) {
         wide.Add(line + last);
     }

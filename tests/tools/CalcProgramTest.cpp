@@ -287,11 +287,12 @@ TEST(CalcProgram, AnswersComeAtOnce) {
 TEST(CalcProgram, LongInputInBoundedMemory) {
     const size_t lines = kUnderAddressSanitizer ? 20000 : 200000;
     std::string input;
-    input.reserve(lines * 12 + 2 * 10'000'000);
+    const size_t longLine = size_t{10} * 1000 * 1000;
+    input.reserve(lines * 12 + 2 * longLine);
     for (size_t i = 0; i < lines; ++i) {
         input += "ans + 1\n";
         if (i == lines / 2 || i == lines / 3) {
-            input += std::string(10'000'000, '(') + "\n";
+            input += std::string(longLine, '(') + "\n";
         }
     }
     input += "ans\n";
