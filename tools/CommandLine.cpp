@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "ErrorText.h"
+#include "SettingsOptions.h"
 
 #include <string_view>
 
@@ -62,29 +63,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (arg.empty() || arg[0] != '-') {
             break;
         }
-        if (arg == "--width-mode") {
-            if (i + 1 >= argc) {
-                parsed.error = "missing value for --width-mode";
-                return parsed;
-            }
-            const std::string_view value = argv[++i];
-            // One digit: "06" is refused.
-            const bool digit = value.size() == 1 && value[0] >= '0' && value[0] <= '9';
-            if (!digit || !WordFormat(value[0] - '0').IsValid()) {
-                parsed.error = "bad width mode '" + QuoteInError(value) + "' (0 to " +
-                               std::to_string(WordFormat::kFloatingMode) + ")";
-                return parsed;
-            }
-            options.settings.widthMode = value[0] - '0';
-        } else if (arg == "--sign-bit") {
-            options.settings.signBit = 1;
-        } else if (arg == "--sync-decimal") {
-            options.settings.syncDecimal = 1;
-        } else if (arg == "--round-floor") {
-            options.settings.roundToMinusInf = 1;
-        } else if (arg == "--hex") {
-            options.settings.radix = 16;
-        } else if (arg == "--trace") {
+        const SettingsOption setting =
+            TakeSettingsOption(i, argc, argv, options.settings, parsed.error);
+        if (setting == SettingsOption::Bad) {
+            return parsed;
+        }
+        if (setting == SettingsOption::Taken) {
+            continue;
+        }
+        if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--lines") {
             options.lines = true;

@@ -3,13 +3,12 @@
 #include "ErrorText.h"
 #include "KeyScript.h"
 #include "ScriptSource.h"
+#include "StandardOutput.h"
 #include "TextView.h"
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -22,33 +21,9 @@ int Fail(const std::string& message) {
     return kExitBadInput;
 }
 
-// Standard output, whose first failed write ends the run.
-class Output {
-public:
-    bool Write(const std::string& text) {
-        if (m_error == 0 && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-            m_error = errno;
-        }
-        return m_error == 0;
-    }
-    // Writes out what stdio still holds; false if that or any earlier write failed.
-    bool Flush() {
-        if (m_error == 0 && std::fflush(stdout) != 0) {
-            m_error = errno;
-        }
-        return m_error == 0;
-    }
-    std::string Error() const {
-        return std::string("cannot write standard output: ") + std::strerror(m_error);
-    }
-
-private:
-    int m_error = 0;
-};
-
 // Runs the items that the reader gives, as it reads them; with trace, writes each item's block
 // once the item has run. False when a write failed.
-bool RunItems(ScriptReader& reader, Calculator& calculator, bool trace, Output& output,
+bool RunItems(ScriptReader& reader, Calculator& calculator, bool trace, StandardOutput& output,
               bool& anyItem) {
     ScriptItem item;
     while (reader.Read(item)) {
@@ -64,7 +39,7 @@ bool RunItems(ScriptReader& reader, Calculator& calculator, bool trace, Output& 
 
 // Runs the script item by item as it is read; with trace, each item's block is written as soon
 // as the item has run. Without trace nothing is written until the whole script has parsed.
-int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) {
+int RunScript(const KeysOptions& options, ScriptSource& source, StandardOutput& output) {
     TextView view;
     Calculator calculator(view);
     calculator.Start(options.settings);
@@ -89,7 +64,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) 
 // bad line runs nothing, then read back from the spool and run. The memory stays bounded
 // whatever the length of a line or of the input. A bad line gives its error line and the run
 // goes on; the status is 2 at the end if any line was bad.
-int RunLines(const KeysOptions& options, Output& output) {
+int RunLines(const KeysOptions& options, StandardOutput& output) {
     TextView view;
     Calculator calculator(view);
     calculator.Start(options.settings);
@@ -148,7 +123,7 @@ int main(int argc, char** argv) {
         return Fail(commandLine.error);
     }
     const KeysOptions& options = commandLine.options;
-    Output output;
+    StandardOutput output;
     if (options.help || options.version) {
         output.Write(options.help ? kKeysUsage : kKeysVersion);
         return output.Flush() ? 0 : Fail(output.Error());
