@@ -21,16 +21,22 @@ int Fail(const std::string& message) {
     return kExitBadInput;
 }
 
+// The block of output lines for the calculator's state: the rows and the indicator, then with
+// --panel the bits panel's lines.
+std::string Block(const Calculator& calculator, const KeysOptions& options) {
+    return StateLines(calculator) + (options.panel ? PanelLines(calculator) : std::string());
+}
+
 // Runs the items that the reader gives, as it reads them; with trace, writes each item's block
 // once the item has run. False when a write failed.
-bool RunItems(ScriptReader& reader, Calculator& calculator, bool trace, StandardOutput& output,
-              bool& anyItem) {
+bool RunItems(ScriptReader& reader, Calculator& calculator, const KeysOptions& options,
+              StandardOutput& output, bool& anyItem) {
     ScriptItem item;
     while (reader.Read(item)) {
         anyItem = true;
         RunItem(calculator, item);
-        if (trace && !output.Write("> " + item.text + (item.cut ? kEllipsis : "") + "\n" +
-                                   StateLines(calculator))) {
+        if (options.trace && !output.Write("> " + item.text + (item.cut ? kEllipsis : "") + "\n" +
+                                           Block(calculator, options))) {
             return false;
         }
     }
@@ -45,7 +51,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, StandardOutput& 
     calculator.Start(options.settings);
     ScriptReader reader(source);
     bool anyItem = false;
-    if (!RunItems(reader, calculator, options.trace, output, anyItem)) {
+    if (!RunItems(reader, calculator, options, output, anyItem)) {
         return Fail(output.Error());
     }
     if (!reader.Error().empty()) {
@@ -53,7 +59,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, StandardOutput& 
         return Fail(reader.Error());
     }
     if (!options.trace || !anyItem) {
-        output.Write(StateLines(calculator));
+        output.Write(Block(calculator, options));
     }
     return output.Flush() ? 0 : Fail(output.Error());
 }
@@ -95,7 +101,7 @@ int RunLines(const KeysOptions& options, StandardOutput& output) {
         }
         ScriptReader run(spool);
         bool anyItem = false;
-        if (!RunItems(run, calculator, options.trace, output, anyItem)) {
+        if (!RunItems(run, calculator, options, output, anyItem)) {
             return Fail(output.Error());
         }
         if (!run.Error().empty()) {
@@ -103,7 +109,7 @@ int RunLines(const KeysOptions& options, StandardOutput& output) {
             return Fail(run.Error());
         }
         if (!options.trace || !anyItem) {
-            output.Write(StateLines(calculator));
+            output.Write(Block(calculator, options));
         }
         if (!output.Flush()) {
             return Fail(output.Error());
