@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -321,8 +322,13 @@ void TForm1::BuildControls() {
           QT_TRANSLATE_NOOP("TForm1", "16進入力"),
           QT_TRANSLATE_NOOP("TForm1", "16進: 16進で入力 (数字 0〜9 と A〜F、F5)")},
          16}};
+    // A group of their own: on their own, two radio buttons are exclusive with every radio
+    // button among the window's descendants, the settings dialog's too, and a click on the
+    // checked one would uncheck it while the dialog has a checked one.
+    auto* radixButtons = new QButtonGroup(this);
     for (const RadioDef& def : kRadios) {
         auto* radio = Place<QRadioButton>(this, def.place, "TForm1");
+        radixButtons->addButton(radio);
         radio->installEventFilter(this);
         connect(radio, &QRadioButton::clicked, this,
                 [this, radio, tag = def.tag] { RadioButton1Click(radio, tag); });
@@ -367,9 +373,8 @@ void TForm1::FormCreate() {
 
     // A stored input radix of 16 starts as a click on "16進" would leave the window; the core
     // sends the switch and AC itself.
-    if (stored.settings.radix == 16)
-        m_radioButton2->setChecked(true);
     m_calculator->Start(stored.settings);
+    ShowInputRadix();
     ShowFormatOnHexRow();
     setWindowTitle(QString::fromLatin1(kTitleText));
     move(stored.left, stored.top);
@@ -433,10 +438,22 @@ void TForm1::Button1KeyPress(QPushButton* sender, char key) {
     FormKeyPress(sender, key);
 }
 
+// The click has checked the button already; while "Error" is latched the core drops the
+// switch, and the check goes back to the input radix in force, with a beep.
 void TForm1::RadioButton1Click(QRadioButton* sender, int tag) {
     DisableAndEnable(sender);
     m_calculator->ExecuteCommand(tag == 10 ? Command::DecimalInput : Command::HexInput);
+    if (m_calculator->CurrentSettings().radix != tag) {
+        QApplication::beep();
+        emit RadixSwitchRefused();
+    }
+    ShowInputRadix();
     SaveSettings();
+}
+
+void TForm1::ShowInputRadix() {
+    (m_calculator->CurrentSettings().radix == 16 ? m_radioButton2 : m_radioButton1)
+        ->setChecked(true);
 }
 
 void TForm1::RadioButton1KeyPress(QRadioButton* sender, char key) {

@@ -101,13 +101,24 @@ private:
 
 inline QLocale English() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
+// When the settings dialog is made: with the main window, or at the first click of "設定", as
+// the program makes it.
+enum class DialogMade { First, AtFirstClick };
+
 // The main window and its dialog, created in the program's order, shown and active.
 class Windows {
 public:
-    explicit Windows(const QString& settingsPath)
-        : form1(std::make_unique<TForm1>(settingsPath)),
-          form2(std::make_unique<TForm2>(form1.get())) {
-        form1->SetSettingsDialog(form2.get());
+    explicit Windows(const QString& settingsPath, DialogMade made = DialogMade::First)
+        : form1(std::make_unique<TForm1>(settingsPath)) {
+        if (made == DialogMade::First) {
+            form2 = std::make_unique<TForm2>(form1.get());
+            form1->SetSettingsDialog(form2.get());
+        } else {
+            form1->SetSettingsDialogMaker([this]() -> TForm2& {
+                form2 = std::make_unique<TForm2>(form1.get());
+                return *form2;
+            });
+        }
         form1->show();
         QApplication::setActiveWindow(form1.get());
         activated = QTest::qWaitForWindowActive(form1.get());
@@ -160,7 +171,7 @@ public:
     // closes it.
     void WithDialog(const std::function<void(TForm2&)>& act) const {
         bool ran = false;
-        QTimer::singleShot(0, form2.get(), [&] {
+        QTimer::singleShot(0, form1.get(), [&] {
             auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
             QTRY_VERIFY(QApplication::activeWindow() == dialog);
