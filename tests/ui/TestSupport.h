@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -168,17 +169,19 @@ public:
     }
 
     // Opens the settings dialog with the "設定" button; `act` runs while it is shown and
-    // closes it.
+    // closes it. A failure on the way closes it too, so that the test ends.
     void WithDialog(const std::function<void(TForm2&)>& act) const {
         bool ran = false;
         QTimer::singleShot(0, form1.get(), [&] {
             auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
+            const auto close = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
             QTRY_VERIFY(QApplication::activeWindow() == dialog);
             ran = true;
             act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
         });
         Click("Button31");
         QVERIFY(ran);
