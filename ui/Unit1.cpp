@@ -487,12 +487,14 @@ void TForm1::Label2MouseUp() { m_calculator->EndBitView(); }
 // Ctrl+Shift+C copies the other row (the decimal one beside the bits).
 void TForm1::CopyRow(bool otherRow) {
     Row row = Row::Decimal;
+    const bool bits = m_calculator->State().binaryShown && !otherRow;
     if (m_calculator->State().binaryShown) {
         row = otherRow ? Row::Decimal : Row::Hex;
     } else {
         row = (m_calculator->CurrentSettings().radix == 16) != otherRow ? Row::Hex : Row::Decimal;
     }
-    if (const std::optional<std::string> text = TextToCopy(m_rowTexts[RowIndex(row)])) {
+    const std::string& shown = m_rowTexts[RowIndex(row)];
+    if (const std::optional<std::string> text = bits ? BitsToCopy(shown) : TextToCopy(shown)) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(text->c_str()));
     }
 }
