@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdint>
@@ -615,6 +617,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: Label2MouseUp(); return true;
         // Any mouse button held there shows the bits: a right click opens no menu.
         case QEvent::ContextMenu: return true;
+        // The long tooltip is shown wrapped in both languages. Qt wraps a plain tooltip only
+        // when it is wider than the screen, as the Japanese one may be and the English one
+        // seldom is, and a rich one always; the text itself stays plain for screen readers.
+        case QEvent::ToolTip:
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               QStringLiteral("<p>") + m_label2->toolTip().toHtmlEscaped() +
+                                   QStringLiteral("</p>"),
+                               m_label2);
+            return true;
         default: return false;
         }
     }
