@@ -18,11 +18,12 @@ configure: deps
 build: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-# Builds only the program that it runs, the window (or the driver, in a build without the
-# windows); `make test` builds the rest.
+# Builds the two programs, the window and the driver that the README's examples call, and runs
+# the window (or the driver's help, in a build without the windows); `make test` builds the
+# tests.
 run: configure
 	@if grep -q '^TAVOLIN_BUILD_UI:BOOL=ON' $(BUILD)/CMakeCache.txt; then \
-	  $(CMAKE) --build $(BUILD) -j $(JOBS) --target tavolin && $(BUILD)/ui/tavolin; \
+	  $(CMAKE) --build $(BUILD) -j $(JOBS) --target tavolin tavolin-keys && $(BUILD)/ui/tavolin; \
 	else $(CMAKE) --build $(BUILD) -j $(JOBS) --target tavolin-keys && \
 	  $(BUILD)/tools/tavolin-keys --help; fi
 

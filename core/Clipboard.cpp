@@ -38,23 +38,50 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// The radix of a whole number written with a prefix: "0o" octal in either input radix, "0b"
-// binary in decimal input only (in hexadecimal input "0b11" is the hexadecimal B11).
+// Whether a text is binary digits with single separators between them, and nothing else.
+bool IsBinaryWholeNumber(std::string_view text) {
+    bool lastWasDigit = false;
+    for (const char c : text) {
+        if (c == '0' || c == '1') {
+            lastWasDigit = true;
+        } else if (IsGroupSeparator(c) && lastWasDigit) {
+            lastWasDigit = false;
+        } else {
+            return false;
+        }
+    }
+    return lastWasDigit;
+}
+
+// The radix of a whole number written with a prefix: "0o" octal in either input radix; in
+// decimal input "0b" binary and "0x" hexadecimal; in hexadecimal input a lowercase "0b"
+// followed by binary digits alone ("0b1010" is A; "0B10" and "0b12" are hexadecimal digits,
+// and "0x" starts a hexadecimal number of the input radix, fraction allowed).
 std::optional<int32_t> WholeNumberBase(std::string_view text, int32_t radix) {
     if (text.size() < 2 || text[0] != '0') {
         return std::nullopt;
     }
-    if (text[1] == 'o' || text[1] == 'O') {
+    const char mark = text[1];
+    if (mark == 'o' || mark == 'O') {
         return 8;
     }
-    if (radix == 10 && (text[1] == 'b' || text[1] == 'B')) {
+    if (radix == 10) {
+        if (mark == 'b' || mark == 'B') {
+            return 2;
+        }
+        if (mark == 'x' || mark == 'X') {
+            return 16;
+        }
+        return std::nullopt;
+    }
+    if (mark == 'b' && IsBinaryWholeNumber(text.substr(2))) {
         return 2;
     }
     return std::nullopt;
 }
 
-// The commands that type a whole number written in base 2 or 8 (the prefix taken off): C, its
-// digits converted exactly to the input radix, +/- for a negative one. Single separators may
+// The commands that type a whole number written in base 2, 8 or 16 (the prefix taken off): C,
+// its digits converted exactly to the input radix, +/- for a negative one. Single separators may
 // stand between digits; a point, any other character, or more integer digits in the input radix
 // than typing takes refuse it. The conversion stops there, so a long text costs little.
 std::optional<std::vector<CommandCode>> WholeNumberCommands(std::string_view text, int32_t base,
@@ -69,7 +96,7 @@ std::optional<std::vector<CommandCode>> WholeNumberCommands(std::string_view tex
             lastWasDigit = false;
             continue;
         }
-        const int32_t digit = c >= '0' && c <= '9' ? c - '0' : -1;
+        const int32_t digit = DigitValue(c);
         if (digit < 0 || digit >= base || !digits.Push(digit)) {
             return std::nullopt;
         }
@@ -275,6 +302,16 @@ std::optional<std::string> TextToCopy(std::string_view rowText) {
     if (!text.empty() && text.back() == '.') {
         text.pop_back(); // "12." is the whole number 12
     }
+    return text;
+}
+
+std::optional<std::string> BitsToCopy(std::string_view bitText) {
+    std::optional<std::string> text = TextToCopy(bitText);
+    if (!text || text->find('.') != std::string::npos) {
+        return text;
+    }
+    const size_t digits = !text->empty() && text->front() == '-' ? 1 : 0;
+    text->insert(digits, "0b");
     return text;
 }
 

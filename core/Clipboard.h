@@ -14,6 +14,13 @@
 // between its groups ("00000001 00101100." gives "0000000100101100").
 std::optional<std::string> TextToCopy(std::string_view rowText);
 
+// The text that copying the bit view gives: its bits as TextToCopy gives them, after a "0b"
+// for the word of an integer format, which pastes back in either input radix
+// ("00000001 00101100." gives "0b0000000100101100", "-00000001." gives "-0b00000001"). The 4:4
+// word's bits keep their point and take no prefix ("00000001.10000000 00000000" gives
+// "00000001.1000000000000000").
+std::optional<std::string> BitsToCopy(std::string_view bitText);
+
 // Longer texts are refused outright, whatever they hold: no number that typing takes needs
 // more, and a megabyte of clipboard must not cost a refresh per character.
 constexpr size_t kLongestPaste = 4096;
@@ -28,7 +35,10 @@ constexpr size_t kLongestPaste = 4096;
 // (A to F in either case); at most one "."; one group separator (" ", "_" or "'") between
 // two digits; in input radix 16 a "0x" prefix or an "h" suffix. A whole number may also be
 // written in octal after "0o", and in decimal input in binary after "0b" ("0b1010_0101" is
-// 165): it is converted exactly to the input radix and typed, with no point allowed.
+// 165) and in hexadecimal after "0x" ("0xFF" is 255): it is converted exactly to the input
+// radix and typed, with no point allowed. In hexadecimal input a lowercase "0b" followed by
+// binary digits alone (single separators between them) is binary too ("0b1010" is A), as the
+// bit view's Copy gives it; "0B10" and "0b12" are hexadecimal digits.
 //
 // A number in the scientific form that Copy gives ("1.e-5", in hexadecimal input "A.7C5Ae-5")
 // is entered as a finished value, as MR enters the memory, with the value the row showed; a

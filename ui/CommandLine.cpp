@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QList>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 constexpr char kHelpText[] =
@@ -43,6 +45,36 @@ void AddQtOptions(QCommandLineParser& parser) {
     }
 }
 
+// An unknown option as the command line writes it ("--bogus", "-x"; "--bogus" of
+// "--bogus=1"), from its name, which the parser gives without the dashes.
+QString OptionAsWritten(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(u'-'))
+            continue;
+        const QString option = argument.section(u'=', 0, 0);
+        const qsizetype dashes = option.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (option.mid(dashes) == name)
+            return option;
+    }
+    return name;
+}
+
+// The value of one of Qt's options that take one ("-platform xcb", "--display :1"): the
+// argument after its last occurrence; none when it is not given.
+std::optional<QString> QtOptionValue(const QStringList& arguments, const char* name) {
+    std::optional<QString> value;
+    const QString single = QLatin1Char('-') + QLatin1String(name);
+    const QString dashed = QLatin1Char('-') + single;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == single || arguments[i] == dashed)
+            value = arguments[i + 1];
+    }
+    return value;
+}
+
 } // namespace
 
 QStringList ArgumentList(int argc, char** argv) {
@@ -64,7 +96,13 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, std::FILE* ou
     const QCommandLineOption version = parser.addVersionOption();
     AddQtOptions(parser);
     if (!parser.parse(arguments)) {
-        // Qt's sentence ("Unknown option 'x'.") as a clause of the one line.
+        if (!parser.unknownOptionNames().isEmpty()) {
+            std::fprintf(
+                err, "tavolin: unknown option '%s' (tavolin --help lists the options)\n",
+                qPrintable(OptionAsWritten(arguments, parser.unknownOptionNames().constFirst())));
+            return 2;
+        }
+        // Qt's sentence ("Missing value after '-style'.") as a clause of the one line.
         QString error = parser.errorText();
         if (error.endsWith(u'.'))
             error.chop(1);
@@ -96,9 +134,36 @@ bool HasDisplay(const QStringList& arguments) {
         if (!qEnvironmentVariableIsEmpty(variable))
             return true;
     }
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
-            return true;
+    return QtOptionValue(arguments, "platform").has_value() ||
+           QtOptionValue(arguments, "display").has_value();
+}
+
+XDisplayTrial::XDisplayTrial(const QStringList& arguments) {
+    // The platform's name, its options after a colon left out; of a list ("wayland;xcb") the
+    // first, which Qt tries first.
+    QByteArray platform;
+    if (const std::optional<QString> chosen = QtOptionValue(arguments, "platform"))
+        platform = chosen->toLocal8Bit();
+    else
+        platform = qgetenv("QT_QPA_PLATFORM");
+    platform = platform.split(';').constFirst().split(':').constFirst();
+    if (platform.isEmpty()) {
+        // Qt's own choice: xcb, but in a Wayland session.
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+            qgetenv("XDG_SESSION_TYPE") == "wayland") {
+            return;
+        }
+    } else if (platform != "xcb") {
+        return;
     }
-    return false;
+    const std::optional<QString> named = QtOptionValue(arguments, "display");
+    const QByteArray display = named ? named->toLocal8Bit() : qgetenv("DISPLAY");
+    m_connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
+    if (xcb_connection_has_error(m_connection) != 0)
+        m_unreachable = display;
+}
+
+XDisplayTrial::~XDisplayTrial() {
+    if (m_connection != nullptr)
+        xcb_disconnect(m_connection);
 }

@@ -4,6 +4,7 @@
 // window on.
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <cstdio>
@@ -20,6 +21,31 @@ QStringList ArgumentList(int argc, char** argv);
 std::optional<int> AnswerCommandLine(const QStringList& arguments, std::FILE* out, std::FILE* err);
 
 // Whether a window can be shown: a Qt platform chosen (QT_QPA_PLATFORM or -platform) or a
-// display named (DISPLAY or WAYLAND_DISPLAY). Without one, Qt's platform plugin would end the
-// program with an abort.
+// display named (DISPLAY, WAYLAND_DISPLAY or -display). Without one, Qt's platform plugin
+// would end the program with an abort.
 bool HasDisplay(const QStringList& arguments);
+
+struct xcb_connection_t;
+
+// The X display that the window will open on, tried before the application object, whose
+// platform plugin would print its own failure before the program's line: when the platform
+// will be X11 (xcb), chosen by -platform or QT_QPA_PLATFORM, or, with neither, Qt's default
+// outside a Wayland session. The display is -display's or DISPLAY. The connection is held
+// until the trial ends, which the program lets happen once the application object has its
+// own: an X server with no other client resets when the last one leaves, and refuses
+// connections while it does.
+class XDisplayTrial {
+public:
+    explicit XDisplayTrial(const QStringList& arguments);
+    ~XDisplayTrial();
+    XDisplayTrial(const XDisplayTrial&) = delete;
+    XDisplayTrial& operator=(const XDisplayTrial&) = delete;
+
+    // The display that cannot be opened; nothing when it opens, or when another platform will
+    // serve (offscreen, Wayland), whose plugin says why it fails itself.
+    const std::optional<QByteArray>& Unreachable() const { return m_unreachable; }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    std::optional<QByteArray> m_unreachable;
+};

@@ -14,11 +14,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdint>
@@ -321,8 +324,13 @@ void TForm1::BuildControls() {
           QT_TRANSLATE_NOOP("TForm1", "16進入力"),
           QT_TRANSLATE_NOOP("TForm1", "16進: 16進で入力 (数字 0〜9 と A〜F、F5)")},
          16}};
+    // A group of their own: on their own, two radio buttons are exclusive with every radio
+    // button among the window's descendants, the settings dialog's too, and a click on the
+    // checked one would uncheck it while the dialog has a checked one.
+    auto* radixButtons = new QButtonGroup(this);
     for (const RadioDef& def : kRadios) {
         auto* radio = Place<QRadioButton>(this, def.place, "TForm1");
+        radixButtons->addButton(radio);
         radio->installEventFilter(this);
         connect(radio, &QRadioButton::clicked, this,
                 [this, radio, tag = def.tag] { RadioButton1Click(radio, tag); });
@@ -367,9 +375,8 @@ void TForm1::FormCreate() {
 
     // A stored input radix of 16 starts as a click on "16進" would leave the window; the core
     // sends the switch and AC itself.
-    if (stored.settings.radix == 16)
-        m_radioButton2->setChecked(true);
     m_calculator->Start(stored.settings);
+    ShowInputRadix();
     ShowFormatOnHexRow();
     setWindowTitle(QString::fromLatin1(kTitleText));
     move(stored.left, stored.top);
@@ -434,10 +441,22 @@ void TForm1::Button1KeyPress(QPushButton* sender, char key) {
     FormKeyPress(sender, key);
 }
 
+// The click has checked the button already; while "Error" is latched the core drops the
+// switch, and the check goes back to the input radix in force, with a beep.
 void TForm1::RadioButton1Click(QRadioButton* sender, int tag) {
     DisableAndEnable(sender);
     m_calculator->ExecuteCommand(tag == 10 ? Command::DecimalInput : Command::HexInput);
+    if (m_calculator->CurrentSettings().radix != tag) {
+        QApplication::beep();
+        emit RadixSwitchRefused();
+    }
+    ShowInputRadix();
     SaveSettings();
+}
+
+void TForm1::ShowInputRadix() {
+    (m_calculator->CurrentSettings().radix == 16 ? m_radioButton2 : m_radioButton1)
+        ->setChecked(true);
 }
 
 void TForm1::RadioButton1KeyPress(QRadioButton* sender, char key) {
@@ -471,13 +490,15 @@ void TForm1::Label2MouseUp() { m_calculator->EndBitView(); }
 // Ctrl+Shift+C copies the other row (the decimal one beside the bits).
 void TForm1::CopyRow(bool otherRow) {
     Row row = Row::Decimal;
+    const bool bits = m_calculator->State().binaryShown && !otherRow;
     if (m_calculator->State().binaryShown) {
         row = otherRow ? Row::Decimal : Row::Hex;
     } else {
         row = (m_calculator->CurrentSettings().radix == 16) != otherRow ? Row::Hex : Row::Decimal;
     }
     // What the calculator shows, never the labels' text.
-    if (const std::optional<std::string> text = TextToCopy(m_calculator->Shown().RowText(row))) {
+    const char* shown = m_calculator->Shown().RowText(row);
+    if (const std::optional<std::string> text = bits ? BitsToCopy(shown) : TextToCopy(shown)) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(text->c_str()));
     }
 }
@@ -598,6 +619,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: Label2MouseUp(); return true;
         // Any mouse button held there shows the bits: a right click opens no menu.
         case QEvent::ContextMenu: return true;
+        // The long tooltip is shown wrapped in both languages. Qt wraps a plain tooltip only
+        // when it is wider than the screen, as the Japanese one may be and the English one
+        // seldom is, and a rich one always; the text itself stays plain for screen readers.
+        case QEvent::ToolTip:
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               QStringLiteral("<p>") + m_label2->toolTip().toHtmlEscaped() +
+                                   QStringLiteral("</p>"),
+                               m_label2);
+            return true;
         default: return false;
         }
     }

@@ -74,6 +74,9 @@ public:
 signals:
     // A pasted text that is not a number of the input radix; the window beeps.
     void PasteRefused();
+    // A click on a radio button, or F5 or F6, while "Error" is latched: the input radix stays,
+    // and so does the check; the window beeps.
+    void RadixSwitchRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,6 +91,8 @@ private:
     void FormCreate();
     void FormDestroy();
     void ShowFormatOnHexRow();
+    // Checks the radio button of the calculator's input radix.
+    void ShowInputRadix();
     // Saves the window's position and the settings (SettingsStore::Save).
     void SaveSettings();
     // A disabled control gives up the keyboard focus; the window takes it, so the next

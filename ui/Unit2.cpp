@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -119,8 +120,8 @@ TForm2::TForm2(QWidget* parent)
                             QT_TRANSLATE_NOOP("TForm2", "キャンセル"),
                             QT_TRANSLATE_NOOP("TForm2", "キャンセル: 設定を元のままにする")},
                            "TForm2");
-    // Enter is OK and Esc is Cancel wherever the focus is, also on the Cancel button (Space
-    // presses a focused button): no button becomes the default by taking the focus. The
+    // Enter is OK and Esc is Cancel wherever the focus is, but Enter on the focused Cancel
+    // button presses it (eventFilter); no button becomes the default by taking the focus. The
     // full-width "ＯＫ" and "キャンセル" take the gothic face; "OK" and "Cancel" in English
     // take the dialog's own, as its labels do.
     const bool english = WantsEnglishCaptions(QLocale().uiLanguages());
@@ -148,6 +149,26 @@ void TForm2::FormCreate() {
     for (int i = 0; i <= WordFormat::kFloatingMode; ++i) {
         m_radioButtons[i] =
             findChild<QRadioButton*>(QString::fromLatin1(kFormatRadios[i].place.name));
+    }
+    for (QAbstractButton* control : findChildren<QAbstractButton*>())
+        control->installEventFilter(this);
+}
+
+// Enter and Esc reach the dialog before the focused control: a platform theme may make Enter
+// press a focused button as Space does (the GNOME and GTK themes do), which would toggle a
+// check box or leave a radio button checked instead of closing the dialog.
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: (watched == m_button2 ? m_button2 : m_button1)->click(); return true;
+    case Qt::Key_Escape: reject(); return true;
+    default: return false;
     }
 }
 

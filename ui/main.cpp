@@ -50,9 +50,18 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // On X11 the display is tried first: a display that cannot be opened then gets this one
+    // line alone, without the platform plugin's own failure before it.
+    auto trial = std::make_unique<XDisplayTrial>(arguments);
+    if (const std::optional<QByteArray>& display = trial->Unreachable()) {
+        std::fprintf(stderr, "tavolin: cannot open the window on the display \"%s\"\n",
+                     display->constData());
+        return 1;
+    }
     g_qtMessages = qInstallMessageHandler(StartupMessage);
     TavolinApplication application(argc, argv);
     qInstallMessageHandler(g_qtMessages);
+    trial.reset(); // the application object holds a connection of its own now
     // English captions on a desktop in any language but Japanese; made before the windows.
     QTranslator english;
     if (LoadCaptionLanguage(english))

@@ -63,6 +63,26 @@ TEST(Copy, RowTexts) {
     }
 }
 
+// The bit view's Copy: the bits after "0b" for an integer word, so that they paste back in
+// either input radix; the 4:4 word's bits keep their point and take no prefix.
+TEST(Copy, BitViewTexts) {
+    const CopyRow rows[] = {
+        {"a 4-digit word", Word(1, 1, 10), "300{BITS}", Shown::Hex, "0b0000000100101100"},
+        {"a negative value in a signed word", Word(0, 1, 10), "5r{BITS}", Shown::Hex, "0b11111011"},
+        {"an 8-digit word", Word(2, 0, 16), "dead{BITS}", Shown::Hex, "0b1101111010101101"},
+        {"a negative value without sign bit", Word(0, 0, 10), "1r{BITS}", Shown::Hex,
+         "-0b00000001"},
+        {"the 4:4 word", Word(5, 1, 10), "1.5{BITS}", Shown::Hex, "00000001.1000000000000000"},
+        {"error", Word(1, 1, 10), "1/0{Enter}{BITS}", Shown::Hex, std::nullopt},
+    };
+    for (const CopyRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        TestCalculator t(row.settings);
+        RunKeys(t.calculator, row.keys);
+        EXPECT_EQ(BitsToCopy(t.view.hexRow), row.copied) << "row: " << t.view.hexRow;
+    }
+}
+
 // A paste and the same number typed after C must leave the same rows and state.
 struct PasteRow {
     const char* id;
@@ -126,8 +146,24 @@ const PasteRow kAccepted[] = {
     {"octal zero", kDecimal, "", "0o000", "{Esc}0", "", "0.", "0."},
     {"octal that fills the 2-digit word", Word(0, 0, 16), "", "0o377", "{Esc}ff", "", "255.",
      "FF."},
-    {"0b is hexadecimal digits in hexadecimal input", kHex, "", "0b11", "{Esc}b11", "", "2833.",
-     "B11."},
+    {"0x in decimal input", kDecimal, "", "0xFF", "{Esc}255", "", "255.", "FF."},
+    {"0X with separators in decimal input", kDecimal, "", "-0XdE_aD", "{Esc}57005r", "", "-57005.",
+     "-DEAD."},
+    {"0x of forty decimal digits", kDecimal, "", "0x" + std::string(33, 'F') /* 2^132 - 1 */,
+     "{Esc}5444517870735015415413993718908291383295", "",
+     "5444517870735015415413993718908291383295.", "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF."},
+    {"0b in hexadecimal input", kHex, "", "0b1010", "{Esc}a", "", "10.", "A."},
+    {"0b with separators in hexadecimal input", kHex, "", "-0b1010_0101", "{Esc}a5r", "", "-165.",
+     "-A5."},
+    {"0b that fills the 2-digit word", Word(0, 0, 16), "", "0b1111'1111", "{Esc}ff", "", "255.",
+     "FF."},
+    {"0B is hexadecimal digits in hexadecimal input", kHex, "", "0B10", "{Esc}b10", "", "2832.",
+     "B10."},
+    {"0b before a digit beyond 1 is hexadecimal digits", kHex, "", "0b12", "{Esc}b12", "", "2834.",
+     "B12."},
+    {"0b alone is hexadecimal B", kHex, "", "0b", "{Esc}b", "", "11.", "B."},
+    {"0b before a point is hexadecimal digits", kHex, "", "0b1.8", "{Esc}b1.8", "", "177.5",
+     "B1.8"},
     {"a leading zero stays decimal", kDecimal, "", "017", "{Esc}17", "", "17.", "11."},
     {"binary of forty decimal digits", kDecimal, "", "0b" + std::string(132, '1') /* 2^132 - 1 */,
      "{Esc}5444517870735015415413993718908291383295", "",
@@ -188,7 +224,13 @@ const RefusedRow kRefused[] = {
      std::string("1\0"
                  "2",
                  3)},
-    {"0x in decimal input", kDecimal, "0x12"},
+    {"a point after 0x in decimal input", kDecimal, "0x1.8"},
+    {"0x alone in decimal input", kDecimal, "0x"},
+    {"0x and the h suffix in decimal input", kDecimal, "0x1Fh"},
+    {"a letter beyond F after 0x in decimal input", kDecimal, "0x1G"},
+    {"0x of forty-one decimal digits", kDecimal, "0x" + std::string(34, 'F')},
+    {"binary beyond the 2-digit word", Word(0, 0, 16), "0b1_0000_0000"},
+    {"0b and a separator last in hexadecimal input", kHex, "0b1_"},
     {"h in decimal input", kDecimal, "12h"},
     {"a letter beyond F", kHex, "1G"},
     {"the prefix and the suffix", kHex, "0x1Fh"},
@@ -294,6 +336,35 @@ TEST(Paste, CopiedScientificRowsPasteBack) {
         ASSERT_TRUE(PasteNumber(target.calculator, *copied)) << "copied: " << *copied;
         EXPECT_EQ(target.view.decimalRow, source.view.decimalRow);
         EXPECT_EQ(target.view.hexRow, source.view.hexRow);
+    }
+}
+
+// The bits that the bit view's Copy gives paste back to the same word in either input radix:
+// random words of 2, 4 and 8 digits, signed and unsigned, the bits read against GMP.
+TEST(Paste, CopiedBitsPasteBack) {
+    std::mt19937 random(26);
+    for (int i = 0; i < 300; ++i) {
+        const int32_t widthMode = i % 3;
+        const int32_t signBit = (i / 3) % 2;
+        std::string digits;
+        for (int d = 0; d < (2 << widthMode); ++d) {
+            digits += "0123456789abcdef"[random() % 16];
+        }
+        SCOPED_TRACE("word " + std::to_string(widthMode) + ", sign bit " + std::to_string(signBit) +
+                     ", digits " + digits);
+        TestCalculator source(Word(widthMode, signBit, 16));
+        RunKeys(source.calculator, digits + "{BITS}");
+        const std::optional<std::string> copied = BitsToCopy(source.view.hexRow);
+        ASSERT_TRUE(copied.has_value());
+        ASSERT_EQ(copied->substr(0, 2), "0b");
+        EXPECT_EQ(mpz_class(copied->substr(2), 2), mpz_class(digits, 16));
+        for (const int32_t radix : {10, 16}) {
+            SCOPED_TRACE("pasted in input radix " + std::to_string(radix));
+            TestCalculator target(Word(widthMode, signBit, radix));
+            ASSERT_TRUE(PasteNumber(target.calculator, *copied)) << "copied: " << *copied;
+            RunKeys(target.calculator, "{BITS}");
+            EXPECT_EQ(target.view.hexRow, source.view.hexRow);
+        }
     }
 }
 

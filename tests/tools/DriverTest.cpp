@@ -150,6 +150,10 @@ TEST(Driver, Help) {
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("Usage: tavolin-keys"), std::string::npos);
     EXPECT_EQ(result.err, "");
+    // The rounding acts only with the sign bit, as the dialog allows it.
+    EXPECT_NE(result.out.find("--round-floor   drop fraction digits toward negative infinity "
+                              "(only with\n                  --sign-bit)\n"),
+              std::string::npos);
 }
 
 // Each class of bad input: one line on standard error, nothing on standard output, status 2.

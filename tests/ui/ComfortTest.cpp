@@ -94,8 +94,9 @@ private slots:
         QTest::newRow("error, the other row") << decimal << QStringLiteral("1/0\r") << none << true << kUntouched;
         QTest::newRow("start-up title") << decimal << QString() << none << false << kUntouched;
         QTest::newRow("start-up credit") << decimal << QString() << none << true << kUntouched;
-        QTest::newRow("bits held with the mouse") << word << QStringLiteral("300") << mouse << false << QStringLiteral("0000000100101100");
-        QTest::newRow("bits held with Ctrl+B") << word << QStringLiteral("300") << key << false << QStringLiteral("0000000100101100");
+        QTest::newRow("bits held with the mouse") << word << QStringLiteral("300") << mouse << false << QStringLiteral("0b0000000100101100");
+        QTest::newRow("bits held with Ctrl+B") << word << QStringLiteral("300") << key << false << QStringLiteral("0b0000000100101100");
+        QTest::newRow("bits of the 4:4 word") << WithSettings(5, 1, 10) << QStringLiteral("256.5") << key << false << QStringLiteral("0000000100000000.1000000000000000");
         QTest::newRow("the decimal row beside the bits") << word << QStringLiteral("300") << key << true << QStringLiteral("300");
         // clang-format on
     }
@@ -129,6 +130,25 @@ private slots:
         }
     }
 
+    // The bits copied from the bit view paste back in either input radix: 300 in the 4-digit
+    // word, copied as "0b0000000100101100", pasted in hexadecimal input and in decimal input.
+    void CopiedBitsPasteBack() {
+        m_settings.Store(WithSettings(1, 1, 10));
+        Windows windows(m_settings.Path());
+        QVERIFY(windows.activated);
+        windows.Type(QStringLiteral("300"));
+        PressBitsKey(windows);
+        CopyKey(windows);
+        ReleaseBitsKey(windows, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0b0000000100101100"));
+        for (const Qt::Key radixKey : {Qt::Key_F5, Qt::Key_F6}) {
+            Chord(windows, radixKey, Qt::NoModifier);
+            Chord(windows, Qt::Key_V, Qt::ControlModifier, kCtrlV);
+            QCOMPARE(windows.Row1(), QStringLiteral("300."));
+            QCOMPARE(windows.Row2(), QStringLiteral("12C."));
+        }
+    }
+
     // Ctrl+V and Shift+Insert enter the clipboard's number as if typed; a text that is no
     // number of the input radix beeps and changes nothing; over "Error" nothing happens.
     void PasteKeys_data() {
@@ -146,6 +166,8 @@ private slots:
         // clang-format off
         QTest::newRow("Ctrl+V goes on with the sum") << decimal << QStringLiteral("5+") << QStringLiteral(" 1 000.5\n") << false << QStringLiteral("\r") << "1005.5" << "3ED.8" << false;
         QTest::newRow("Shift+Insert") << hex << QString() << QStringLiteral("0xFF") << true << QString() << "255." << "FF." << false;
+        QTest::newRow("0x in decimal input") << decimal << QString() << QStringLiteral("0xFF") << false << QString() << "255." << "FF." << false;
+        QTest::newRow("0b in hexadecimal input") << hex << QString() << QStringLiteral("0b1010") << false << QString() << "10." << "A." << false;
         QTest::newRow("a negative number") << decimal << QString() << QStringLiteral("-12") << false << QString() << "-12." << "-C." << false;
         QTest::newRow("a negative number in a signed word") << signedByte << QString() << QStringLiteral("-12") << false << QString() << "-18." << "EE." << false;
         QTest::newRow("more digits than the word takes") << signedByte << QStringLiteral("5") << QStringLiteral("-123") << false << QString() << "5." << "5." << true;

@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
+
+#include <optional>
 
 using ui_test::Windows;
 
@@ -92,6 +95,90 @@ private slots:
         QVERIFY(!windows.Button("Button16")->isEnabled());
         windows.Type(QStringLiteral("1"));
         QCOMPARE(windows.Row1(), QStringLiteral("1."));
+    }
+
+    // After F5, F6 or a click on either radio button, the checked button is the input radix
+    // in force, whatever the settings dialog has been through (it is a child of the window,
+    // with radio buttons of its own), in both languages; a switch that a latched "Error" drops
+    // leaves the check where it was and beeps.
+    void RadioButtonsShowTheInputRadix_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("startRadix");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("error"); // "Error" latched before the action
+        const char* dialogs[] = {"not made yet", "made, never opened", "closed with Esc",
+                                 "closed with OK"};
+        const char* actions[] = {"F5", "F6", "click 10進", "click 16進"};
+        for (const bool english : {false, true}) {
+            for (const char* dialog : dialogs) {
+                for (const int radix : {10, 16}) {
+                    for (const char* action : actions) {
+                        for (const bool error : {false, true}) {
+                            const QByteArray id = QByteArray(english ? "en, " : "ja, ") + dialog +
+                                                  ", from " + QByteArray::number(radix) + ", " +
+                                                  action + (error ? ", after Error" : "");
+                            QTest::newRow(id.constData())
+                                << english << QString::fromLatin1(dialog) << radix
+                                << QString::fromUtf8(action) << error;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void RadioButtonsShowTheInputRadix() {
+        QFETCH(bool, english);
+        QFETCH(QString, dialog);
+        QFETCH(int, startRadix);
+        QFETCH(QString, action);
+        QFETCH(bool, error);
+        std::optional<ui_test::CaptionLanguage> language;
+        if (english)
+            language.emplace(ui_test::English());
+        StoredSettings stored;
+        stored.settings.radix = startRadix;
+        m_settings.Store(stored);
+        Windows windows(m_settings.Path(), dialog == QLatin1String("made, never opened")
+                                               ? ui_test::DialogMade::First
+                                               : ui_test::DialogMade::AtFirstClick);
+        QVERIFY(windows.activated);
+        if (dialog == QLatin1String("closed with Esc")) {
+            windows.WithDialog([](TForm2& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
+        } else if (dialog == QLatin1String("closed with OK")) {
+            windows.WithDialog([](TForm2& shown) { QTest::keyClick(&shown, Qt::Key_Return); });
+        }
+        QCOMPARE(windows.form2 != nullptr, dialog != QLatin1String("not made yet"));
+        if (error) {
+            windows.Type(QStringLiteral("1/0"));
+            windows.TypeKey(Qt::Key_Return);
+            QCOMPARE(windows.Row1(), QStringLiteral("Error"));
+        }
+
+        QSignalSpy refused(windows.form1.get(), &TForm1::RadixSwitchRefused);
+        const int wanted = action == QLatin1String("F5") || action.endsWith(u"16進") ? 16 : 10;
+        if (action == QLatin1String("F5")) {
+            Press(windows, Qt::Key_F5, Qt::NoModifier);
+        } else if (action == QLatin1String("F6")) {
+            Press(windows, Qt::Key_F6, Qt::NoModifier);
+        } else {
+            QTest::mouseClick(windows.Radio(wanted == 10 ? "RadioButton1" : "RadioButton2"),
+                              Qt::LeftButton);
+        }
+        const int inForce = error ? startRadix : wanted;
+        QCOMPARE(refused.count(), inForce != wanted ? 1 : 0);
+        QCOMPARE(windows.Radio("RadioButton1")->isChecked(), inForce == 10);
+        QCOMPARE(windows.Radio("RadioButton2")->isChecked(), inForce == 16);
+        QCOMPARE(windows.Button("Button16")->isEnabled(), inForce == 16);
+
+        // The rows agree with the check once the error is cleared.
+        Press(windows, Qt::Key_Escape, Qt::ShiftModifier);
+        windows.Type(QStringLiteral("10"));
+        QCOMPARE(windows.Row1(), inForce == 10 ? QStringLiteral("10.") : QStringLiteral("16."));
+        QCOMPARE(windows.Row2(), inForce == 10 ? QStringLiteral("A.") : QStringLiteral("10."));
+        windows.Close();
+        QCOMPARE(ui_test::Parse(ui_test::ReadBytes(m_settings.Path())).settings.radix, inForce);
     }
 
     // A character typed with Ctrl (but the shortcuts), Alt or Meta sends nothing.

@@ -175,6 +175,7 @@ private slots:
 
     void CommandLine_data();
     void CommandLine();
+    void UnreachableDisplay_data();
     void UnreachableDisplay();
     void QtOptionsOpenTheWindow();
 };
@@ -195,8 +196,10 @@ void ProgramTest::CommandLine_data() {
     QTest::newRow("--version without a display") << QStringList{"--version"} << "" << 0 << version << QByteArray();
     QTest::newRow("-v") << QStringList{"-v"} << "offscreen" << 0 << version << QByteArray();
     QTest::newRow("--help after a Qt option") << QStringList{"-style", "fusion", "--help"} << "" << 0 << QByteArray("Usage: tavolin") << QByteArray();
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << "offscreen" << 2 << QByteArray() << QByteArray("unknown option 'bogus' (");
-    QTest::newRow("unknown option without a display") << QStringList{"-x"} << "" << 2 << QByteArray() << QByteArray("'x'");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "offscreen" << 2 << QByteArray() << QByteArray("unknown option '--bogus' (");
+    QTest::newRow("unknown option with a value") << QStringList{"--bogus=1"} << "offscreen" << 2 << QByteArray() << QByteArray("unknown option '--bogus' (");
+    QTest::newRow("unknown option after a Qt option") << QStringList{"-style", "fusion", "-bogus"} << "offscreen" << 2 << QByteArray() << QByteArray("unknown option '-bogus' (");
+    QTest::newRow("unknown option without a display") << QStringList{"-x"} << "" << 2 << QByteArray() << QByteArray("unknown option '-x' (");
     QTest::newRow("an argument") << QStringList{"12+3"} << "offscreen" << 2 << QByteArray() << QByteArray("'12+3'");
     QTest::newRow("a Qt option without its value") << QStringList{"-style"} << "offscreen" << 2 << QByteArray() << QByteArray("missing value after '-style' (");
     QTest::newRow("no display") << QStringList{} << "" << 1 << QByteArray() << QByteArray("no display");
@@ -226,17 +229,36 @@ void ProgramTest::CommandLine() {
     QCOMPARE(QDir(folder.Path()).entryList(QDir::Files), QStringList{QStringLiteral("tavolin")});
 }
 
-// A display that is named but cannot be reached: after Qt's own messages, one line of the
-// program's, and status 1 instead of an abort.
+// An X display that is named but cannot be reached, whether X11 is chosen or Qt's default:
+// the program's one line alone, without the platform plugin's failure, and status 1 instead
+// of an abort.
+void ProgramTest::UnreachableDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, unset when empty
+    QTest::addColumn<QString>("display");  // DISPLAY, unset when empty
+    // clang-format off
+    QTest::newRow("DISPLAY, no platform named") << QStringList{} << "" << ":65533";
+    QTest::newRow("DISPLAY, QT_QPA_PLATFORM=xcb") << QStringList{} << "xcb" << ":65533";
+    QTest::newRow("DISPLAY, -platform xcb") << QStringList{"-platform", "xcb"} << "" << ":65533";
+    QTest::newRow("-display, no DISPLAY") << QStringList{"-display", ":65533"} << "" << "";
+    // clang-format on
+}
+
 void ProgramTest::UnreachableDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
     ProgramFolder folder;
     QProcessEnvironment environment = folder.Environment(QString());
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65533"));
-    const ProgramFolder::Finished finished = folder.Run({}, environment);
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    const ProgramFolder::Finished finished = folder.Run(arguments, environment);
     QVERIFY(finished.ended);
     QCOMPARE(finished.status, 1);
-    QVERIFY2(finished.err.endsWith("tavolin: cannot open the window on the display \":65533\"\n"),
-             finished.err.constData());
+    QCOMPARE(finished.err,
+             QByteArray("tavolin: cannot open the window on the display \":65533\"\n"));
 }
 
 // Qt's own options still reach the application object: the window opens, and ends as usual.

@@ -3,6 +3,9 @@
 #include "RunTests.h"
 #include "TestSupport.h"
 
+#include <QStyle>
+#include <QStyleFactory>
+
 #include <cstdlib>
 #include <memory>
 
@@ -152,46 +155,94 @@ private slots:
         QCOMPARE(saved.settings.signBit, 0);
     }
 
-    // Enter is OK and Esc is Cancel wherever the focus is: "2" and "10進を同期" are clicked, the
-    // focus is put on the control of the row, and the key closes the dialog.
+    // Enter is OK and Esc is Cancel wherever the focus is, but Enter on the focused Cancel
+    // button presses it: "2" and "10進を同期" are clicked, the focus is put on the control of
+    // the row, and the key closes the dialog. Under the application's style and under every
+    // style Qt ships; X11DialogTest has the platform themes that make Enter press a focused
+    // button.
     void EnterIsOkEscIsCancel_data() {
+        QTest::addColumn<QString>("style"); // empty: the application's
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("accepted");
         const int enter = Qt::Key_Return;
         const int keypadEnter = Qt::Key_Enter;
         const int esc = Qt::Key_Escape;
-        // clang-format off
-        QTest::newRow("Enter on a radio button") << "RadioButton1" << enter << true;
-        QTest::newRow("keypad Enter on a radio button") << "RadioButton1" << keypadEnter << true;
-        QTest::newRow("Enter on a check box") << "CheckBox2" << enter << true;
-        QTest::newRow("Enter on OK") << "Button1" << enter << true;
-        QTest::newRow("Enter on Cancel") << "Button2" << enter << true;
-        QTest::newRow("Esc on a radio button") << "RadioButton1" << esc << false;
-        QTest::newRow("Esc on a check box") << "CheckBox2" << esc << false;
-        QTest::newRow("Esc on OK") << "Button1" << esc << false;
-        QTest::newRow("Esc on Cancel") << "Button2" << esc << false;
-        // clang-format on
+        struct KeyRow {
+            const char* id;
+            const char* focus;
+            int key;
+            bool accepted;
+        };
+        const KeyRow rows[] = {
+            {"Enter on a radio button", "RadioButton1", enter, true},
+            {"keypad Enter on a radio button", "RadioButton1", keypadEnter, true},
+            {"Enter on a check box", "CheckBox2", enter, true},
+            {"keypad Enter on a check box", "CheckBox2", keypadEnter, true},
+            {"Enter on OK", "Button1", enter, true},
+            {"Enter on Cancel", "Button2", enter, false},
+            {"keypad Enter on Cancel", "Button2", keypadEnter, false},
+            {"Esc on a radio button", "RadioButton1", esc, false},
+            {"Esc on a check box", "CheckBox2", esc, false},
+            {"Esc on OK", "Button1", esc, false},
+            {"Esc on Cancel", "Button2", esc, false},
+        };
+        const QStringList styles = QStringList{QString()} + QStyleFactory::keys();
+        QVERIFY(styles.contains(QStringLiteral("Fusion")));
+        QVERIFY(styles.contains(QStringLiteral("Windows")));
+        for (const QString& style : styles) {
+            for (const KeyRow& row : rows) {
+                const QByteArray id =
+                    (style.isEmpty() ? QByteArray("default style") : style.toLatin1()) + ", " +
+                    row.id;
+                QTest::newRow(id.constData())
+                    << style << QString::fromLatin1(row.focus) << row.key << row.accepted;
+            }
+        }
     }
 
     void EnterIsOkEscIsCancel() {
+        QFETCH(QString, style);
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(bool, accepted);
-        Windows windows(m_settings.Path());
-        windows.WithDialog([&](TForm2& dialog) {
-            QTest::mouseClick(dialog.FormatButton(0), Qt::LeftButton);
-            QTest::mouseClick(dialog.OptionBox(1), Qt::LeftButton);
-            auto* control = dialog.findChild<QWidget*>(focus);
-            QVERIFY(control != nullptr);
-            if (!control->hasFocus())
-                control->setFocus(Qt::TabFocusReason);
-            QVERIFY(control->hasFocus());
-            const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-            QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
-            QVERIFY(!dialog.isVisible());
-        });
-        windows.Close();
+        // The application's style for this row, put back at the end.
+        struct StyleFor {
+            explicit StyleFor(const QString& name)
+                : previous(name.isEmpty() ? QString() : QApplication::style()->name()) {
+                if (!name.isEmpty())
+                    QApplication::setStyle(name);
+            }
+            ~StyleFor() {
+                if (!previous.isEmpty())
+                    QApplication::setStyle(previous);
+            }
+            StyleFor(const StyleFor&) = delete;
+            StyleFor& operator=(const StyleFor&) = delete;
+            const QString previous;
+        } const styleFor(style);
+        if (!style.isEmpty())
+            QCOMPARE(QApplication::style()->name(), style.toLower());
+        {
+            Windows windows(m_settings.Path());
+            windows.WithDialog([&](TForm2& dialog) {
+                QTest::mouseClick(dialog.FormatButton(0), Qt::LeftButton);
+                QTest::mouseClick(dialog.OptionBox(1), Qt::LeftButton);
+                QVERIFY(dialog.FormatButton(0)->isChecked());
+                QVERIFY(dialog.OptionBox(1)->isChecked());
+                auto* control = dialog.findChild<QWidget*>(focus);
+                QVERIFY(control != nullptr);
+                if (!control->hasFocus())
+                    control->setFocus(Qt::TabFocusReason);
+                QVERIFY(control->hasFocus());
+                const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+                QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
+                QVERIFY(!dialog.isVisible());
+                // Nothing was toggled on the way.
+                QVERIFY(dialog.FormatButton(0)->isChecked());
+                QVERIFY(dialog.OptionBox(1)->isChecked());
+            });
+        }
         const StoredSettings saved = ui_test::Parse(ui_test::ReadBytes(m_settings.Path()));
         QCOMPARE(saved.settings.widthMode, accepted ? 0 : 6);
         QCOMPARE(saved.settings.syncDecimal, accepted ? 1 : 0);

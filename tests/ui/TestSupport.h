@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -113,13 +114,24 @@ private:
 
 inline QLocale English() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
+// When the settings dialog is made: with the main window, or at the first click of "設定", as
+// the program makes it.
+enum class DialogMade { First, AtFirstClick };
+
 // The main window and its dialog, created in the program's order, shown and active.
 class Windows {
 public:
-    explicit Windows(const QString& settingsPath)
-        : form1(std::make_unique<TForm1>(settingsPath)),
-          form2(std::make_unique<TForm2>(form1.get())) {
-        form1->SetSettingsDialog(form2.get());
+    explicit Windows(const QString& settingsPath, DialogMade made = DialogMade::First)
+        : form1(std::make_unique<TForm1>(settingsPath)) {
+        if (made == DialogMade::First) {
+            form2 = std::make_unique<TForm2>(form1.get());
+            form1->SetSettingsDialog(form2.get());
+        } else {
+            form1->SetSettingsDialogMaker([this]() -> TForm2& {
+                form2 = std::make_unique<TForm2>(form1.get());
+                return *form2;
+            });
+        }
         form1->show();
         QApplication::setActiveWindow(form1.get());
         activated = QTest::qWaitForWindowActive(form1.get());
@@ -169,17 +181,19 @@ public:
     }
 
     // Opens the settings dialog with the "設定" button; `act` runs while it is shown and
-    // closes it.
+    // closes it. A failure on the way closes it too, so that the test ends.
     void WithDialog(const std::function<void(TForm2&)>& act) const {
         bool ran = false;
-        QTimer::singleShot(0, form2.get(), [&] {
+        QTimer::singleShot(0, form1.get(), [&] {
             auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
+            const auto close = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
             QTRY_VERIFY(QApplication::activeWindow() == dialog);
             ran = true;
             act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
         });
         Click("Button31");
         QVERIFY(ran);
