@@ -25,6 +25,8 @@ LineEditor::LineEditor(const char* program, std::FILE* in, std::FILE* out, Histo
     el_set(m_editLine, EL_SIGNAL, 1); // the terminal is put back before a signal ends the program
     el_set(m_editLine, EL_HIST, history, m_history);
     el_set(m_editLine, EL_BIND, "^R", "em-inc-search-prev", nullptr);
+    // The terminal stays in the editor's mode from line to line (see ReadLine).
+    el_set(m_editLine, EL_PREP_TERM, 1);
     el_source(m_editLine, nullptr); // the user's ~/.editrc, as every libedit program reads it
 
     if (m_store != nullptr) {
@@ -54,6 +56,12 @@ void LineEditor::Warn(const std::string& what) {
 std::optional<std::string> LineEditor::ReadLine() {
     int count = 0;
     const char* const line = m_editLine == nullptr ? nullptr : el_gets(m_editLine, &count);
+    // el_gets gives the terminal back in its own mode; keys typed ahead in that mode reach the
+    // next line changed (a Ctrl+D there becomes a NUL), so the editor's mode is taken again at
+    // once, before the answer is written. el_end puts the terminal back at the end.
+    if (m_editLine != nullptr) {
+        el_set(m_editLine, EL_PREP_TERM, 1);
+    }
     if (line == nullptr || count <= 0) {
         // Ctrl+D: the shell's prompt goes on its own line.
         std::fputc('\n', m_out);
