@@ -245,12 +245,11 @@ private:
 };
 
 // A line that the temporary folder has no room for (a full tmpfs, a folder that does not exist)
-// is refused with its error line, which says why, and the run goes on; short lines, which stay
-// in memory, run all the same, and so does a long line once the refused one has given its room
-// back. Nothing is left in the folder.
+// is refused with its error line, which says why, and the run goes on; a line of up to 128 KiB,
+// which stays in memory, runs all the same. Nothing is left in the folder.
 TEST(DriverLines, NoRoomForALongLine) {
-    const std::string longLine = std::string(200 * 1024, ' ') + "7\n";
-    const std::string mediumLine = std::string(100 * 1024, ' ') + "+1{Enter}\n";
+    const std::string longLine = std::string(size_t{200} * 1024, ' ') + "7\n";
+    const std::string mediumLine = std::string(size_t{100} * 1024, ' ') + "+1{Enter}\n";
     const std::string input = longLine + "1+2{Enter}\n" + mediumLine;
     const std::string ran = Block("3.", "3.", "-") + Block("4.", "4.", "-");
 
