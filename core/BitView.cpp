@@ -4,7 +4,6 @@
 #include "Calculator.h"
 #include "CoreInternal.h"
 #include "PrecisionContexts.h"
-#include "WordWidth.h"
 
 #include <cstring>
 
@@ -65,14 +64,14 @@ void Calculator::ShowBitView() {
         RoundNumber(w1, w2, kRestingPrecision);
         ConvertRadix(w2, 16, w1, kRestingPrecision);
     }
-    FitWidth(w1);
+    FitWidth(w1, m_word);
     ConvertRadix(w1, 2, w2, kRestingPrecision);
 
     char bits[kRowBufferSize];
     char grouped[kRowBufferSize];
-    if (m_settings.signBit == 1) {
+    if (m_settings.signBit) {
         // The word in bits, negative values as their two's complement.
-        FormatForWidth(w2, bits);
+        FormatForWidth(w2, bits, m_word);
         GroupBits(bits, grouped, sizeof grouped);
     } else {
         // Without a sign bit the magnitude's bits are written plainly, never in scientific
@@ -84,7 +83,8 @@ void Calculator::ShowBitView() {
         grouped[0] = '-';
         GroupBits(bits, grouped + (negative ? 1 : 0), sizeof grouped - (negative ? 1 : 0));
     }
-    SetRow(Row::Hex, grouped);
+    m_display.SetRowText(Row::Hex, grouped);
+    m_view.SetRowText(Row::Hex, m_display.RowText(Row::Hex));
     m_state.binaryShown = true;
 }
 

@@ -1,45 +1,17 @@
-// The calculator core: command codes, the key mapping, the registers and state, and the one
-// command routine ExecuteCommand that every window action goes through.
+// The calculator core: the key mapping, the registers and state, what the calculator shows, and
+// the one command routine ExecuteCommand that every window action goes through.
 #pragma once
 
+#include "Commands.h"
 #include "DigitNumber.h"
+#include "RowText.h"
+#include "WordBits.h"
+#include "WordValue.h"
 #include "WordWidth.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
-
-using CommandCode = int32_t;
-
-namespace Command {
-constexpr CommandCode Equals = -1;
-// 0 to 9 are the digits, 10 to 15 the hexadecimal digits A to F.
-constexpr CommandCode Point = 16;
-constexpr CommandCode Backspace = 17; // takes back the last digit or point typed
-constexpr CommandCode Add = 20;
-constexpr CommandCode Subtract = 21;
-constexpr CommandCode Multiply = 22;
-constexpr CommandCode Divide = 23;
-// The programmer's operators on the word; like the four above, code = 20 + the pending operator.
-constexpr CommandCode And = 24;
-constexpr CommandCode Or = 25;
-constexpr CommandCode Xor = 26;
-constexpr CommandCode ShiftLeft = 27;
-constexpr CommandCode ShiftRight = 28;
-constexpr CommandCode Mod = 29;
-constexpr CommandCode SquareRoot = 30;
-constexpr CommandCode ChangeSign = 31;
-constexpr CommandCode Not = 32; // inverts every bit of the word
-constexpr CommandCode MemoryRecall = 50;
-constexpr CommandCode MemoryAdd = 51;
-constexpr CommandCode MemorySubtract = 52;
-constexpr CommandCode MemoryClear = 53;
-constexpr CommandCode DecimalInput = 60;
-constexpr CommandCode HexInput = 61;
-constexpr CommandCode Clear = 98;
-constexpr CommandCode AllClear = 99;
-constexpr CommandCode Refresh = 100;
-} // namespace Command
 
 // The key mapping of the main window: one typed 8-bit character in, one code or none out.
 std::optional<CommandCode> MapKey(char key);
@@ -47,13 +19,29 @@ std::optional<CommandCode> MapKey(char key);
 constexpr const char* kTitleText = "Tavolin ver.1.00 rel.3";
 constexpr const char* kCreditText = "(C) 2026 Tavolin authors";
 constexpr const char* kErrorText = "Error";
-constexpr int kRowBufferSize = 50;
 
 enum class Row { Decimal, Hex }; // Label1, Label2
 
-struct WordUnits; // a word's value in units of its last place (WordBits.h)
+// What the calculator shows, kept by the calculator: the two rows, the memory indicator with the
+// MR button, and for the bits panel the word of the value on display. The window and the
+// driver draw it and read it here; only commands change it.
+struct DisplayState {
+    // The decimal row (Label1) and the hexadecimal row (Label2). Whoever makes a display state
+    // writes both, so they are not cleared first (a refresh is made at every command).
+    char rows[2][kRowBufferSize];
+    bool memoryShown = false; // the "M" indicator shown and MR enabled
+    WordContext word;         // the format in force
+    // The bit pattern of the word of the value on display, as the hexadecimal row reads it;
+    // none in the floating format, while "Error" shows and before the first command.
+    std::optional<WordBits> pattern;
 
-// What the core needs of its window, and nothing more.
+    const char* RowText(Row row) const { return rows[row == Row::Decimal ? 0 : 1]; }
+    char* RowText(Row row) { return rows[row == Row::Decimal ? 0 : 1]; }
+    // Copies text to a row, cut to the row's buffer.
+    void SetRowText(Row row, const char* text);
+};
+
+// What the core needs of its window, and nothing more: it draws what the calculator shows.
 class CalculatorView {
 public:
     virtual ~CalculatorView() = default;
@@ -73,26 +61,6 @@ enum class EntryState : int32_t {
     SetValue = 4,       // a finished value set by a command (MR, a root, +/-, M+, ...)
 };
 
-// The pending operator (the state field pendingOp); each follows its command code minus 20.
-// And to Mod act on the word of their operands and exist only while a word is chosen.
-enum class Operator : int32_t {
-    None = -1,
-    Add = 0,
-    Subtract = 1,
-    Multiply = 2,
-    Divide = 3,
-    And = 4,
-    Or = 5,
-    Xor = 6,
-    ShiftLeft = 7,
-    ShiftRight = 8,
-    Mod = 9,
-};
-
-// Whether an operator acts on the words of its operands (AND to Mod) rather than on their
-// values (+ - x /).
-constexpr bool IsWordOperator(Operator op) { return op >= Operator::And; }
-
 // What a command's own step leaves for ExecuteCommand to draw: the refresh, or "Error" on both
 // rows instead, latched or not.
 enum class StepOutcome { Refresh, Error, LatchedError };
@@ -100,12 +68,14 @@ enum class StepOutcome { Refresh, Error, LatchedError };
 // The five settings, in the order of the settings file.
 struct Settings {
     int32_t widthMode = WordFormat::kFloatingMode; // what it means: Format()
-    int32_t signBit = 0;
-    int32_t syncDecimal = 0;
-    int32_t roundToMinusInf = 0;
+    bool signBit = false;
+    bool syncDecimal = false;
+    bool roundToMinusInf = false;
     int32_t radix = 10; // input radix, 10 or 16
 
     constexpr WordFormat Format() const { return WordFormat(widthMode); }
+    // The word's rules that these settings choose.
+    constexpr WordContext Word() const { return {Format(), signBit, roundToMinusInf}; }
     bool operator==(const Settings&) const = default;
 };
 
@@ -169,6 +139,7 @@ public:
     // What the window, the driver and the tests read; only commands change it.
     const Settings& CurrentSettings() const { return m_settings; }
     const CalculatorState& State() const { return m_state; }
+    const DisplayState& Shown() const { return m_display; }
 
     // Puts back settings and a state taken before through CurrentSettings() and State(), with
     // no command and nothing drawn: a benchmark repeats one command from the same state, and a
@@ -176,6 +147,12 @@ public:
     void Restore(const Settings& settings, const CalculatorState& state);
 
 private:
+    // The frame of every command: the error gate (while an error is latched only AC acts, and
+    // C counts as AC; it may change code), and the end of a command that ran: the
+    // synchronised decimal value, then the refresh, stored and drawn.
+    bool PassesErrorGate(CommandCode& code) const;
+    void FinishCommand();
+
     // The command's own step of each family. The steps that can fail say so; none draws
     // "Error" itself.
     StepOutcome RunStep(CommandCode code);
@@ -199,20 +176,26 @@ private:
     bool HasRoomForDigit() const;
     bool Compute(Operator op, const DigitNumber& right, DigitNumber& result) const;
     bool ComputeOnWords(Operator op, const DigitNumber& right, DigitNumber& result) const;
-    DigitNumber WordOf(const DigitNumber& value) const;
-    std::optional<WordUnits> DecimalUnitsOf(const DigitNumber& value) const;
-    WordUnits WordUnitsOf(const DigitNumber& value) const;
     void WriteWordResult(const WordUnits& units, DigitNumber& result) const;
 
-    // The display refresh and its three sources.
-    void Refresh();
-    void RefreshTyping();
-    void RefreshSetValue();
-    void RefreshResult();
-    void ShowRounded(Row row, const DigitNumber& value);
+    // With the synchronised decimal value, a finished value in decimal input takes the decimal
+    // reading of its word: the step that ExecuteCommands runs before the refresh. Gives the
+    // word when it changed a register.
+    std::optional<DigitNumber> FollowWordInDecimal();
+
+    // The display refresh and its three sources: what the rows show, from the registers; the
+    // word of the value on display when FollowWordInDecimal has just worked it out.
+    DisplayState Refresh(const DigitNumber* followedWord = nullptr) const;
+    void RefreshTyping(DisplayState& display) const;
+    void RefreshSetValue(DisplayState& display, const DigitNumber* followedWord) const;
+    void RefreshResult(DisplayState& display, const DigitNumber* followedWord) const;
+    void WriteRounded(const DigitNumber& value, char* text) const;
+    void SetPattern(DisplayState& display, const DigitNumber& word) const;
+    // "Error" on both rows.
+    DisplayState ErrorDisplay() const;
 
     // What the steps share (StepHelpers.cpp).
-    void SetRow(Row row, const char* text);
+    void Show(const DisplayState& display);
     void ShowError();
     void DropRepeat();
     const DigitNumber& ShownValue() const;
@@ -221,15 +204,18 @@ private:
     // the entry as arithmetic reads it), and what it leaves: the result as a finished entry.
     DigitNumber UnaryOperand() const;
     void SetUnaryResult(const DigitNumber& result);
-    // The word width of the current settings, and the word of the input radix: FitWidth in
-    // hexadecimal input, nothing in decimal input.
-    WordFormat Format() const { return m_settings.Format(); }
-    void FitWidth(DigitNumber& number) const;
+    // The word format in force, and the word of the input radix: FitWidth in hexadecimal
+    // input, nothing in decimal input.
+    WordFormat Format() const { return m_word.format; }
     void FitToInputWord(DigitNumber& number) const;
-    void FormatForWidth(const DigitNumber& number, char* text) const;
     void ShowMemoryIndicator();
+
+    // The settings change: the word context follows them.
+    void ApplySettings(const Settings& settings);
 
     CalculatorView& m_view;
     Settings m_settings;
+    WordContext m_word; // made from m_settings by ApplySettings
     CalculatorState m_state;
+    DisplayState m_display{}; // the rows empty until Start
 };

@@ -9,18 +9,23 @@ constexpr int32_t kLastDigit = 15;
 
 void Calculator::ExecuteCommand(CommandCode code) { ExecuteCommands({&code, 1}); }
 
+// While an error is latched only AC acts, and C counts as AC. Anything else changes nothing at
+// all, not even the bit-view flag, and the rows keep "Error".
+bool Calculator::PassesErrorGate(CommandCode& code) const {
+    if (!m_state.errorLatched) {
+        return true;
+    }
+    if (code == Command::Clear) {
+        code = Command::AllClear;
+    }
+    return code == Command::AllClear;
+}
+
 void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
     bool ran = false;
     for (CommandCode code : codes) {
-        // While an error is latched only AC acts, and C counts as AC. Anything else changes
-        // nothing at all, not even the bit-view flag, and the rows keep "Error".
-        if (m_state.errorLatched) {
-            if (code == Command::Clear) {
-                code = Command::AllClear;
-            }
-            if (code != Command::AllClear) {
-                continue;
-            }
+        if (!PassesErrorGate(code)) {
+            continue;
         }
         m_state.binaryShown = false;
         const StepOutcome outcome = RunStep(code);
@@ -36,8 +41,26 @@ void Calculator::ExecuteCommands(std::span<const CommandCode> codes) {
         ran = true;
     }
     if (ran) {
-        Refresh();
+        FinishCommand();
     }
+}
+
+// A value entered as a finished one passes the same gate and ends as every command does.
+void Calculator::EnterValue(const DigitNumber& value) {
+    CommandCode code = Command::Refresh;
+    if (!PassesErrorGate(code)) {
+        return;
+    }
+    m_state.binaryShown = false;
+    SetFinishedEntry(value);
+    FinishCommand();
+}
+
+// The end of a command that ran: the decimal value follows the word (a named step, since it
+// changes a register), then the rows are worked out from the registers, kept and drawn.
+void Calculator::FinishCommand() {
+    const std::optional<DigitNumber> followedWord = FollowWordInDecimal();
+    Show(Refresh(followedWord ? &*followedWord : nullptr));
 }
 
 // The command's own step, and what it leaves to draw.
@@ -46,32 +69,20 @@ StepOutcome Calculator::RunStep(CommandCode code) {
         EnterDigit(code);
         return StepOutcome::Refresh;
     }
+    // The word's operators exist only while a word is chosen; otherwise they only refresh, as
+    // the letter keys do in decimal input.
+    if (IsWordCommand(code) && !Format().HasWord()) {
+        return StepOutcome::Refresh;
+    }
+    if (const std::optional<Operator> op = OperatorOf(code)) {
+        return ApplyOperator(*op);
+    }
     switch (code) {
     case Command::Point: EnterPoint(); return StepOutcome::Refresh;
     case Command::Backspace: TakeBack(); return StepOutcome::Refresh;
     case Command::Clear: ClearEntry(); return StepOutcome::Refresh;
     case Command::AllClear: ClearAll(); return StepOutcome::Refresh;
-    case Command::Add:
-    case Command::Subtract:
-    case Command::Multiply:
-    case Command::Divide: return ApplyOperator(static_cast<Operator>(code - Command::Add));
-    // The word's operators exist only while a word is chosen; otherwise they only refresh, as
-    // the letter keys do in decimal input.
-    case Command::And:
-    case Command::Or:
-    case Command::Xor:
-    case Command::ShiftLeft:
-    case Command::ShiftRight:
-    case Command::Mod:
-        if (!Format().HasWord()) {
-            return StepOutcome::Refresh;
-        }
-        return ApplyOperator(static_cast<Operator>(code - Command::Add));
-    case Command::Not:
-        if (Format().HasWord()) {
-            InvertWord();
-        }
-        return StepOutcome::Refresh;
+    case Command::Not: InvertWord(); return StepOutcome::Refresh;
     case Command::Equals: return ApplyEquals();
     case Command::SquareRoot: return TakeSquareRoot();
     case Command::ChangeSign: ChangeSign(); return StepOutcome::Refresh;

@@ -20,15 +20,6 @@ void Calculator::SetFinishedEntry(const DigitNumber& value) {
     DropRepeat();
 }
 
-void Calculator::EnterValue(const DigitNumber& value) {
-    if (m_state.errorLatched == 1) {
-        return;
-    }
-    m_state.binaryShown = 0;
-    SetFinishedEntry(value);
-    Refresh();
-}
-
 // M+ and M- add the number on display: the accumulator when nothing was entered, else the
 // entry, which becomes a finished value. The value is normalised in both radices, so that a
 // typed zero such as "0.0" leaves no raw zero in the memory and never lights the indicator.

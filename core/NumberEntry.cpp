@@ -80,10 +80,6 @@ void Calculator::EnterPoint() {
         m_state.showAccumulator = false;
     }
     m_state.entryState = EntryState::FractionDigits;
-    if (m_state.entry.length == 0) {
-        SetRow(Row::Decimal, "0.");
-        SetRow(Row::Hex, "0.");
-    }
 }
 
 // Backspace takes back the last character of the entry as typed: its integer digits (leading
@@ -126,8 +122,6 @@ void Calculator::TakeBack() {
 // of radix 10 whatever the input radix: it reads the same in both.
 void Calculator::ClearEntry() {
     ClearNumber(m_state.entry, 10);
-    SetRow(Row::Decimal, "0.");
-    SetRow(Row::Hex, "0.");
     m_state.entryState = EntryState::Nothing;
     m_state.showAccumulator = false;
 }
@@ -137,8 +131,6 @@ void Calculator::ClearEntry() {
 void Calculator::ClearAll() {
     ClearNumber(m_state.entry, 10);
     ClearNumber(m_state.accumulator, 10);
-    SetRow(Row::Decimal, "0.");
-    SetRow(Row::Hex, "0.");
     m_state.pendingOp = Operator::None;
     m_state.entryState = EntryState::Nothing;
     m_state.showAccumulator = false;

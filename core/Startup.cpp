@@ -16,8 +16,9 @@ Calculator::Calculator(CalculatorView& view) : m_view(view) {
 void Calculator::Start(const Settings& loaded) {
     assert(loaded.Format().IsValid());
     assert(loaded.radix == 10 || loaded.radix == 16);
-    m_settings = loaded;
-    m_settings.radix = 10;
+    Settings decimal = loaded;
+    decimal.radix = 10;
+    ApplySettings(decimal);
     m_view.SetLetterButtonsEnabled(false);
     if (loaded.radix == 16) {
         // The same path as a click on the hexadecimal radio button, then AC. The registers
@@ -25,31 +26,34 @@ void Calculator::Start(const Settings& loaded) {
         ExecuteCommand(Command::HexInput);
         ExecuteCommand(Command::AllClear);
     }
-    SetRow(Row::Decimal, kTitleText);
-    SetRow(Row::Hex, kCreditText);
+    // The title and the credit line until the first command; nothing to show on the bits panel.
+    DisplayState start;
+    start.word = m_word;
+    start.SetRowText(Row::Decimal, kTitleText);
+    start.SetRowText(Row::Hex, kCreditText);
+    Show(start);
     m_view.SetMemoryRecallEnabled(false);
     m_view.SetIndicatorVisible(false);
 
-    m_state.entryState = EntryState::Nothing;
-    m_state.pendingOp = Operator::None;
-    m_state.afterEquals = false;
-    m_state.showAccumulator = false;
-    m_state.errorLatched = false;
-    m_state.binaryShown = false;
-
     // The power table, the same for every calculator, is built by its first reader (the first
-    // conversion from decimal to hexadecimal, EnsurePowerTables), not here: 240 KiB and about
-    // 0.2 million instructions that the window's first appearance does not need.
-    ClearNumber(m_state.entry, m_settings.radix);
-    ClearNumber(m_state.accumulator, m_settings.radix);
-    ClearNumber(m_state.operand, m_settings.radix);
-    ClearNumber(m_state.memory, m_settings.radix);
+    // conversion from decimal to hexadecimal, EnsurePowerTables), not here: the window's first
+    // appearance does not need it.
+    m_state = CalculatorState{};
+    for (DigitNumber* reg :
+         {&m_state.entry, &m_state.accumulator, &m_state.operand, &m_state.memory}) {
+        ClearNumber(*reg, m_settings.radix);
+    }
+}
+
+void Calculator::ApplySettings(const Settings& settings) {
+    m_settings = settings;
+    m_word = settings.Word();
 }
 
 void Calculator::AcceptSettings(const Settings& chosen) {
     assert(chosen.Format().IsValid());
     assert(chosen.radix == m_settings.radix);
-    m_settings = chosen;
+    ApplySettings(chosen);
     // Without a word, a pending AND to Mod has nothing to act on: it is dropped.
     if (!Format().HasWord() && IsWordOperator(m_state.pendingOp)) {
         m_state.pendingOp = Operator::None;
@@ -64,7 +68,7 @@ void Calculator::AcceptSettings(const Settings& chosen) {
 }
 
 void Calculator::Restore(const Settings& settings, const CalculatorState& state) {
-    m_settings = settings;
+    ApplySettings(settings);
     m_state = state;
 }
 

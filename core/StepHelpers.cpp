@@ -1,14 +1,31 @@
-// What the command steps share: the rows and "Error", the end of a repeat, the value shown and
-// the value entered, the word of the input radix and the memory indicator.
+// What the command steps share: what the rows show and "Error", the end of a repeat, the value
+// shown and the value entered, the word of the input radix and the memory indicator.
 #include "Calculator.h"
-#include "WordWidth.h"
 
-void Calculator::SetRow(Row row, const char* text) { m_view.SetRowText(row, text); }
+#include <cstdio>
 
-void Calculator::ShowError() {
-    SetRow(Row::Decimal, kErrorText);
-    SetRow(Row::Hex, kErrorText);
+void DisplayState::SetRowText(Row row, const char* text) {
+    std::snprintf(RowText(row), kRowBufferSize, "%s", text);
 }
+
+// Keeps what the calculator shows, and has the window draw its rows.
+void Calculator::Show(const DisplayState& display) {
+    m_display = display;
+    m_view.SetRowText(Row::Decimal, m_display.RowText(Row::Decimal));
+    m_view.SetRowText(Row::Hex, m_display.RowText(Row::Hex));
+}
+
+// "Error" on both rows, and no word for the bits panel.
+DisplayState Calculator::ErrorDisplay() const {
+    DisplayState display;
+    display.memoryShown = m_display.memoryShown;
+    display.word = m_word;
+    display.SetRowText(Row::Decimal, kErrorText);
+    display.SetRowText(Row::Hex, kErrorText);
+    return display;
+}
+
+void Calculator::ShowError() { Show(ErrorDisplay()); }
 
 // A value set right after equals (MR, a root, +/-) ends the calculation: a following equals
 // must not repeat the last operation.
@@ -34,22 +51,16 @@ DigitNumber Calculator::EnteredValue() const {
     return value;
 }
 
-void Calculator::FitWidth(DigitNumber& number) const {
-    ::FitWidth(number, m_settings.widthMode, m_settings.signBit, m_settings.roundToMinusInf);
-}
-
 void Calculator::FitToInputWord(DigitNumber& number) const {
     if (m_settings.radix == 16) {
-        FitWidth(number);
+        FitWidth(number, m_word);
     }
 }
 
-void Calculator::FormatForWidth(const DigitNumber& number, char* text) const {
-    ::FormatForWidth(number, text, m_settings.widthMode, m_settings.signBit);
-}
-
+// The indicator and MR follow the memory: shown and enabled while it is not zero.
 void Calculator::ShowMemoryIndicator() {
-    if (m_state.memory.length > 0) {
+    m_display.memoryShown = m_state.memory.length > 0;
+    if (m_display.memoryShown) {
         m_view.SetIndicatorText("M");
         m_view.SetIndicatorVisible(true);
         m_view.SetMemoryRecallEnabled(true);

@@ -3,6 +3,7 @@
 
 #include "CoreInternal.h"
 
+#include <bit>
 #include <cassert>
 
 namespace {
@@ -29,6 +30,35 @@ WordBits ShiftPattern(WordBits pattern, WordBits n, bool left, bool arithmetic, 
         return n >= bits ? mask : ~((~pattern & mask) >> n) & mask;
     }
     return n >= bits ? 0 : pattern >> n;
+}
+
+// The pattern turned left by n places in a word of the given bits, n below bits.
+WordBits RotatePattern(WordBits pattern, int32_t n, WordFormat format) {
+    assert(n >= 0 && n < BitsOf(format));
+    if (n == 0) {
+        return pattern; // (a turn by the full width would shift by all 128 bits)
+    }
+    return ((pattern << n) | (pattern >> (BitsOf(format) - n))) & MaskOf(format);
+}
+
+// The bits of WordBits, made of two 64-bit halves.
+constexpr int32_t kPatternBits = 128;
+static_assert(sizeof(WordBits) * 8 == kPatternBits && kPatternBits == 2 * 64);
+
+// The two halves of a 128-bit pattern, and the pattern they make.
+uint64_t HighHalf(WordBits pattern) { return static_cast<uint64_t>(pattern >> 64); }
+uint64_t LowHalf(WordBits pattern) { return static_cast<uint64_t>(pattern); }
+WordBits FromHalves(uint64_t high, uint64_t low) {
+    return (static_cast<WordBits>(high) << 64) | low;
+}
+
+// The 64 bits of x in reverse order: neighbouring bits, pairs and nibbles exchanged, then the
+// bytes.
+uint64_t ReverseBits64(uint64_t x) {
+    x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
+    x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
+    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
+    return __builtin_bswap64(x);
 }
 
 WordUnits Remainder(const WordUnits& left, const WordUnits& right, bool floor) {
@@ -92,8 +122,8 @@ int32_t DecimalDigits(WordBits n, int32_t* digits) {
 
 } // namespace
 
-std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, WordFormat format,
-                                          int32_t signBit, int32_t roundToMinusInf) {
+std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, const WordContext& word) {
+    const WordFormat format = word.format;
     assert(value.radix == 10 && format.HasWord());
     if (value.length == 0) {
         return WordUnits{};
@@ -125,14 +155,14 @@ std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, WordFormat f
     }
     const bool negative = value.negative == 1;
     // Toward minus infinity a negative value with a dropped fraction goes one unit further.
-    if (signBit == 1 && roundToMinusInf == 1 && negative && dropped) {
+    if (word.FloorsFractions() && negative && dropped) {
         whole += 1;
     }
     const WordBits magnitude = whole & MaskOf(format);
     if (magnitude == 0) {
         return WordUnits{};
     }
-    if (signBit == 0) {
+    if (!word.signBit) {
         return WordUnits{magnitude, negative};
     }
     return SignedReading(negative ? (~magnitude + 1) & MaskOf(format) : magnitude, format);
@@ -196,7 +226,8 @@ WordBits PatternOf(const WordUnits& units, WordFormat format) {
 }
 
 WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& right,
-                       WordFormat format, int32_t signBit, int32_t roundToMinusInf) {
+                       const WordContext& word) {
+    const WordFormat format = word.format;
     const WordBits a = PatternOf(left, format);
     const WordBits b = PatternOf(right, format);
     switch (op) {
@@ -208,13 +239,65 @@ WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& righ
         // The count is the integer part of the right operand's value, its sign the direction.
         const WordBits n = right.magnitude >> (4 * format.FracDigits());
         const bool leftward = (op == Operator::ShiftLeft) != right.negative;
-        return {ShiftPattern(a, n, leftward, signBit == 1, format), false};
+        return {ShiftPattern(a, n, leftward, word.signBit, format), false};
     }
-    case Operator::Mod: return Remainder(left, right, signBit == 1 && roundToMinusInf == 1);
+    case Operator::Mod: return Remainder(left, right, word.FloorsFractions());
+    case Operator::RotateLeft:
+    case Operator::RotateRight: {
+        // As for the shifts, the count is the integer part of the right operand's value; a
+        // turn by the word's bits is no turn, and a turn to the right by n is one to the left
+        // by bits - n.
+        const int32_t bits = BitsOf(format);
+        const auto n = static_cast<int32_t>((right.magnitude >> (4 * format.FracDigits())) %
+                                            static_cast<WordBits>(bits));
+        const bool leftward = (op == Operator::RotateLeft) != right.negative;
+        return {RotatePattern(a, leftward ? n : (bits - n) % bits, format), false};
+    }
     default: assert(false && "not a word operator"); return {};
     }
 }
 
 WordUnits InvertWordUnits(const WordUnits& units, WordFormat format) {
     return {PatternOf(units, format) ^ MaskOf(format), false};
+}
+
+int32_t CountOneBits(const WordUnits& units, WordFormat format) {
+    const WordBits pattern = PatternOf(units, format);
+    return std::popcount(HighHalf(pattern)) + std::popcount(LowHalf(pattern));
+}
+
+int32_t CountLeadingZeros(const WordUnits& units, WordFormat format) {
+    const WordBits pattern = PatternOf(units, format);
+    if (pattern == 0) {
+        return BitsOf(format);
+    }
+    // Counted in 128 bits, less the bits above the word.
+    const int32_t in128 = HighHalf(pattern) != 0 ? std::countl_zero(HighHalf(pattern))
+                                                 : 64 + std::countl_zero(LowHalf(pattern));
+    return in128 - (kPatternBits - BitsOf(format));
+}
+
+int32_t CountTrailingZeros(const WordUnits& units, WordFormat format) {
+    const WordBits pattern = PatternOf(units, format);
+    if (pattern == 0) {
+        return BitsOf(format);
+    }
+    return LowHalf(pattern) != 0 ? std::countr_zero(LowHalf(pattern))
+                                 : 64 + std::countr_zero(HighHalf(pattern));
+}
+
+// Both reverse the whole kPatternBits, then move the word's reversed bits (now at the top) down:
+// a word narrower than 128 bits has only zeros above it, which the reversal brings below.
+WordUnits SwapWordBytes(const WordUnits& units, WordFormat format) {
+    const WordBits pattern = PatternOf(units, format);
+    const WordBits swapped =
+        FromHalves(__builtin_bswap64(LowHalf(pattern)), __builtin_bswap64(HighHalf(pattern)));
+    return {swapped >> (kPatternBits - BitsOf(format)), false};
+}
+
+WordUnits ReverseWordBits(const WordUnits& units, WordFormat format) {
+    const WordBits pattern = PatternOf(units, format);
+    const WordBits reversed =
+        FromHalves(ReverseBits64(LowHalf(pattern)), ReverseBits64(HighHalf(pattern)));
+    return {reversed >> (kPatternBits - BitsOf(format)), false};
 }

@@ -1,8 +1,9 @@
 // The programmer's operations on a machine word: the word's value counted in units of its last
-// place, the bit pattern of that count, and AND, OR, XOR, NOT, the shifts and Mod on them.
+// place, the bit pattern of that count, and AND, OR, XOR, NOT, the shifts, Mod, the rotates,
+// the counts of bits, the byte swap and the bit reverse on them.
 #pragma once
 
-#include "Calculator.h"
+#include "Commands.h"
 #include "DigitNumber.h"
 #include "WordWidth.h"
 
@@ -27,12 +28,11 @@ struct WordUnits {
 WordUnits ReadWordUnits(const DigitNumber& word, WordFormat format);
 
 // The units of the word of a decimal value: the same as converting it to hexadecimal and
-// fitting it to the word with the given options (FitWidth), computed from its decimal digits.
+// fitting it to the word of the context (FitWidth), computed from its decimal digits.
 // That is exact where the conversion is exact down to the word's last place, for values of at
 // most 50 significant digits below 10^48 and from 10^-99 on; for any other value it gives
 // nothing and the conversion must be made. value is normalised.
-std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, WordFormat format,
-                                          int32_t signBit, int32_t roundToMinusInf);
+std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, const WordContext& word);
 
 // The exact decimal value of a word's units, units / 16^fracDigits, normalised: at most 39
 // integer digits, or in the 4:4 word 5 integer and 16 fraction digits.
@@ -50,14 +50,33 @@ WordBits PatternOf(const WordUnits& units, WordFormat format);
 // left op right for the word operators AND to Mod, as units of the word:
 //  - AND, OR, XOR combine the two patterns;
 //  - a shift moves left's pattern by the integer part (toward zero) of right, the other way
-//    when right is negative; bits moved out are lost; a right shift repeats the top bit when
-//    signBit is 1 (the signed word floor-divided by 2^n) and brings in zeros when it is 0;
+//    when right is negative; bits moved out are lost; a right shift repeats the top bit with
+//    the sign bit (the signed word floor-divided by 2^n) and brings in zeros without it;
 //  - Mod is left - right * q on the values, q = left / right cut to an integer toward zero,
-//    or toward minus infinity when signBit and roundToMinusInf are both 1. right must not be
-//    zero.
-// The result of AND to the shifts is a pattern (never negative); Mod's keeps its sign.
+//    or toward minus infinity when the word floors its fractions. right must not be zero;
+//  - a rotate turns left's pattern by the integer part (toward zero) of right modulo the
+//    word's bits, the other way when right is negative: bits moved out at one end come in at
+//    the other (81 turned left by 1 in 8 bits is 3, by 9 as well).
+// The result of AND to the shifts and of the rotates is a pattern (never negative); Mod's
+// keeps its sign.
 WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& right,
-                       WordFormat format, int32_t signBit, int32_t roundToMinusInf);
+                       const WordContext& word);
 
 // NOT: every bit of the pattern inverted.
 WordUnits InvertWordUnits(const WordUnits& units, WordFormat format);
+
+// The counts of a word's pattern, whole numbers from 0 to the word's bits (32 in the 4:4 word,
+// whose fraction bits count as well): the bits that are 1 (B5 in 8 bits has 5); the zero
+// bits above the highest 1 (28 in 8 bits has 2); the zero bits below the lowest 1 (28 has 3).
+// A zero word has as many leading and trailing zeros as it has bits.
+int32_t CountOneBits(const WordUnits& units, WordFormat format);
+int32_t CountLeadingZeros(const WordUnits& units, WordFormat format);
+int32_t CountTrailingZeros(const WordUnits& units, WordFormat format);
+
+// The pattern with its bytes in reverse order: 1234 in 16 bits is 3412; an 8-bit word is
+// unchanged. A pattern, never negative.
+WordUnits SwapWordBytes(const WordUnits& units, WordFormat format);
+
+// The pattern with bit i moved to bit bits - 1 - i: 28 in 8 bits is 14. A pattern, never
+// negative.
+WordUnits ReverseWordBits(const WordUnits& units, WordFormat format);

@@ -1,8 +1,7 @@
 // Fitting radix-16 values to the machine words of the width modes, and writing them for a row.
 #include "WordWidth.h"
 
-#include "Calculator.h"
-#include "PrecisionContexts.h"
+#include "RowText.h"
 
 #include <algorithm>
 #include <cassert>
@@ -98,13 +97,13 @@ void ComplementNegative(DigitNumber& number, int32_t intDigits) {
 
 } // namespace
 
-void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, int32_t signBit,
-               int32_t towardMinusInfinity) {
+void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, bool signBit,
+               bool towardMinusInfinity) {
     assert(intDigits >= 1 && fracDigits >= 0);
     if (number.length == 0) {
         return;
     }
-    const bool floor = signBit == 1 && towardMinusInfinity == 1 && IsNegative(number);
+    const bool floor = signBit && towardMinusInfinity && IsNegative(number);
     CutFraction(number, fracDigits, floor);
     if (number.length == 0) {
         return;
@@ -112,7 +111,7 @@ void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, int32
     if (!CutInteger(number, intDigits)) {
         return;
     }
-    if (signBit != 1) {
+    if (!signBit) {
         return;
     }
     if (IsNegative(number)) {
@@ -125,21 +124,21 @@ void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, int32
     }
 }
 
-void FitWidth(DigitNumber& number, int32_t widthMode, int32_t signBit, int32_t roundToMinusInf) {
-    const WordFormat format(widthMode);
-    if (number.length == 0 || !format.HasWord()) {
+void FitWidth(DigitNumber& number, const WordContext& word) {
+    if (number.length == 0 || !word.format.HasWord()) {
         return;
     }
-    FitToWord(number, format.IntDigits(), format.FracDigits(), signBit, roundToMinusInf);
+    FitToWord(number, word.format.IntDigits(), word.format.FracDigits(), word.signBit,
+              word.roundToMinusInf);
 }
 
-void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, int32_t signBit) {
-    const WordFormat format(widthMode);
+void FormatForWidth(const DigitNumber& number, char* text, const WordContext& word) {
+    const WordFormat format = word.format;
     // Radix 2 counts the same words in bits, four to a hexadecimal digit, for the words that
     // have a bit view.
     const bool bits = number.radix == 2;
     const bool fixed =
-        number.radix != 10 && signBit != 0 && format.HasWord() && (!bits || format.HasBitView());
+        number.radix != 10 && word.signBit && format.HasWord() && (!bits || format.HasBitView());
     FormatNumber(number, text, kRowBufferSize, Notation::Automatic, NoAppendedExponent, 0,
                  fixed ? WordPrecision(format, bits) : kRestingPrecision);
 }

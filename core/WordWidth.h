@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DigitNumber.h"
+#include "PrecisionContexts.h"
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@
 class WordFormat {
 public:
     static constexpr int32_t kFloatingMode = 6; // also the highest valid mode
-    static constexpr int32_t kFloatingDigits = 40;
+    static constexpr int32_t kFloatingDigits = kRestingPrecision.totalDigits;
 
     constexpr explicit WordFormat(int32_t widthMode) : m_widthMode(widthMode) {}
 
@@ -42,6 +43,34 @@ private:
     int32_t m_widthMode;
 };
 
+// The word's rules, which travel together: its format, whether it is read in two's complement
+// (the sign bit), and whether fraction digits that do not fit are dropped toward minus
+// infinity, which acts only together with the sign bit. Made from the settings when they
+// change, and passed to every operation on words as its last argument, as the engine takes its
+// precision context.
+struct WordContext {
+    WordFormat format{WordFormat::kFloatingMode};
+    bool signBit = false;
+    bool roundToMinusInf = false;
+
+    // Dropped fraction digits go toward minus infinity: the sign bit and the rounding together.
+    constexpr bool FloorsFractions() const { return signBit && roundToMinusInf; }
+    bool operator==(const WordContext&) const = default;
+};
+
+// The fixed context in which the text of a word is written: the word's integer and fraction
+// digits, counted in bits (four to a hexadecimal digit) when bits is set, negative values as
+// their complement; the other fields those of the resting context. format has a word.
+constexpr PrecisionContext WordPrecision(WordFormat format, bool bits) {
+    const int32_t scale = bits ? 4 : 1;
+    PrecisionContext context = kRestingPrecision;
+    context.fixedMode = FixedMode::Fixed;
+    context.totalDigits = (format.IntDigits() + format.FracDigits()) * scale;
+    context.intDigits = format.IntDigits() * scale;
+    context.signMode = SignMode::Complement;
+    return context;
+}
+
 // Brings a radix-16 number (normalised, or the entry as typed) into a word of intDigits
 // integer and fracDigits fraction hexadecimal digits, in place:
 //  - fraction digits below the word are dropped; with signBit and towardMinusInfinity both
@@ -51,14 +80,14 @@ private:
 //  - with signBit set, the result is the word's two's complement reading, from -R/2 up to
 //    R/2 (FF in a 2-digit word is -1, -81 is 7F); without it the sign is kept (-1FF is -FF).
 // A zero, raw or not, and a value whose digits are all zero are never complemented.
-void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, int32_t signBit,
-               int32_t towardMinusInfinity);
+void FitToWord(DigitNumber& number, int32_t intDigits, int32_t fracDigits, bool signBit,
+               bool towardMinusInfinity);
 
-// FitToWord with the word of widthMode; nothing for a zero or for the floating mode 6.
-void FitWidth(DigitNumber& number, int32_t widthMode, int32_t signBit, int32_t roundToMinusInf);
+// FitToWord with the word of the context; nothing for a zero or without a word.
+void FitWidth(DigitNumber& number, const WordContext& word);
 
-// Writes number into text (kRowBufferSize bytes). A radix-10 number, the floating mode, and
-// signBit 0 give the automatic notation; otherwise a radix-16 or radix-2 number is written as
-// the word of widthMode, negative values as complement digits ("FF." for -1 in 2 digits,
-// "1.8000" for 1.5 in the 4:4 word). The number must already fit the word.
-void FormatForWidth(const DigitNumber& number, char* text, int32_t widthMode, int32_t signBit);
+// Writes number into text (kRowBufferSize bytes). A radix-10 number, the floating format, and
+// a word without the sign bit give the automatic notation; otherwise a radix-16 or radix-2
+// number is written as the word, negative values as complement digits ("FF." for -1 in 2
+// digits, "1.8000" for 1.5 in the 4:4 word). The number must already fit the word.
+void FormatForWidth(const DigitNumber& number, char* text, const WordContext& word);

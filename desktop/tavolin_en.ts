@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>BitsPanel</name>
+    <message>
+        <source>ビット列</source>
+        <translation>bits</translation>
+    </message>
+    <message>
+        <source>クリックでビットを反転。矢印キーでビットを選び、スペースで反転</source>
+        <translation>Click a bit to flip it; the arrow keys choose a bit, Space flips it</translation>
+    </message>
+    <message>
+        <source>ビット %1、%2</source>
+        <translation>bit %1, %2</translation>
+    </message>
+    <message>
+        <source>論理積</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>AND: ビットごとの論理積 (キー &amp;)</source>
+        <translation>AND: bitwise and (key &amp;)</translation>
+    </message>
+    <message>
+        <source>論理和</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>OR: ビットごとの論理和 (キー |)</source>
+        <translation>OR: bitwise or (key |)</translation>
+    </message>
+    <message>
+        <source>排他的論理和</source>
+        <translation>XOR</translation>
+    </message>
+    <message>
+        <source>XOR: ビットごとの排他的論理和 (キー X)</source>
+        <translation>XOR: bitwise exclusive or (key X)</translation>
+    </message>
+    <message>
+        <source>否定</source>
+        <translation>NOT</translation>
+    </message>
+    <message>
+        <source>NOT: すべてのビットを反転 (キー ~)</source>
+        <translation>NOT: every bit inverted (key ~)</translation>
+    </message>
+    <message>
+        <source>左シフト</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>左シフト: 右の数だけビットを左へ (キー &lt;)</source>
+        <translation>Shift left: the bits moved left by the right operand (key &lt;)</translation>
+    </message>
+    <message>
+        <source>右シフト</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>右シフト: 右の数だけビットを右へ (キー &gt;)</source>
+        <translation>Shift right: the bits moved right by the right operand (key &gt;)</translation>
+    </message>
+    <message>
+        <source>剰余</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Mod: 割り算の余り (キー %)</source>
+        <translation>Mod: the remainder of the division (key %)</translation>
+    </message>
+    <message>
+        <source>左ローテート</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>左ローテート: 右の数だけビットを左へ回す (キー :)</source>
+        <translation>Rotate left: the bits turned left by the right operand (key :)</translation>
+    </message>
+    <message>
+        <source>右ローテート</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>右ローテート: 右の数だけビットを右へ回す (キー ;)</source>
+        <translation>Rotate right: the bits turned right by the right operand (key ;)</translation>
+    </message>
+    <message>
+        <source>ビットカウント</source>
+        <translation>Bit count</translation>
+    </message>
+    <message>
+        <source>ビットカウント: 1 のビットの数 (キー #)</source>
+        <translation>Bit count: the number of 1 bits (key #)</translation>
+    </message>
+    <message>
+        <source>先頭のゼロの数</source>
+        <translation>Leading zeros</translation>
+    </message>
+    <message>
+        <source>先頭のゼロの数: いちばん上の 1 より上にある 0 のビットの数 (キー L)</source>
+        <translation>Leading zeros: the zero bits above the highest 1 bit (key L)</translation>
+    </message>
+    <message>
+        <source>末尾のゼロの数</source>
+        <translation>Trailing zeros</translation>
+    </message>
+    <message>
+        <source>末尾のゼロの数: いちばん下の 1 より下にある 0 のビットの数 (キー T)</source>
+        <translation>Trailing zeros: the zero bits below the lowest 1 bit (key T)</translation>
+    </message>
+    <message>
+        <source>バイトスワップ</source>
+        <translation>Byte swap</translation>
+    </message>
+    <message>
+        <source>バイトスワップ: バイトの順を逆に (キー @)</source>
+        <translation>Byte swap: the bytes in reverse order (key @)</translation>
+    </message>
+    <message>
+        <source>ビット順反転</source>
+        <translation>Bit reverse</translation>
+    </message>
+    <message>
+        <source>ビット順反転: ビットの順を逆に (キー $)</source>
+        <translation>Bit reverse: the bits in reverse order (key $)</translation>
+    </message>
+    <message>
+        <source>浮動小数点</source>
+        <translation>floating</translation>
+    </message>
+    <message>
+        <source>4:4 符号付き</source>
+        <translation>4:4 signed</translation>
+    </message>
+    <message>
+        <source>4:4 符号なし</source>
+        <translation>4:4 unsigned</translation>
+    </message>
+    <message>
+        <source>%1ビット符号付き</source>
+        <translation>%1-bit signed</translation>
+    </message>
+    <message>
+        <source>%1ビット符号なし</source>
+        <translation>%1-bit unsigned</translation>
+    </message>
+    <message>
+        <source>浮動小数点の形式にはワードがありません。ワードを使うには、設定 (Ctrl+,) で数の形式を選んでください。</source>
+        <translation>The floating format has no word. To work on a word, choose a number format in the settings (Ctrl+,).</translation>
+    </message>
+    <message>
+        <source>符号付き:</source>
+        <translation>signed:</translation>
+    </message>
+    <message>
+        <source>符号なし:</source>
+        <translation>unsigned:</translation>
+    </message>
+    <message>
+        <source>8進:</source>
+        <translation>octal:</translation>
+    </message>
+    <message>
+        <source>浮動小数点:</source>
+        <translation>float:</translation>
+    </message>
+    <message>
+        <source>浮動小数から</source>
+        <translation>From float</translation>
+    </message>
+    <message>
+        <source>浮動小数から: 表示中の値にいちばん近い IEEE 754 の浮動小数点数のビット列 (16、32、64ビットのワード)</source>
+        <translation>From float: the pattern of the IEEE 754 float nearest to the value on display (16-, 32- and 64-bit words)</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>AND (論理積)</source>

@@ -143,8 +143,7 @@ inline int64_t ScaleAndCarryAsFits(const int32_t* source, int32_t* target, int32
 // ScaleAndCarry for any radix and factor, MulBySmall's kernel: four words at a time in the
 // radices known when compiling where the products are small enough (every normalised source
 // with any 32-bit k), otherwise one at a time. Always inlined into MulBySmall, its one caller
-// in the engine, as when it was written there: in a header for the tests, the compiler left it
-// out of line.
+// in the engine: from a header, the compiler would leave it out of line.
 [[gnu::always_inline]] inline int64_t ScaleAndCarryRun(const int32_t* source, int32_t* target,
                                                        int32_t length, int64_t k, int32_t radix) {
     const bool groups = ProductsFitGroups(source + 1, length - 1, k);

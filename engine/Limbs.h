@@ -156,8 +156,8 @@ inline uint64_t MulWord(uint64_t* x, const uint64_t* y, int32_t n, uint64_t k,
 }
 
 // x = y x k for a factor below 2^32, each limb's product formed from its two 32-bit halves;
-// returns what passes the top limb. x may be y. Where the factor is small (the multiples of a
-// power in the conversion to radix 2) this runs faster than MulWord, as measured.
+// returns what passes the top limb. x may be y. For the small factors of the conversion to
+// radix 2 (the multiples of a power) it is the faster of the two (docs/PERFORMANCE.md).
 inline uint64_t MulHalfWord(uint64_t* x, const uint64_t* y, int32_t n, uint32_t k) {
     assert(n >= 0);
     uint64_t carry = 0;
@@ -172,8 +172,7 @@ inline uint64_t MulHalfWord(uint64_t* x, const uint64_t* y, int32_t n, uint32_t 
 
 // x -= y x k modulo 2^(64 n); returns the borrow out of the top limb (0 when x was not below
 // y x k). x is not y. The carry joins the product's low limb in 64 bits rather than the
-// product in 128: GCC 12 passed the upper half of that 128-bit sum through the stack at every
-// limb, and the square roots, whose divisions run here, took 6 to 10 per cent longer.
+// product in 128, which keeps the loop in registers (docs/PERFORMANCE.md).
 inline uint64_t SubMulWord(uint64_t* x, const uint64_t* y, int32_t n, uint64_t k) {
     assert(n >= 0 && x != y);
     uint64_t carry = 0;

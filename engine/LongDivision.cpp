@@ -25,6 +25,7 @@
 // (4) DivideCapped, at D3: r < b^(divisorLength + 2) <= b^3 v (D7), so r's top bit is clear.
 // (5) DivideExact, after D6: r < v; so at D3, r moved up width places, r < b^width v <= 2^30 v,
 //     and r's top bit is clear.
+#include "LimbConversion.h"
 #include "Limbs.h"
 #include "NumberInternal.h"
 #include "PackedKernels.h"
@@ -53,84 +54,6 @@ static_assert(64 - kWordHeadroomBits >= 33 && 64 - kCappedHeadroomBits >= 33);
 constexpr int32_t kMaxLimbs = (4 * MaxDigits + kWordHeadroomBits + 63) / 64;
 // The multiples 0 x to 16 x the divisor.
 constexpr int32_t kMaxMultiples = kMaxRadix + 1;
-
-// x = x x radix, nothing passing the top.
-template <int32_t Radix> inline void MulByRadix(uint64_t* x, int32_t n, int32_t radix) {
-    if constexpr (Radix == 16)
-        ShiftLeft(x, n, 4);
-    else
-        MulWord(x, x, n, static_cast<uint64_t>(radix));
-}
-
-// x = x x 2^shift, the headroom of a division's integers (shift 0 to 63), nothing passing the
-// top.
-inline void ShiftByHeadroom(uint64_t* x, int32_t n, int32_t shift) {
-    if (shift != 0)
-        ShiftLeft(x, n, shift);
-}
-
-// Digits gathered into one machine word before they join a run of limbs: as many as
-// radix^digits fits.
-struct Chunking {
-    int32_t digits;
-    uint64_t power;
-};
-
-constexpr Chunking ChunkingOf(uint64_t radix) {
-    Chunking chunking{1, radix};
-    while (chunking.power <= UINT64_MAX / radix) {
-        chunking.power *= radix;
-        ++chunking.digits;
-    }
-    return chunking;
-}
-
-// x = the integer of count digits (most significant first) followed by zeros zero digits,
-// times 2^shift, in n limbs that hold it. Always inlined into the set-up of the loops, as
-// before they were split in two: called, it cost each exact division of the square root up to
-// 30 instructions more.
-template <int32_t Radix>
-[[gnu::always_inline]] inline void LimbsFromDigits(const int32_t* digits, int32_t count,
-                                                   int32_t zeros, int32_t runtimeRadix,
-                                                   int32_t shift, uint64_t* x, int32_t n) {
-    const uint64_t radix = static_cast<uint64_t>(Radix != 0 ? Radix : runtimeRadix);
-    const Chunking chunking = Radix != 0 ? ChunkingOf(Radix) : ChunkingOf(radix);
-    Clear(x, n);
-    const int32_t total = count + zeros;
-    if constexpr (Radix == 16) {
-        // Hexadecimal digits are four bits each, in place: sixteen to a limb, read from the
-        // last one up, the zeros below them first.
-        int32_t index = count - 1;
-        for (int32_t w = zeros / 16, at = zeros % 16; index >= 0; ++w, at = 0) {
-            uint64_t limb = 0;
-            for (; at < 16 && index >= 0; ++at, --index)
-                limb |= static_cast<uint64_t>(digits[index]) << (4 * at);
-            x[w] = limb;
-        }
-        ShiftByHeadroom(x, n, shift);
-        return;
-    }
-    int32_t index = 0;
-    int32_t take = total % chunking.digits != 0 ? total % chunking.digits : chunking.digits;
-    uint64_t power = 1;
-    for (int32_t i = 0; i < take; ++i)
-        power *= radix;
-    while (index < total) {
-        uint64_t chunk = 0;
-        const int32_t end = index + take;
-        const int32_t digitEnd = std::min(end, count);
-        for (; index < digitEnd; ++index)
-            chunk = chunk * radix + static_cast<uint64_t>(digits[index]);
-        for (; index < end; ++index)
-            chunk *= radix;
-        const uint64_t passed = MulWord(x, x, n, power, chunk);
-        assert(passed == 0);
-        (void)passed;
-        take = chunking.digits;
-        power = chunking.power;
-    }
-    ShiftByHeadroom(x, n, shift);
-}
 
 // One division's integers. Places are counted in the divisor's frame: place 0 is the
 // divisor's last digit, so the divisor is an integer of divisorLength places, and after each
@@ -174,27 +97,6 @@ struct Multiples {
     uint64_t cutRuns[3][kMaxMultiples][kMaxLimbs];
     const uint64_t (*cut[3])[kMaxLimbs];
 };
-
-// x = radix^exponent x 2^shift in n limbs that hold it.
-template <int32_t Radix>
-void LimbsFromPower(int32_t exponent, int32_t runtimeRadix, int32_t shift, uint64_t* x, int32_t n) {
-    const uint64_t radix = static_cast<uint64_t>(Radix != 0 ? Radix : runtimeRadix);
-    const Chunking chunking = Radix != 0 ? ChunkingOf(Radix) : ChunkingOf(radix);
-    Clear(x, n);
-    if constexpr (Radix == 16) {
-        const int32_t bit = 4 * exponent + shift;
-        x[bit / 64] = uint64_t{1} << (bit % 64);
-        return;
-    }
-    x[0] = 1;
-    for (; exponent >= chunking.digits; exponent -= chunking.digits)
-        MulWord(x, x, n, chunking.power);
-    uint64_t power = 1;
-    for (int32_t i = 0; i < exponent; ++i)
-        power *= radix;
-    MulWord(x, x, n, power);
-    ShiftByHeadroom(x, n, shift);
-}
 
 // The multiples cut at `places` places (1 or more): each loses its value modulo
 // radix^places, which is followed multiple by multiple from the divisor's last places.
@@ -369,9 +271,10 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
-    // The tail, read once for the loop (read through start at each step, it cost the 50-digit
-    // divisions one to four instructions a digit).
-    const int32_t* tail = dividend.digits + start.places;
+    // The tail, read once for the loop rather than through start at each step. It begins at the
+    // remainder's last place, which lies one past the record when a divisor of 300 digits
+    // leads below the dividend; the tail is empty then, and the pointer stays within the record.
+    const int32_t* tail = dividend.digits + std::min(start.places, MaxDigits);
     const int32_t tailLength = start.tailLength;
     // The first subtraction cuts the dividend too, where the cut lies above place 0: the
     // digits below it, read before for the choice of the first digit, leave with it.
@@ -471,7 +374,7 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
-    const int32_t* tail = dividend.digits + start.places; // read once for the loop, as above
+    const int32_t* tail = dividend.digits + std::min(start.places, MaxDigits); // as above
     const int32_t tailLength = start.tailLength;
     const uint64_t reciprocal = UINT64_MAX / (divisorLimbs[n - 1] + 1);
     int32_t wordWidth = 1;

@@ -87,8 +87,8 @@ Notation ResolveNotation(const DigitNumber& number, Notation notation,
 
 // Plain and fixed notation: every digit in place, exactly one point, "0." before a magnitude
 // below 1 and zeros up to the point after digits that end above the units place. fixed
-// fills the fraction to wordFraction digits, worked out by the caller: with the context
-// passed down to be read here instead, the plain text of 40 digits took a quarter longer.
+// fills the fraction to wordFraction digits, worked out by the caller, so that the plain
+// text, the common one, reads no context here.
 void PutPositional(TextWriter& out, const DigitNumber& number, bool fixed, int64_t wordFraction,
                    int32_t appendedExponent, int lowerCase) {
     const int64_t e = number.exponent;

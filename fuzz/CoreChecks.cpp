@@ -17,6 +17,7 @@ void CheckedStart(Calculator& calculator, CheckingView& view, const Settings& se
                    std::to_string(settings.signBit) + " " + std::to_string(settings.syncDecimal) +
                    " " + std::to_string(settings.roundToMinusInf) + " " +
                    std::to_string(settings.radix));
+    view.Watch(calculator);
     calculator.Start(settings);
     CheckCalculator(calculator, view);
 }

@@ -45,7 +45,7 @@ private:
 
 int32_t WidthModeOf(uint8_t byte) { return static_cast<uint8_t>(byte - '0') % 7; }
 
-int32_t FlagOf(uint8_t byte) { return byte & 1; }
+bool FlagOf(uint8_t byte) { return (byte & 1) != 0; }
 
 } // namespace
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.signBit = FlagOf(bytes.Next());
     settings.syncDecimal = FlagOf(bytes.Next());
     settings.roundToMinusInf = FlagOf(bytes.Next());
-    settings.radix = FlagOf(bytes.Next()) == 1 ? 16 : 10;
+    settings.radix = FlagOf(bytes.Next()) ? 16 : 10;
 
     CheckingView view;
     Calculator calculator(view);

@@ -37,15 +37,28 @@ bool Valid(size_t index, int32_t value) {
     }
 }
 
-int32_t* FieldOf(StoredSettings& stored, size_t index) {
-    int32_t* fields[] = {&stored.top,
-                         &stored.left,
-                         &stored.settings.widthMode,
-                         &stored.settings.signBit,
-                         &stored.settings.syncDecimal,
-                         &stored.settings.roundToMinusInf,
-                         &stored.settings.radix};
+// The field at index as the file stores it: the flags as 0 or 1.
+int32_t FieldOf(const StoredSettings& stored, size_t index) {
+    const int32_t fields[] = {stored.top,
+                              stored.left,
+                              stored.settings.widthMode,
+                              stored.settings.signBit ? 1 : 0,
+                              stored.settings.syncDecimal ? 1 : 0,
+                              stored.settings.roundToMinusInf ? 1 : 0,
+                              stored.settings.radix};
     return fields[index];
+}
+
+void SetField(StoredSettings& stored, size_t index, int32_t value) {
+    switch (index) {
+    case 0: stored.top = value; break;
+    case 1: stored.left = value; break;
+    case 2: stored.settings.widthMode = value; break;
+    case 3: stored.settings.signBit = value == 1; break;
+    case 4: stored.settings.syncDecimal = value == 1; break;
+    case 5: stored.settings.roundToMinusInf = value == 1; break;
+    default: stored.settings.radix = value; break;
+    }
 }
 
 // The path rule: the stem of the program's path plus ".Def", where only a dot inside the
@@ -79,7 +92,7 @@ void CheckMerge(std::span<const std::byte> bytes, const StoredSettings& parsed) 
     const StoredSettings mine{-7, 123456, {4, 1, 0, 1, 16}};
     const auto choice = bytes.empty() ? 0u : static_cast<unsigned>(bytes[0]);
     const SettingsParts parts{(choice & 1u) != 0, (choice & 2u) != 0, (choice & 4u) != 0};
-    StoredSettings merged = ParseSettingsFile(MergeSettingsFile(bytes, mine, parts));
+    const StoredSettings merged = ParseSettingsFile(MergeSettingsFile(bytes, mine, parts));
     const bool whole = bytes.size() >= kSettingsFileSize;
     const auto from = [&](bool changed) -> const StoredSettings& {
         return changed || !whole ? mine : parsed;
@@ -88,8 +101,7 @@ void CheckMerge(std::span<const std::byte> bytes, const StoredSettings& parsed) 
     const bool partOf[] = {parts.position, parts.position, parts.dialog, parts.dialog,
                            parts.dialog,   parts.dialog,   parts.radix};
     for (size_t index = 0; index < 7; ++index) {
-        StoredSettings source = from(partOf[index]);
-        if (*FieldOf(merged, index) != *FieldOf(source, index)) {
+        if (FieldOf(merged, index) != FieldOf(from(partOf[index]), index)) {
             FailCheck("merged settings field " + std::to_string(index) +
                       " from neither the save's changed part nor the file");
         }
@@ -107,11 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t index = 0; index < 7; ++index) {
         int32_t value = 0;
         const bool stored = StoredField(bytes, index, value);
-        *FieldOf(expected, index) =
-            stored && Valid(index, value) ? value : *FieldOf(defaults, index);
-        if (!Valid(index, *FieldOf(parsed, index))) {
+        SetField(expected, index, stored && Valid(index, value) ? value : FieldOf(defaults, index));
+        if (!Valid(index, FieldOf(parsed, index))) {
             FailCheck("settings field " + std::to_string(index) +
-                      " outside its range: " + std::to_string(*FieldOf(parsed, index)));
+                      " outside its range: " + std::to_string(FieldOf(parsed, index)));
         }
     }
     if (!(parsed == expected)) {

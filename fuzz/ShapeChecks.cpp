@@ -190,7 +190,6 @@ std::string BitTextProblem(const std::string& text, bool minusAllowed) {
 
 void CheckingView::SetRowText(Row row, const char* text) {
     const std::string shown = text;
-    m_rows[row == Row::Decimal ? 0 : 1] = shown;
     ++m_rowWrites;
     const char* rowName = row == Row::Decimal ? "decimal row" : "hexadecimal row";
     auto fail = [&](const std::string& problem) {

@@ -17,8 +17,10 @@
 // A window that checks every text the core writes to a row when it is written: "Error", the
 // title (decimal row), the credit line (hexadecimal row), or a number text in the row's
 // radix; while the bit view is being called up, a grouped bit text on the hexadecimal row.
+// What the rows show is read from the calculator it draws (Watch), which keeps it.
 class CheckingView : public CalculatorView {
 public:
+    void Watch(const Calculator& calculator) { m_calculator = &calculator; }
     void SetRowText(Row row, const char* text) override;
     void SetIndicatorText(const char* text) override;
     void SetIndicatorVisible(bool visible) override { m_indicatorVisible = visible; }
@@ -34,7 +36,7 @@ public:
     void EndBitView() { m_inBitView = false; }
 
     // The text a row shows now, and how many row texts have been written so far.
-    const std::string& RowText(Row row) const { return m_rows[row == Row::Decimal ? 0 : 1]; }
+    std::string RowText(Row row) const { return m_calculator->Shown().RowText(row); }
     bool IndicatorVisible() const { return m_indicatorVisible; }
     size_t RowWrites() const { return m_rowWrites; }
 
@@ -43,7 +45,7 @@ public:
     const std::string& Action() const { return m_action; }
 
 private:
-    std::string m_rows[2];
+    const Calculator* m_calculator = nullptr;
     size_t m_rowWrites = 0;
     bool m_inBitView = false;
     int32_t m_bitViewSignBit = 0;

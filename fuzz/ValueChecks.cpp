@@ -875,6 +875,14 @@ void CheckCommandValues(const CoreState& before, CommandCode code, const Calcula
     if (before.state.errorLatched) {
         return; // the gate: the commands but AC are ignored
     }
+    if (IsWordCommand(code)) {
+        if (WordOf(before.settings.widthMode)) {
+            CheckArithmetic(before, code, c, view);
+        } else if (!(c.State() == WithoutBitView(before.state))) {
+            FailCheck("a word operator changed the calculator without a word: " + Describe(view));
+        }
+        return;
+    }
     switch (code) {
     case Command::Add:
     case Command::Subtract:
@@ -882,19 +890,6 @@ void CheckCommandValues(const CoreState& before, CommandCode code, const Calcula
     case Command::Divide:
     case Command::Equals:
     case Command::SquareRoot: CheckArithmetic(before, code, c, view); break;
-    case Command::And:
-    case Command::Or:
-    case Command::Xor:
-    case Command::ShiftLeft:
-    case Command::ShiftRight:
-    case Command::Mod:
-    case Command::Not:
-        if (WordOf(before.settings.widthMode)) {
-            CheckArithmetic(before, code, c, view);
-        } else if (!(c.State() == WithoutBitView(before.state))) {
-            FailCheck("a word operator changed the calculator without a word: " + Describe(view));
-        }
-        break;
     case Command::DecimalInput:
     case Command::HexInput: CheckRadixSwitch(before, c, view); break;
     default: break;
@@ -923,6 +918,7 @@ void CheckCopyThenPaste(const Calculator& c, const CheckingView& view) {
 
     CheckingView pasteView;
     Calculator pasted(pasteView);
+    pasteView.Watch(pasted);
     pasted.Start(c.CurrentSettings());
     pasteView.SetAction("paste of the copied " + *copied);
     const bool accepted = PasteNumber(pasted, *copied);

@@ -43,13 +43,19 @@ StoredSettings ParseSettingsFile(std::span<const std::byte> bytes) {
             target = value;
     };
     auto any = [](int32_t) { return true; };
+    // A flag is stored as the integer 0 or 1.
+    auto takeFlag = [&](std::size_t index, bool& target) {
+        int32_t value = target ? 1 : 0;
+        take(index, value, IsFlag);
+        target = value == 1;
+    };
 
     take(kTop, stored.top, any);
     take(kLeft, stored.left, any);
     take(kWidthMode, stored.settings.widthMode, [](int32_t v) { return WordFormat(v).IsValid(); });
-    take(kSignBit, stored.settings.signBit, IsFlag);
-    take(kSyncDecimal, stored.settings.syncDecimal, IsFlag);
-    take(kRound, stored.settings.roundToMinusInf, IsFlag);
+    takeFlag(kSignBit, stored.settings.signBit);
+    takeFlag(kSyncDecimal, stored.settings.syncDecimal);
+    takeFlag(kRound, stored.settings.roundToMinusInf);
     take(kRadix, stored.settings.radix, [](int32_t v) { return v == 10 || v == 16; });
     return stored;
 }
@@ -59,9 +65,9 @@ std::array<std::byte, kSettingsFileSize> FormatSettingsFile(const StoredSettings
     const int32_t fields[] = {stored.top,
                               stored.left,
                               stored.settings.widthMode,
-                              stored.settings.signBit,
-                              stored.settings.syncDecimal,
-                              stored.settings.roundToMinusInf,
+                              stored.settings.signBit ? 1 : 0,
+                              stored.settings.syncDecimal ? 1 : 0,
+                              stored.settings.roundToMinusInf ? 1 : 0,
                               stored.settings.radix};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         WriteLittleEndian(fields[i], bytes, i * kFieldSize);

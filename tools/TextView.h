@@ -1,4 +1,5 @@
-// The window of tavolin-keys: it keeps the texts that the calculator core shows.
+// The window of tavolin-keys: it draws nothing while the core works; the driver writes what the
+// calculator shows as lines of text.
 #pragma once
 
 #include "Calculator.h"
@@ -7,23 +8,16 @@
 
 class TextView : public CalculatorView {
 public:
-    void SetRowText(Row row, const char* text) override {
-        (row == Row::Decimal ? m_decimalRow : m_hexRow) = text;
-    }
-    void SetIndicatorText(const char* text) override { m_indicatorText = text; }
-    void SetIndicatorVisible(bool visible) override { m_indicatorVisible = visible; }
+    void SetRowText(Row, const char*) override {}
+    void SetIndicatorText(const char*) override {}
+    void SetIndicatorVisible(bool) override {}
     void SetMemoryRecallEnabled(bool) override {}
     void SetLetterButtonsEnabled(bool) override {}
-
-    // The three lines of output: "dec: ...", "hex: ...", "mem: ..." ("-" while hidden).
-    std::string StateLines() const {
-        return "dec: " + m_decimalRow + "\nhex: " + m_hexRow +
-               "\nmem: " + (m_indicatorVisible ? m_indicatorText : std::string("-")) + "\n";
-    }
-
-private:
-    std::string m_decimalRow;
-    std::string m_hexRow;
-    std::string m_indicatorText;
-    bool m_indicatorVisible = false;
 };
+
+// The three lines of output: "dec: ...", "hex: ...", "mem: ..." ("-" while hidden).
+inline std::string StateLines(const Calculator& calculator) {
+    const DisplayState& shown = calculator.Shown();
+    return std::string("dec: ") + shown.RowText(Row::Decimal) +
+           "\nhex: " + shown.RowText(Row::Hex) + "\nmem: " + (shown.memoryShown ? "M" : "-") + "\n";
+}

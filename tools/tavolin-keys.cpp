@@ -48,14 +48,14 @@ private:
 
 // Runs the items that the reader gives, as it reads them; with trace, writes each item's block
 // once the item has run. False when a write failed.
-bool RunItems(ScriptReader& reader, Calculator& calculator, const TextView& view, bool trace,
-              Output& output, bool& anyItem) {
+bool RunItems(ScriptReader& reader, Calculator& calculator, bool trace, Output& output,
+              bool& anyItem) {
     ScriptItem item;
     while (reader.Read(item)) {
         anyItem = true;
         RunItem(calculator, item);
         if (trace && !output.Write("> " + item.text + (item.cut ? kEllipsis : "") + "\n" +
-                                   view.StateLines())) {
+                                   StateLines(calculator))) {
             return false;
         }
     }
@@ -70,7 +70,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) 
     calculator.Start(options.settings);
     ScriptReader reader(source);
     bool anyItem = false;
-    if (!RunItems(reader, calculator, view, options.trace, output, anyItem)) {
+    if (!RunItems(reader, calculator, options.trace, output, anyItem)) {
         return Fail(output.Error());
     }
     if (!reader.Error().empty()) {
@@ -78,7 +78,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) 
         return Fail(reader.Error());
     }
     if (!options.trace || !anyItem) {
-        output.Write(view.StateLines());
+        output.Write(StateLines(calculator));
     }
     return output.Flush() ? 0 : Fail(output.Error());
 }
@@ -123,7 +123,7 @@ int RunLines(const KeysOptions& options, Output& output) {
         }
         ScriptReader run(spool);
         bool anyItem = false;
-        if (!RunItems(run, calculator, view, options.trace, output, anyItem)) {
+        if (!RunItems(run, calculator, options.trace, output, anyItem)) {
             return Fail(output.Error());
         }
         if (!run.Error().empty()) {
@@ -131,7 +131,7 @@ int RunLines(const KeysOptions& options, Output& output) {
             return Fail(run.Error());
         }
         if (!options.trace || !anyItem) {
-            output.Write(view.StateLines());
+            output.Write(StateLines(calculator));
         }
         if (!output.Flush()) {
             return Fail(output.Error());

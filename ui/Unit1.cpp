@@ -397,7 +397,6 @@ void TForm1::SaveSettings() {
 }
 
 void TForm1::SetRowText(Row row, const char* text) {
-    m_rowTexts[RowIndex(row)] = text;
     (row == Row::Decimal ? m_label1 : m_label2)->ShowText(QString::fromLatin1(text));
 }
 
@@ -475,7 +474,8 @@ void TForm1::CopyRow(bool otherRow) {
     } else {
         row = (m_calculator->CurrentSettings().radix == 16) != otherRow ? Row::Hex : Row::Decimal;
     }
-    if (const std::optional<std::string> text = TextToCopy(m_rowTexts[RowIndex(row)])) {
+    // What the calculator shows, never the labels' text.
+    if (const std::optional<std::string> text = TextToCopy(m_calculator->Shown().RowText(row))) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(text->c_str()));
     }
 }

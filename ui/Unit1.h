@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 
 class ContextMenu;
@@ -97,7 +96,6 @@ private:
     bool ComfortKeyPress(const QKeyEvent& event);
     bool ComfortKeyRelease(const QKeyEvent& event);
     QPoint KeyboardMenuPosition() const;
-    static int RowIndex(Row row) { return row == Row::Decimal ? 0 : 1; }
 
     // The settings file, worked out at creation: read at the start, saved when the settings
     // change, at the end of a window move and at exit.
@@ -109,8 +107,6 @@ private:
     std::function<TForm2&()> m_settingsDialogMaker;
     ContextMenu* m_contextMenu = nullptr;
 
-    // The row texts as the core last set them; a copy reads them, never the labels.
-    std::string m_rowTexts[2];
     // Ctrl+B is showing the bits until B is released.
     bool m_bitsKeyHeld = false;
 

@@ -33,7 +33,7 @@ constexpr Placed kRowLabels[] = {
 
 struct FormatRadio {
     Placed place;
-    int tag;
+    int tag; // the design's Tags, kept as the window carries them; only the floating one is read
 };
 
 // In widthMode order: the position of a button in this table is the format it stands for.

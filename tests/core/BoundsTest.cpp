@@ -125,10 +125,8 @@ TEST(Bounds, RandomSequences) {
         Command::AllClear,    Command::Refresh,      Command::Multiply,  Command::Equals,
     };
     for (int sequence = 0; sequence < 120; ++sequence) {
-        const Settings settings{static_cast<int32_t>(random() % 7),
-                                static_cast<int32_t>(random() % 2),
-                                static_cast<int32_t>(random() % 2),
-                                static_cast<int32_t>(random() % 2), random() % 2 == 0 ? 10 : 16};
+        const Settings settings{static_cast<int32_t>(random() % 7), random() % 2 == 1,
+                                random() % 2 == 1, random() % 2 == 1, random() % 2 == 0 ? 10 : 16};
         TestCalculator t(settings);
         std::string trace;
         for (int step = 0; step < 60; ++step) {

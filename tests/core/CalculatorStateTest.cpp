@@ -172,4 +172,69 @@ TEST(CalculatorState, SeveralCalculators) {
     EXPECT_EQ(second.view.hexRow, "0.5555555555555555555555555555555555555555");
 }
 
+// The calculator keeps what it shows; the window is handed exactly that, after every kind of
+// command: a refresh, "Error", the bit view, the start-up texts.
+TEST(CalculatorState, TheWindowDrawsWhatTheCoreShows) {
+    struct Row {
+        const char* id;
+        Settings settings;
+        const char* keys;
+    };
+    const Row rows[] = {
+        {"start-up", kDecimal, ""},
+        {"typing", kDecimal, "1.50"},
+        {"result", kHex, "ff+1{Enter}"},
+        {"error", kDecimal, "1/0{Enter}"},
+        {"out of range", kDecimal, "1000000000000000000000000000000000000000*{Enter}{Enter}"},
+        {"bit view", Word(1, 1, 10), "300{BITS}"},
+        {"synchronised", Word(0, 1, 10, true), "200+"},
+        {"memory", kDecimal, "5[6"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        TestCalculator t(row.settings);
+        RunKeys(t.calculator, row.keys);
+        const DisplayState& shown = t.calculator.Shown();
+        EXPECT_EQ(t.view.decimalRow, shown.RowText(::Row::Decimal));
+        EXPECT_EQ(t.view.hexRow, shown.RowText(::Row::Hex));
+        EXPECT_EQ(t.view.indicatorVisible, shown.memoryShown);
+        EXPECT_EQ(t.view.memoryRecallEnabled, shown.memoryShown);
+    }
+}
+
+// The word of the value on display, as the hexadecimal row reads it, for the bits panel: none
+// without a word, while "Error" shows, and before the first command.
+TEST(CalculatorState, TheShownWordPattern) {
+    struct Row {
+        const char* id;
+        Settings settings;
+        const char* keys;
+        std::optional<uint64_t> pattern;
+    };
+    const Row rows[] = {
+        {"typed in the unsigned byte", Word(0, 0, 16), "A5", 0xA5},
+        {"typed in the signed byte", Word(0, 1, 16), "A5", 0xA5},
+        {"negative in the unsigned byte", Word(0, 0, 10), "1r", 0xFF},
+        {"a decimal value beyond the word", Word(0, 0, 10), "200+100{Enter}", 0x2C},
+        {"the 4:4 word", Word(5, 1, 16), "1.8r", 0xFFFE8000},
+        {"a typed fraction in the 4:4 word", Word(5, 0, 10), "0.5", 0x8000},
+        {"a set value", Word(2, 0, 10), "9s", 3},
+        {"zero after AC", Word(1, 0, 16), "12{AC}", 0},
+        {"floating", kDecimal, "5", std::nullopt},
+        {"error", Word(0, 0, 10), "1/0{Enter}", std::nullopt},
+        {"start-up", Word(0, 0, 10), "", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        TestCalculator t(row.settings);
+        RunKeys(t.calculator, row.keys);
+        const std::optional<WordBits> pattern = t.calculator.Shown().pattern;
+        ASSERT_EQ(pattern.has_value(), row.pattern.has_value());
+        if (pattern) {
+            EXPECT_EQ(static_cast<uint64_t>(*pattern), *row.pattern);
+        }
+        EXPECT_EQ(t.calculator.Shown().word, row.settings.Word());
+    }
+}
+
 } // namespace

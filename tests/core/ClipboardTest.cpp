@@ -14,6 +14,13 @@
 
 namespace {
 
+// Types the keys, then copies as Ctrl+C does: the text of the input radix's row.
+std::optional<std::string> TypeThenCopy(TestCalculator& t, const std::string& keys) {
+    RunKeys(t.calculator, keys);
+    const Row row = t.calculator.CurrentSettings().radix == 16 ? Row::Hex : Row::Decimal;
+    return TextToCopy(t.calculator.Shown().RowText(row));
+}
+
 enum class Shown { Decimal, Hex };
 
 struct CopyRow {
@@ -280,9 +287,7 @@ TEST(Paste, CopiedScientificRowsPasteBack) {
         }
         SCOPED_TRACE("keys: " + keys);
         TestCalculator source(settings);
-        RunKeys(source.calculator, keys);
-        const std::string& row = hex ? source.view.hexRow : source.view.decimalRow;
-        const std::optional<std::string> copied = TextToCopy(row);
+        const std::optional<std::string> copied = TypeThenCopy(source, keys);
         ASSERT_TRUE(copied.has_value());
         ASSERT_NE(copied->find('e'), std::string::npos);
         TestCalculator target(settings);
@@ -433,9 +438,7 @@ TEST(Paste, CopiedRowsPasteBack) {
         }
         SCOPED_TRACE("keys: " + keys);
         TestCalculator source(settings);
-        RunKeys(source.calculator, keys);
-        const std::string& row = hex ? source.view.hexRow : source.view.decimalRow;
-        const std::optional<std::string> copied = TextToCopy(row);
+        const std::optional<std::string> copied = TypeThenCopy(source, keys);
         ASSERT_TRUE(copied.has_value());
         if (TypedDigits(*copied) > 40) {
             continue; // "0.00869..." with 40 significant digits: typing keeps only 40 digits
@@ -443,7 +446,7 @@ TEST(Paste, CopiedRowsPasteBack) {
         TestCalculator target(settings);
         ASSERT_TRUE(PasteNumber(target.calculator, *copied)) << "copied: " << *copied;
         const std::string& pastedRow = hex ? target.view.hexRow : target.view.decimalRow;
-        EXPECT_EQ(pastedRow, row);
+        EXPECT_EQ(pastedRow, hex ? source.view.hexRow : source.view.decimalRow);
     }
 }
 

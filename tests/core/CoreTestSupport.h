@@ -33,9 +33,14 @@ public:
 // roundToMinusInf, radix.
 constexpr Settings kDecimal{6, 0, 0, 0, 10};
 constexpr Settings kHex{6, 0, 0, 0, 16};
-constexpr Settings Word(int32_t widthMode, int32_t signBit, int32_t radix, int32_t sync = 0,
-                        int32_t floor = 0) {
+constexpr Settings Word(int32_t widthMode, bool signBit, int32_t radix, bool sync = false,
+                        bool floor = false) {
     return Settings{widthMode, signBit, sync, floor, radix};
+}
+
+// The word's rules of a width mode with the sign bit and the rounding toward minus infinity.
+constexpr WordContext WordRules(int32_t widthMode, bool signBit, bool floor = false) {
+    return WordContext{WordFormat(widthMode), signBit, floor};
 }
 
 // For the messages of EXPECT_EQ: "{widthMode signBit syncDecimal roundToMinusInf radix}", and

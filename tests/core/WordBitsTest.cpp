@@ -19,7 +19,7 @@ WordUnits ConvertedUnits(const DigitNumber& value, int32_t widthMode, int32_t si
                          int32_t floor) {
     DigitNumber hex{};
     ConvertRadix(value, 16, hex, kRestingPrecision);
-    FitWidth(hex, widthMode, signBit, floor);
+    FitWidth(hex, WordRules(widthMode, signBit, floor));
     return ReadWordUnits(hex, WordFormat(widthMode));
 }
 
@@ -69,7 +69,7 @@ TEST(WordBits, DecimalUnitsAreTheConvertedWord) {
                 SCOPED_TRACE(text + " in width mode " + std::to_string(widthMode) + ", sign bit " +
                              std::to_string(signBit) + ", floor " + std::to_string(floor));
                 const std::optional<WordUnits> shortcut =
-                    DecimalWordUnits(value, WordFormat(widthMode), signBit, floor);
+                    DecimalWordUnits(value, WordRules(widthMode, signBit, floor));
                 ASSERT_TRUE(shortcut.has_value());
                 EXPECT_EQ(Describe(*shortcut),
                           Describe(ConvertedUnits(value, widthMode, signBit, floor)));
@@ -80,18 +80,18 @@ TEST(WordBits, DecimalUnitsAreTheConvertedWord) {
 
 // Beyond its range the shortcut gives nothing: the conversion must be made.
 TEST(WordBits, DecimalUnitsOnlyWhereExact) {
-    const WordFormat word(4);
-    EXPECT_FALSE(DecimalWordUnits(ParseNumber("1" + std::string(48, '0'), 10), word, 1, 0));
-    EXPECT_TRUE(DecimalWordUnits(ParseNumber(std::string(48, '9'), 10), word, 1, 0));
-    EXPECT_FALSE(DecimalWordUnits(ParseNumber("0." + std::string(99, '0') + "1", 10), word, 1, 0));
-    EXPECT_TRUE(DecimalWordUnits(ParseNumber("0." + std::string(98, '0') + "1", 10), word, 1, 0));
+    const WordContext word = WordRules(4, true);
+    EXPECT_FALSE(DecimalWordUnits(ParseNumber("1" + std::string(48, '0'), 10), word));
+    EXPECT_TRUE(DecimalWordUnits(ParseNumber(std::string(48, '9'), 10), word));
+    EXPECT_FALSE(DecimalWordUnits(ParseNumber("0." + std::string(99, '0') + "1", 10), word));
+    EXPECT_TRUE(DecimalWordUnits(ParseNumber("0." + std::string(98, '0') + "1", 10), word));
     // A register of more digits than the conversion keeps: -0.5 and a digit at its 61st place,
     // as a hexadecimal fraction converted to decimal leaves it. The conversion does not see
     // that digit, so the word is FFFF.8000, not the FFFF.7FFF of the exact value.
     const DigitNumber longer = ParseNumber("-0.5" + std::string(59, '0') + "1", 10);
-    EXPECT_FALSE(DecimalWordUnits(longer, WordFormat(5), 1, 1));
+    EXPECT_FALSE(DecimalWordUnits(longer, WordRules(5, true, true)));
     const DigitNumber zero = ParseNumber("0", 10);
-    EXPECT_EQ(DecimalWordUnits(zero, word, 1, 1), WordUnits{});
+    EXPECT_EQ(DecimalWordUnits(zero, WordRules(4, true, true)), WordUnits{});
 }
 
 // Units written in decimal are the exact value units / 16^F, in every word.

@@ -67,7 +67,7 @@ TEST(WordWidth, FitAndFormat) {
     for (const FitRow& row : kFitRows) {
         SCOPED_TRACE(row.id);
         DigitNumber number = ParseNumber(row.value, 16);
-        FitWidth(number, row.widthMode, row.signBit, row.floor);
+        FitWidth(number, WordRules(row.widthMode, row.signBit, row.floor));
         const DigitNumber expected = ParseNumber(row.fitted, 16);
         EXPECT_EQ(CompareNumbers(number, expected), 0)
             << DescribeNumber(number) << " vs " << DescribeNumber(expected);
@@ -75,7 +75,7 @@ TEST(WordWidth, FitAndFormat) {
             EXPECT_EQ(number.negative, expected.negative);
         }
         char text[kRowBufferSize];
-        FormatForWidth(number, text, row.widthMode, row.signBit);
+        FormatForWidth(number, text, WordRules(row.widthMode, row.signBit));
         EXPECT_STREQ(text, row.text);
     }
 }
@@ -115,7 +115,7 @@ TEST(WordWidth, RawEntries) {
         number.length = row.length;
         number.exponent = row.exponent;
         number.negative = row.negative;
-        FitWidth(number, row.widthMode, row.signBit, row.floor);
+        FitWidth(number, WordRules(row.widthMode, row.signBit, row.floor));
         DigitNumber normalised = number;
         NormalizeNumber(normalised);
         const DigitNumber expected = ParseNumber(row.fitted, 16);
@@ -131,28 +131,28 @@ TEST(WordWidth, NothingForZeroOrFloating) {
     ClearNumber(zero, 16);
     zero.negative = 1;
     zero.exponent = 7;
-    FitWidth(zero, 0, 1, 1);
+    FitWidth(zero, WordRules(0, 1, 1));
     EXPECT_EQ(zero.length, 0);
     EXPECT_EQ(zero.negative, 1);
     EXPECT_EQ(zero.exponent, 7);
 
     DigitNumber big = ParseNumber("123456789ABCDEF0123456789", 16);
     const DigitNumber before = big;
-    FitWidth(big, 6, 1, 1);
+    FitWidth(big, WordRules(6, 1, 1));
     EXPECT_EQ(CompareNumbers(big, before), 0);
 }
 
 TEST(WordWidth, DecimalIsAlwaysAutomatic) {
     char text[kRowBufferSize];
-    FormatForWidth(ParseNumber("-5", 10), text, 0, 1);
+    FormatForWidth(ParseNumber("-5", 10), text, WordRules(0, 1));
     EXPECT_STREQ(text, "-5.");
-    FormatForWidth(ParseNumber("-5", 16), text, 0, 0);
+    FormatForWidth(ParseNumber("-5", 16), text, WordRules(0, 0));
     EXPECT_STREQ(text, "-5.");
-    FormatForWidth(ParseNumber("-5", 16), text, 6, 1);
+    FormatForWidth(ParseNumber("-5", 16), text, WordRules(6, 1));
     EXPECT_STREQ(text, "-5.");
-    FormatForWidth(ParseNumber("-1", 2), text, 0, 1);
+    FormatForWidth(ParseNumber("-1", 2), text, WordRules(0, 1));
     EXPECT_STREQ(text, "11111111.");
-    FormatForWidth(ParseNumber("-0.1", 2), text, 5, 1);
+    FormatForWidth(ParseNumber("-0.1", 2), text, WordRules(5, 1));
     EXPECT_STREQ(text, "1111111111111111.1000000000000000");
 }
 
@@ -287,7 +287,7 @@ TEST(WordWidth, RandomAgainstExactArithmetic) {
         SCOPED_TRACE(text + " mode " + std::to_string(widthMode) + " sign " +
                      std::to_string(signBit) + " floor " + std::to_string(floor));
         DigitNumber number = ParseNumber(text, 16);
-        FitWidth(number, widthMode, signBit, floor);
+        FitWidth(number, WordRules(widthMode, signBit, floor));
         const mpz_class expected = ExpectedUnits(n, k, negative, I, F, signBit, floor);
         ASSERT_EQ(UnitsOf(number, F), expected);
         if (number.length > 0) {
@@ -295,7 +295,7 @@ TEST(WordWidth, RandomAgainstExactArithmetic) {
             ASSERT_NE(number.digits[number.length - 1], 0);
         }
         char buffer[kRowBufferSize];
-        FormatForWidth(number, buffer, widthMode, signBit);
+        FormatForWidth(number, buffer, WordRules(widthMode, signBit));
         if (signBit == 1 || F == 0) {
             ASSERT_EQ(std::string(buffer), ExpectedWordText(expected, I, F, signBit));
         }

@@ -321,11 +321,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         Windows windows(m_settings.Path());
-        auto* control = windows.Find<QWidget>(QTest::currentDataTag());
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), geometry);
-        if (!caption.isNull())
-            QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), caption);
+        ui_test::CheckPlaced(*windows.form1, geometry, caption);
     }
 
     void LayoutMatchesTheDesign() {

@@ -315,12 +315,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         Windows windows(m_settings.Path());
-        auto* control =
-            windows.form2->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), geometry);
-        if (!caption.isNull())
-            QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), caption);
+        ui_test::CheckPlaced(*windows.form2, geometry, caption);
     }
 
     void LayoutMatchesTheDesign() {

@@ -140,10 +140,10 @@ private slots:
         std::uniform_int_distribution<int32_t> mode(0, 6);
         std::uniform_int_distribution<int32_t> flag(0, 1);
         for (int i = 0; i < 500; ++i) {
-            const StoredSettings stored{
-                position(random),
-                position(random),
-                {mode(random), flag(random), flag(random), flag(random), flag(random) ? 16 : 10}};
+            const StoredSettings stored{position(random),
+                                        position(random),
+                                        {mode(random), flag(random) == 1, flag(random) == 1,
+                                         flag(random) == 1, flag(random) == 1 ? 16 : 10}};
             const auto bytes = FormatSettingsFile(stored);
             QVERIFY2(ParseSettingsFile(bytes) == stored, Describe(stored));
         }

@@ -100,12 +100,12 @@ private slots:
         QTest::addColumn<bool>("hexInput");
         const StoredSettings full{40, 10, {6, 0, 0, 0, 16}};
         const StoredSettings offScreen{-100000, 100000, {6, 0, 0, 0, 16}};
-        const StoredSettings badFields{7, 8, {42, 5, 0, 0, 12}};
+        const QByteArray badFields = ui_test::FieldBytes({7, 8, 42, 5, 0, 0, 12});
         // clang-format off
         QTest::newRow("cut inside Left") << ui_test::ToBytes(full).left(6) << QPoint(0, 40) << false;
         QTest::newRow("cut before radix") << ui_test::ToBytes(full).left(24) << QPoint(10, 40) << false;
         QTest::newRow("title bar off every screen") << ui_test::ToBytes(offScreen) << QPoint(0, 0) << true;
-        QTest::newRow("values out of range") << ui_test::ToBytes(badFields) << QPoint(8, 7) << false;
+        QTest::newRow("values out of range") << badFields << QPoint(8, 7) << false;
         QTest::newRow("empty") << QByteArray() << QPoint(0, 0) << false;
         // clang-format on
     }

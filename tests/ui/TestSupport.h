@@ -39,6 +39,18 @@ inline QByteArray ToBytes(const StoredSettings& stored) {
                       static_cast<qsizetype>(bytes.size()));
 }
 
+// The bytes of a settings file of seven fields as stored, in their order (Top, Left, widthMode,
+// signBit, syncDecimal, roundToMinusInf, radix), valid or not.
+inline QByteArray FieldBytes(std::initializer_list<int32_t> fields) {
+    QByteArray bytes;
+    for (const int32_t field : fields) {
+        const auto bits = static_cast<uint32_t>(field);
+        for (int i = 0; i < 4; ++i)
+            bytes.append(static_cast<char>((bits >> (8 * i)) & 0xFFu));
+    }
+    return bytes;
+}
+
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -181,5 +193,15 @@ public:
     std::unique_ptr<TForm2> form2;
     bool activated = false;
 };
+
+// The control of the window named as the current data row stands at geometry, with caption
+// when it is not null: the check of a window's layout against the design's table.
+inline void CheckPlaced(const QWidget& window, const QRect& geometry, const QString& caption) {
+    const auto* control = window.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    if (!caption.isNull())
+        QCOMPARE(qobject_cast<const QAbstractButton*>(control)->text(), caption);
+}
 
 } // namespace ui_test

@@ -18,16 +18,17 @@ int RunLookTests(int argc, char** argv);
 int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
+int RunBitsPanelTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     int failures = 0;
-    for (auto run :
-         {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
-          RunSettingsDialogTests, RunStartupTests, RunComfortTests, RunContextMenuTests,
-          RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests}) {
+    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests,
+                     RunMainWindowTests, RunSettingsDialogTests, RunStartupTests, RunComfortTests,
+                     RunContextMenuTests, RunKeyboardTests, RunLookTests, RunProgramTests,
+                     RunDesktopTests, RunLanguageTests, RunBitsPanelTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {

@@ -1,0 +1,634 @@
+// The bits panel: the grid of bit cells with its keyboard and its accessible cells, the
+// readings and the operation buttons.
+#include "BitsPanel.h"
+
+#include "Controls.h"
+#include "FloatWord.h"
+#include "WordReadings.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The commands of the operations that came after AND to NOT; their names in the core follow.
+namespace Panel {
+constexpr CommandCode RotateLeft = 33;
+constexpr CommandCode RotateRight = 34;
+constexpr CommandCode BitCount = 35;
+constexpr CommandCode LeadingZeros = 36;
+constexpr CommandCode TrailingZeros = 37;
+constexpr CommandCode ByteSwap = 38;
+constexpr CommandCode BitReverse = 39;
+} // namespace Panel
+
+constexpr int kBitsPerRow = 32;
+// The least cell that reads and hits at scale 1, and the gaps between nibbles and between
+// bytes (where the 4:4 word's point is drawn). A margin of two pixels holds the bit cursor's
+// frame.
+constexpr int kMinCellWidth = 10;
+constexpr int kMinCellHeight = 14;
+constexpr int kNibbleGap = 3;
+constexpr int kByteGap = 8;
+constexpr int kMargin = 2;
+constexpr int kRowGap = 3;
+constexpr int kCellFontSize = 12;
+constexpr int kIndexFontSize = 9;
+
+QColor Blend(const QColor& a, const QColor& b, double weightOfB) {
+    const auto mix = [weightOfB](int x, int y) {
+        return static_cast<int>(x + (y - x) * weightOfB + 0.5);
+    };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+// The left edge of the cell in column c of a row (0 the leftmost): c cells, a gap after each
+// of the c / 4 nibbles before it, the wider one after each of the c / 8 bytes.
+int ColumnLeft(int column, int cellWidth) {
+    return kMargin + column * cellWidth + (column / 4) * kNibbleGap +
+           (column / 8) * (kByteGap - kNibbleGap);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The grid.
+
+BitGrid::BitGrid(QWidget* parent) : QWidget(parent), m_indexFont(GothicFont(kIndexFontSize)) {
+    // Before anything asks for the grid's accessible interface, so that it is the grid's own.
+    InstallBitsPanelAccessibility();
+    setObjectName(QStringLiteral("BitGrid"));
+    setFocusPolicy(Qt::TabFocus);
+    setFont(GothicFont(kCellFontSize));
+    setAccessibleName(QCoreApplication::translate("BitsPanel", "ビット列"));
+    setToolTip(QCoreApplication::translate(
+        "BitsPanel", "クリックでビットを反転。矢印キーでビットを選び、スペースで反転"));
+    Measure();
+}
+
+void BitGrid::ShowPattern(WordFormat format, std::optional<WordBits> pattern) {
+    const int oldCount = BitCount();
+    const std::optional<WordBits> oldPattern = m_pattern;
+    const bool newFormat = !(format == m_format);
+    m_format = format;
+    m_pattern = format.HasWord() ? pattern : std::nullopt;
+    m_cursor = std::clamp(m_cursor, 0, std::max(0, WordBitCount(m_format) - 1));
+    if (newFormat)
+        updateGeometry();
+    update();
+    if (oldCount == BitCount() && oldPattern && m_pattern)
+        ReportChanges(*oldPattern ^ *m_pattern);
+}
+
+int BitGrid::BitCount() const { return m_pattern ? WordBitCount(m_format) : 0; }
+
+bool BitGrid::IsSet(int bit) const {
+    return m_pattern && bit >= 0 && bit < BitCount() && ((*m_pattern >> bit) & 1) != 0;
+}
+
+void BitGrid::Measure() {
+    const QFontMetrics cells(font());
+    const QFontMetrics indices(m_indexFont);
+    m_metrics = {std::max(kMinCellWidth, cells.horizontalAdvance(QLatin1Char('0')) + 4),
+                 std::max(kMinCellHeight, cells.height() + 2), indices.height()};
+}
+
+int BitGrid::RowCount() const {
+    const int bits = WordBitCount(m_format);
+    return bits == 0 ? 1 : (bits + kBitsPerRow - 1) / kBitsPerRow;
+}
+
+QRect BitGrid::CellRect(int bit) const {
+    const int bits = WordBitCount(m_format);
+    if (bit < 0 || bit >= bits)
+        return {};
+    const Metrics& m = m_metrics;
+    const int perRow = std::min(bits, kBitsPerRow);
+    const int row = (bits - 1 - bit) / perRow;
+    const int column = perRow - 1 - bit % perRow;
+    const int top = kMargin + row * (m.cellHeight + m.indexHeight + kRowGap);
+    return QRect(ColumnLeft(column, m.cellWidth), top, m.cellWidth, m.cellHeight);
+}
+
+int BitGrid::BitAtPoint(const QPoint& point) const {
+    for (int bit = 0; bit < BitCount(); ++bit) {
+        if (CellRect(bit).contains(point))
+            return bit;
+    }
+    return -1;
+}
+
+QSize BitGrid::sizeHint() const {
+    // The size of the word's rows, so that the panel does not change size when "Error" hides
+    // the bits; the longest row (32 bits) without a word.
+    const int bits = WordBitCount(m_format);
+    const int perRow = bits == 0 ? kBitsPerRow : std::min(bits, kBitsPerRow);
+    const Metrics& m = m_metrics;
+    const int width = ColumnLeft(perRow - 1, m.cellWidth) + m.cellWidth + kMargin;
+    const int height = kMargin + RowCount() * (m.cellHeight + m.indexHeight + kRowGap) - kRowGap;
+    return {width, height + kMargin};
+}
+
+void BitGrid::ClickBit(int bit) {
+    if (bit < 0 || bit >= BitCount())
+        return;
+    MoveCursor(bit);
+    emit BitClicked(bit);
+}
+
+void BitGrid::paintEvent(QPaintEvent*) {
+    if (BitCount() == 0)
+        return;
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QColor base = colours.color(QPalette::Base);
+    const QColor text = colours.color(QPalette::Text);
+    const QColor set = Blend(base, colours.color(QPalette::Highlight), 0.28);
+    const QColor clearText = Blend(text, base, 0.45);
+    const QColor frame = Blend(base, text, 0.35);
+    const Metrics& m = m_metrics;
+    for (int bit = 0; bit < BitCount(); ++bit) {
+        const QRect cell = CellRect(bit);
+        const bool one = IsSet(bit);
+        painter.fillRect(cell, one ? set : base);
+        painter.setPen(frame);
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter.setPen(one ? text : clearText);
+        painter.setFont(font());
+        painter.drawText(cell, Qt::AlignCenter, one ? QStringLiteral("1") : QStringLiteral("0"));
+        if (bit % 4 == 0) {
+            // The nibble's lowest index, under its lowest (rightmost) cell and ending there.
+            painter.setPen(colours.color(QPalette::WindowText));
+            painter.setFont(m_indexFont);
+            const QRect under(cell.left() - 3 * m.cellWidth, cell.bottom() + 1, 4 * m.cellWidth,
+                              m.indexHeight);
+            painter.drawText(under, Qt::AlignRight | Qt::AlignTop, QString::number(bit));
+        }
+    }
+    if (m_format.FracDigits() > 0) {
+        // The point between the integer and the fraction bits, on the cells' baseline.
+        const int fractionBits = 4 * m_format.FracDigits();
+        const QRect left = CellRect(fractionBits);
+        const QRect right = CellRect(fractionBits - 1);
+        const QPointF centre((left.right() + 1 + right.left()) / 2.0, left.bottom() - 3.0);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.color(QPalette::WindowText));
+        painter.drawEllipse(centre, 1.6, 1.6);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    if (hasFocus()) {
+        QPen pen(colours.color(QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(CellRect(m_cursor)).adjusted(-1, -1, 1, 1));
+    }
+}
+
+void BitGrid::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton ? BitAtPoint(event->position().toPoint()) : -1;
+    event->accept();
+}
+
+// A click is a press and a release on the same cell, as on a button.
+void BitGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    if (event->button() == Qt::LeftButton && pressed >= 0 &&
+        BitAtPoint(event->position().toPoint()) == pressed) {
+        ClickBit(pressed);
+    }
+    event->accept();
+}
+
+void BitGrid::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (BitCount() == 0 || modifiers != Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    // Left is toward the higher bits, as they are drawn; up and down go a row of 32.
+    const int bits = BitCount();
+    switch (event->key()) {
+    case Qt::Key_Left: MoveCursor(std::min(m_cursor + 1, bits - 1)); break;
+    case Qt::Key_Right: MoveCursor(std::max(m_cursor - 1, 0)); break;
+    case Qt::Key_Up:
+        if (m_cursor + kBitsPerRow < bits)
+            MoveCursor(m_cursor + kBitsPerRow);
+        break;
+    case Qt::Key_Down:
+        if (m_cursor - kBitsPerRow >= 0)
+            MoveCursor(m_cursor - kBitsPerRow);
+        break;
+    case Qt::Key_Space: ClickBit(m_cursor); break;
+    default: event->ignore(); return;
+    }
+    event->accept();
+}
+
+void BitGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    ReportFocus();
+}
+
+void BitGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void BitGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        Measure();
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
+}
+
+void BitGrid::MoveCursor(int bit) {
+    if (bit == m_cursor)
+        return;
+    m_cursor = bit;
+    update();
+    ReportFocus();
+}
+
+// The cells are the grid's children in the order they are drawn: child 0 the highest bit.
+void BitGrid::ReportFocus() const {
+    if (!hasFocus() || BitCount() == 0)
+        return;
+    QAccessibleEvent focus(const_cast<BitGrid*>(this), QAccessible::Focus);
+    focus.setChild(BitCount() - 1 - m_cursor);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void BitGrid::ReportChanges(WordBits changed) const {
+    if (changed == 0 || !QAccessible::isActive())
+        return;
+    for (int bit = 0; bit < BitCount(); ++bit) {
+        if (((changed >> bit) & 1) == 0)
+            continue;
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent state(const_cast<BitGrid*>(this), checked);
+        state.setChild(BitCount() - 1 - bit);
+        QAccessible::updateAccessibility(&state);
+        QAccessibleEvent name(const_cast<BitGrid*>(this), QAccessible::NameChanged);
+        name.setChild(BitCount() - 1 - bit);
+        QAccessible::updateAccessibility(&name);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cells for assistive technology.
+
+namespace {
+
+// One cell: a check box, checked when the bit is 1, named "bit 12, 1", whose toggle action
+// flips it. It stands for the child at its index, whatever the word, so its bit follows the
+// word's width.
+class BitCellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    BitCellAccessible(BitGrid* grid, int child) : m_grid(grid), m_child(child) {}
+
+    int Bit() const { return m_grid->BitCount() - 1 - m_child; }
+    int Child() const { return m_child; }
+
+    bool isValid() const override { return m_grid && m_child < m_grid->BitCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_grid.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (!isValid())
+            return {};
+        const bool one = m_grid->IsSet(Bit());
+        switch (kind) {
+        case QAccessible::Name:
+            return QCoreApplication::translate("BitsPanel", "ビット %1、%2")
+                .arg(Bit())
+                .arg(one ? 1 : 0);
+        case QAccessible::Value: return one ? QStringLiteral("1") : QStringLiteral("0");
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect cell = m_grid->CellRect(Bit());
+        return QRect(m_grid->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.checkable = true;
+        state.checked = m_grid->IsSet(Bit());
+        state.focusable = true;
+        state.focused = m_grid->hasFocus() && m_grid->Cursor() == Bit();
+        state.invisible = !m_grid->isVisible();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // QAccessibleActionInterface.
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString& name) override {
+        if (isValid() && name == toggleAction())
+            m_grid->ClickBit(Bit());
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        return name == toggleAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+    }
+
+private:
+    QPointer<BitGrid> m_grid;
+    int m_child;
+};
+
+// The grid: a group of as many cells as the word has bits, their interfaces made when first
+// asked for and kept while the grid lives.
+class BitGridAccessible : public QAccessibleWidget {
+public:
+    explicit BitGridAccessible(BitGrid* grid) : QAccessibleWidget(grid, QAccessible::Grouping) {}
+    ~BitGridAccessible() override {
+        for (const auto& [child, id] : m_cells)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    BitGridAccessible(const BitGridAccessible&) = delete;
+    BitGridAccessible& operator=(const BitGridAccessible&) = delete;
+
+    int childCount() const override { return Grid()->BitCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto found = m_cells.find(index); found != m_cells.end())
+            return QAccessible::accessibleInterface(found->second);
+        auto* cell = new BitCellAccessible(Grid(), index);
+        m_cells.emplace(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : m_cells) {
+            if (QAccessible::accessibleInterface(id) == child)
+                return index < childCount() ? index : -1;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int bit = Grid()->BitAtPoint(Grid()->mapFromGlobal(QPoint(x, y)));
+        return bit < 0 ? nullptr : child(childCount() - 1 - bit);
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!Grid()->hasFocus() || childCount() == 0)
+            return nullptr;
+        return child(childCount() - 1 - Grid()->Cursor());
+    }
+
+private:
+    BitGrid* Grid() const { return static_cast<BitGrid*>(widget()); }
+
+    mutable std::map<int, QAccessible::Id> m_cells;
+};
+
+QAccessibleInterface* BitGridFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("BitGrid") && object != nullptr && object->isWidgetType())
+        return new BitGridAccessible(static_cast<BitGrid*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallBitsPanelAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(BitGridFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The panel.
+
+namespace {
+
+struct OperationButton {
+    const char* name;    // the button's object name
+    const char* caption; // the same in every language, as the keypad's symbols are
+    CommandCode code;
+    const char* spokenName;
+    const char* hint; // what it does, with its key
+    bool inFloating;  // whether it works in the floating format
+};
+
+// The operations in the panel's order, eight to a row after "From float", which takes two
+// places. The names and hints are the Japanese texts; desktop/tavolin_en.ts holds their English.
+constexpr OperationButton kOperations[] = {
+    {"PanelAnd", "AND", Command::And, QT_TRANSLATE_NOOP("BitsPanel", "論理積"),
+     QT_TRANSLATE_NOOP("BitsPanel", "AND: ビットごとの論理積 (キー &)"), true},
+    {"PanelOr", "OR", Command::Or, QT_TRANSLATE_NOOP("BitsPanel", "論理和"),
+     QT_TRANSLATE_NOOP("BitsPanel", "OR: ビットごとの論理和 (キー |)"), true},
+    {"PanelXor", "XOR", Command::Xor, QT_TRANSLATE_NOOP("BitsPanel", "排他的論理和"),
+     QT_TRANSLATE_NOOP("BitsPanel", "XOR: ビットごとの排他的論理和 (キー X)"), true},
+    {"PanelNot", "NOT", Command::Not, QT_TRANSLATE_NOOP("BitsPanel", "否定"),
+     QT_TRANSLATE_NOOP("BitsPanel", "NOT: すべてのビットを反転 (キー ~)"), true},
+    {"PanelShiftLeft", "<<", Command::ShiftLeft, QT_TRANSLATE_NOOP("BitsPanel", "左シフト"),
+     QT_TRANSLATE_NOOP("BitsPanel", "左シフト: 右の数だけビットを左へ (キー <)"), true},
+    {"PanelShiftRight", ">>", Command::ShiftRight, QT_TRANSLATE_NOOP("BitsPanel", "右シフト"),
+     QT_TRANSLATE_NOOP("BitsPanel", "右シフト: 右の数だけビットを右へ (キー >)"), true},
+    {"PanelMod", "Mod", Command::Mod, QT_TRANSLATE_NOOP("BitsPanel", "剰余"),
+     QT_TRANSLATE_NOOP("BitsPanel", "Mod: 割り算の余り (キー %)"), true},
+    {"PanelRotateLeft", "RoL", Panel::RotateLeft, QT_TRANSLATE_NOOP("BitsPanel", "左ローテート"),
+     QT_TRANSLATE_NOOP("BitsPanel", "左ローテート: 右の数だけビットを左へ回す (キー :)"), false},
+    {"PanelRotateRight", "RoR", Panel::RotateRight, QT_TRANSLATE_NOOP("BitsPanel", "右ローテート"),
+     QT_TRANSLATE_NOOP("BitsPanel", "右ローテート: 右の数だけビットを右へ回す (キー ;)"), false},
+    {"PanelBitCount", "Pop", Panel::BitCount, QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント"),
+     QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント: 1 のビットの数 (キー #)"), false},
+    {"PanelLeadingZeros", "LZ", Panel::LeadingZeros,
+     QT_TRANSLATE_NOOP("BitsPanel", "先頭のゼロの数"),
+     QT_TRANSLATE_NOOP("BitsPanel",
+                       "先頭のゼロの数: いちばん上の 1 より上にある 0 のビットの数 (キー L)"),
+     false},
+    {"PanelTrailingZeros", "TZ", Panel::TrailingZeros,
+     QT_TRANSLATE_NOOP("BitsPanel", "末尾のゼロの数"),
+     QT_TRANSLATE_NOOP("BitsPanel",
+                       "末尾のゼロの数: いちばん下の 1 より下にある 0 のビットの数 (キー T)"),
+     false},
+    {"PanelByteSwap", "Swap", Panel::ByteSwap, QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ"),
+     QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ: バイトの順を逆に (キー @)"), false},
+    {"PanelBitReverse", "Rev", Panel::BitReverse, QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転"),
+     QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転: ビットの順を逆に (キー $)"), false},
+};
+
+constexpr int kButtonHeight = 25;
+constexpr int kButtonWidth = 41;
+constexpr int kButtonSpacing = 4;
+constexpr int kButtonsPerRow = 8;
+
+QString Translated(const char* text) { return QCoreApplication::translate("BitsPanel", text); }
+
+// The head's name of the format in force.
+QString FormatCaption(WordFormat format, bool signBit) {
+    if (!format.HasWord())
+        return BitsPanel::tr("浮動小数点");
+    if (format.FracDigits() > 0)
+        return signBit ? BitsPanel::tr("4:4 符号付き") : BitsPanel::tr("4:4 符号なし");
+    return (signBit ? BitsPanel::tr("%1ビット符号付き") : BitsPanel::tr("%1ビット符号なし"))
+        .arg(WordBitCount(format));
+}
+
+QLabel* ReadingValue(QWidget* parent, const char* name) {
+    auto* value = new QLabel(parent);
+    value->setObjectName(QString::fromLatin1(name));
+    value->setTextFormat(Qt::PlainText);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return value;
+}
+
+} // namespace
+
+BitsPanel::BitsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("BitsPanel"));
+    setFont(GothicFont(kCellFontSize));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setSpacing(4);
+
+    m_head = new QLabel(this);
+    m_head->setObjectName(QStringLiteral("PanelFormat"));
+    m_head->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_head);
+
+    m_noWord = new QLabel(BitsPanel::tr("浮動小数点の形式にはワードがありません。ワードを使うには、"
+                                        "設定 (Ctrl+,) で数の形式を選んでください。"),
+                          this);
+    m_noWord->setObjectName(QStringLiteral("PanelNoWord"));
+    m_noWord->setWordWrap(true);
+    m_noWord->hide();
+    layout->addWidget(m_noWord);
+
+    m_grid = new BitGrid(this);
+    connect(m_grid, &BitGrid::BitClicked, this, &BitsPanel::BitClicked);
+    layout->addWidget(m_grid, 0, Qt::AlignLeft);
+
+    m_readings = new QWidget(this);
+    auto* readings = new QFormLayout(m_readings);
+    readings->setContentsMargins(0, 0, 0, 0);
+    readings->setVerticalSpacing(1);
+    readings->setLabelAlignment(Qt::AlignLeft);
+    m_signed = ReadingValue(m_readings, "SignedReading");
+    m_unsigned = ReadingValue(m_readings, "UnsignedReading");
+    m_octal = ReadingValue(m_readings, "OctalReading");
+    m_float = ReadingValue(m_readings, "FloatReading");
+    readings->addRow(BitsPanel::tr("符号付き:"), m_signed);
+    readings->addRow(BitsPanel::tr("符号なし:"), m_unsigned);
+    readings->addRow(BitsPanel::tr("8進:"), m_octal);
+    m_floatCaption = new QLabel(BitsPanel::tr("浮動小数点:"), m_readings);
+    readings->addRow(m_floatCaption, m_float);
+    layout->addWidget(m_readings);
+
+    m_buttons = new QGridLayout;
+    m_buttons->setSpacing(kButtonSpacing);
+    m_buttons->setAlignment(Qt::AlignLeft);
+    m_fromFloat = new QPushButton(BitsPanel::tr("浮動小数から"), this);
+    m_fromFloat->setObjectName(QStringLiteral("PanelFromFloat"));
+    m_fromFloat->setToolTip(
+        BitsPanel::tr("浮動小数から: 表示中の値にいちばん近い IEEE 754 の浮動小数点数のビット列 "
+                      "(16、32、64ビットのワード)"));
+    m_fromFloat->setFocusPolicy(Qt::NoFocus);
+    m_fromFloat->setFixedSize(2 * kButtonWidth + kButtonSpacing, kButtonHeight);
+    connect(m_fromFloat, &QPushButton::clicked, this, &BitsPanel::FromFloatClicked);
+    for (const OperationButton& operation : kOperations) {
+        auto* button = new QPushButton(QString::fromLatin1(operation.caption), this);
+        button->setObjectName(QString::fromLatin1(operation.name));
+        button->setAccessibleName(Translated(operation.spokenName));
+        button->setToolTip(Translated(operation.hint));
+        // The window keeps the keyboard, as with the keypad.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(kButtonWidth, kButtonHeight);
+        connect(button, &QPushButton::clicked, this,
+                [this, code = operation.code] { emit OperationClicked(code); });
+        m_operations.push_back({button, operation.inFloating});
+    }
+    layout->addLayout(m_buttons);
+    ShowWord(WordFormat(WordFormat::kFloatingMode), false, std::nullopt);
+}
+
+// The buttons that work in the format, eight places to a row, "From float" taking two.
+void BitsPanel::LayOutButtons(bool hasWord) {
+    while (m_buttons->count() > 0)
+        delete m_buttons->takeAt(0);
+    int place = 0;
+    m_fromFloat->setVisible(hasWord);
+    if (hasWord) {
+        m_buttons->addWidget(m_fromFloat, 0, 0, 1, 2);
+        place = 2;
+    }
+    for (const auto& [button, inFloating] : m_operations) {
+        const bool shown = hasWord || inFloating;
+        button->setVisible(shown);
+        if (shown) {
+            m_buttons->addWidget(button, place / kButtonsPerRow, place % kButtonsPerRow);
+            ++place;
+        }
+    }
+}
+
+void BitsPanel::ShowWord(WordFormat format, bool signBit, std::optional<WordBits> pattern) {
+    m_head->setText(FormatCaption(format, signBit));
+    const bool hasWord = format.HasWord();
+    m_noWord->setVisible(!hasWord);
+    m_grid->setVisible(hasWord);
+    m_readings->setVisible(hasWord);
+    if (m_buttonsForWord != hasWord) {
+        m_buttonsForWord = hasWord;
+        LayOutButtons(hasWord);
+    }
+    if (!hasWord)
+        return;
+    m_grid->ShowPattern(format, pattern);
+    const WordReadings readings = ReadWord(format, signBit, pattern);
+    const auto show = [](QLabel* label, const std::optional<std::string>& text) {
+        label->setText(QString::fromStdString(text.value_or(std::string())));
+    };
+    show(m_signed, readings.signedValue);
+    show(m_unsigned, readings.unsignedValue);
+    show(m_octal, readings.octal);
+    show(m_float, readings.floatValue);
+    const bool isFloat = FloatFormatOf(format).has_value();
+    m_floatCaption->setVisible(isFloat);
+    m_float->setVisible(isFloat);
+    m_fromFloat->setEnabled(isFloat);
+}
