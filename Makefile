@@ -6,7 +6,7 @@ CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps configure build run test test-main test-asan test-package bench bench-startup bench-startup-configure clean install package \
+.PHONY: deps configure build run test test-main test-asan test-package bench bench-calc bench-startup bench-startup-configure clean install package \
 	format format-check tidy
 
 deps:
@@ -68,7 +68,7 @@ test-asan: deps
 test-package:
 	./scripts/check-package $(BUILD)
 
-# Installs both programs, the menu entry, the icon, the metadata and the manuals under
+# Installs the three programs, the menu entry, the icon, the metadata and the manuals under
 # PREFIX; DESTDIR=/some/root puts the tree there instead.
 PREFIX ?= /usr/local
 install: build
@@ -86,6 +86,17 @@ bench: deps
 	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench
 	$(BENCH_BUILD)/bench/tavolin_bench --benchmark_repetitions=5 --benchmark_min_time=0.2 \
 	  --benchmark_report_aggregates_only=true
+
+# tavolin-calc on 100,000 lines of a/b with 12-digit operands against tavolin-keys --lines
+# running the same calculations as key scripts (goal: at most 2 times its CPU time), with bc -l
+# on the same file, and its memory on ten times the lines; both programs from the Release build
+# of the benchmarks, CALC_RUNS runs of each, interleaved.
+CALC_RUNS ?= 5
+bench-calc: deps
+	$(CMAKE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_UI=OFF
+	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin-calc tavolin-keys
+	RUNS=$(CALC_RUNS) bench/calc/run-calc-bench $(BENCH_BUILD)/tools/tavolin-calc \
+	  $(BENCH_BUILD)/tools/tavolin-keys
 
 # The start to the first mapped window: the program and a bare Qt 6 window with the same 31
 # buttons (bench/startup/), built in a Release build, started in turn on a virtual X server
@@ -121,10 +132,12 @@ screenshot: build
 FUZZ_BUILD        ?= build-fuzz
 FUZZ_SECONDS      ?= 600
 FUZZ_TEST_SECONDS ?= 30
-FUZZ_TARGETS      := fuzz_core fuzz_settings_file fuzz_key_script
+FUZZ_TARGETS      := fuzz_core fuzz_settings_file fuzz_key_script fuzz_calc_expression
 FUZZ_MAX_LEN_fuzz_core          := 1024
 FUZZ_MAX_LEN_fuzz_settings_file := 64
 FUZZ_MAX_LEN_fuzz_key_script    := 2048
+# Long enough for the nesting limit of 1000 parentheses.
+FUZZ_MAX_LEN_fuzz_calc_expression := 4096
 # fuzz_core mutates at full length from the start, so that long sessions are explored.
 FUZZ_EXTRA_fuzz_core            := -len_control=0
 FUZZ_OPTIONS = -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_len=$(FUZZ_MAX_LEN_$*) \

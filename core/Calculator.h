@@ -50,6 +50,9 @@ public:
     virtual void SetIndicatorVisible(bool visible) = 0;
     virtual void SetMemoryRecallEnabled(bool enabled) = 0;
     virtual void SetLetterButtonsEnabled(bool enabled) = 0;
+    // A command that has nothing to act on in the format in force (a rotate without a word):
+    // the window beeps.
+    virtual void Beep() {}
 };
 
 // Where number entry stands (the state field entryState).
@@ -165,6 +168,10 @@ private:
     StepOutcome ApplyEquals();
     StepOutcome TakeSquareRoot();
     void InvertWord();
+    void ApplyPatternStep(CommandCode code);
+    void RefuseWithoutWord();
+    void FlipWordBit(int32_t bit);
+    void EnterFloatPattern();
     void ChangeSign();
     void RecallMemory();
     void SetFinishedEntry(const DigitNumber& value);
@@ -174,8 +181,9 @@ private:
 
     // Helpers of single steps.
     bool HasRoomForDigit() const;
-    bool Compute(Operator op, const DigitNumber& right, DigitNumber& result) const;
-    bool ComputeOnWords(Operator op, const DigitNumber& right, DigitNumber& result) const;
+    StepOutcome Compute(Operator op, const DigitNumber& right, DigitNumber& result) const;
+    StepOutcome ComputeOnWords(Operator op, const DigitNumber& right, DigitNumber& result) const;
+    StepOutcome ComputeOnValues(Operator op, const DigitNumber& right, DigitNumber& result) const;
     void WriteWordResult(const WordUnits& units, DigitNumber& result) const;
 
     // With the synchronised decimal value, a finished value in decimal input takes the decimal

@@ -2,6 +2,7 @@
 #include "Clipboard.h"
 
 #include "CoreInternal.h"
+#include "ExactConversion.h"
 
 #include <vector>
 
@@ -60,7 +61,7 @@ std::optional<std::vector<CommandCode>> WholeNumberCommands(std::string_view tex
                                                             int32_t radix,
                                                             int32_t integerDigitLimit,
                                                             bool negative) {
-    std::vector<int32_t> digits; // in the input radix, the least significant first
+    WholeNumberDigits digits(base, radix, static_cast<size_t>(integerDigitLimit));
     bool lastWasDigit = false;
     bool anyDigit = false;
     for (const char c : text) {
@@ -69,20 +70,7 @@ std::optional<std::vector<CommandCode>> WholeNumberCommands(std::string_view tex
             continue;
         }
         const int32_t digit = c >= '0' && c <= '9' ? c - '0' : -1;
-        if (digit < 0 || digit >= base) {
-            return std::nullopt;
-        }
-        // digits = digits * base + digit.
-        int32_t carry = digit;
-        for (int32_t& d : digits) {
-            const int32_t value = d * base + carry;
-            d = value % radix;
-            carry = value / radix;
-        }
-        for (; carry > 0; carry /= radix) {
-            digits.push_back(carry % radix);
-        }
-        if (static_cast<int32_t>(digits.size()) > integerDigitLimit) {
+        if (digit < 0 || digit >= base || !digits.Push(digit)) {
             return std::nullopt;
         }
         lastWasDigit = true;
@@ -91,11 +79,12 @@ std::optional<std::vector<CommandCode>> WholeNumberCommands(std::string_view tex
     if (!anyDigit || !lastWasDigit) {
         return std::nullopt;
     }
+    const std::vector<int32_t>& converted = digits.LeastSignificantFirst();
     std::vector<CommandCode> commands{Command::Clear};
-    if (digits.empty()) {
+    if (converted.empty()) {
         commands.push_back(0);
     }
-    commands.insert(commands.end(), digits.rbegin(), digits.rend());
+    commands.insert(commands.end(), converted.rbegin(), converted.rend());
     if (negative) {
         commands.push_back(Command::ChangeSign);
     }

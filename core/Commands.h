@@ -108,18 +108,10 @@ constexpr bool IsPatternStep(CommandCode code) {
     return code >= Command::BitCount && code <= Command::BitReverse;
 }
 
-// Whether a command acts on the word of the value: the operators on words, NOT, the steps on
-// the pattern, and the bits panel's From float and bit flips.
-constexpr bool IsWordCommand(CommandCode code) {
-    const std::optional<Operator> op = OperatorOf(code);
-    return (op && IsWordOperator(*op)) || code == Command::Not || IsPatternStep(code) ||
-           code == Command::FromFloat || (code >= Command::FlipBit && code <= Command::LastFlipBit);
-}
-
-// Whether a command has nothing to act on without a word (in the floating format): the
-// rotates, the steps on the pattern, From float and the bit flips. AND to Mod and NOT act on
-// values there.
+// Whether a command turns or counts the bits of a word, and so has nothing to act on without
+// one (in the floating format): the rotates and the steps on the pattern. AND to Mod and NOT
+// act on values there.
 constexpr bool NeedsWord(CommandCode code) {
     const std::optional<Operator> op = OperatorOf(code);
-    return IsWordCommand(code) && !(op && !NeedsWord(*op)) && code != Command::Not;
+    return (op && NeedsWord(*op)) || IsPatternStep(code);
 }

@@ -69,13 +69,21 @@ StepOutcome Calculator::RunStep(CommandCode code) {
         EnterDigit(code);
         return StepOutcome::Refresh;
     }
-    // The word's operators exist only while a word is chosen; otherwise they only refresh, as
-    // the letter keys do in decimal input.
-    if (IsWordCommand(code) && !Format().HasWord()) {
+    // The operations that turn or count a word's bits have nothing to act on without a word.
+    if (NeedsWord(code) && !Format().HasWord()) {
+        RefuseWithoutWord();
         return StepOutcome::Refresh;
     }
     if (const std::optional<Operator> op = OperatorOf(code)) {
         return ApplyOperator(*op);
+    }
+    if (IsPatternStep(code)) {
+        ApplyPatternStep(code);
+        return StepOutcome::Refresh;
+    }
+    if (code >= Command::FlipBit && code <= Command::LastFlipBit) {
+        FlipWordBit(code - Command::FlipBit);
+        return StepOutcome::Refresh;
     }
     switch (code) {
     case Command::Point: EnterPoint(); return StepOutcome::Refresh;
@@ -83,6 +91,7 @@ StepOutcome Calculator::RunStep(CommandCode code) {
     case Command::Clear: ClearEntry(); return StepOutcome::Refresh;
     case Command::AllClear: ClearAll(); return StepOutcome::Refresh;
     case Command::Not: InvertWord(); return StepOutcome::Refresh;
+    case Command::FromFloat: EnterFloatPattern(); return StepOutcome::Refresh;
     case Command::Equals: return ApplyEquals();
     case Command::SquareRoot: return TakeSquareRoot();
     case Command::ChangeSign: ChangeSign(); return StepOutcome::Refresh;

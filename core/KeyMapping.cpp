@@ -11,7 +11,8 @@ std::optional<CommandCode> MapKey(char key) {
     switch (c) {
     case 27: return Command::Clear; // Esc is C, not AC
     case 8: return Command::Backspace;
-    case 13: return Command::Equals;
+    case 13:
+    case '=': return Command::Equals; // as every calculator takes it
     case '.': return Command::Point;
     case '+': return Command::Add;
     case '-': return Command::Subtract;
@@ -33,6 +34,15 @@ std::optional<CommandCode> MapKey(char key) {
     case '>': return Command::ShiftRight;
     case '%': return Command::Mod;
     case '~': return Command::Not;
+    case ':': return Command::RotateLeft;
+    case ';': return Command::RotateRight;
+    case '#': return Command::BitCount;
+    case 'l':
+    case 'L': return Command::LeadingZeros;
+    case 't':
+    case 'T': return Command::TrailingZeros;
+    case '@': return Command::ByteSwap;
+    case '$': return Command::BitReverse;
     default: break;
     }
     if (c >= 'a' && c <= 'f') {

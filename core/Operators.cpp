@@ -3,27 +3,28 @@
 #include "CoreInternal.h"
 #include "PrecisionContexts.h"
 
-// result = accumulator op right. Returns false for a division by zero, or Mod by zero
-// (result untouched).
-bool Calculator::Compute(Operator op, const DigitNumber& right, DigitNumber& result) const {
+// result = accumulator op right: StepOutcome::Refresh when it is written, LatchedError for a
+// division by zero or Mod by zero, Error for a result beyond what a register stores (result
+// untouched in both).
+StepOutcome Calculator::Compute(Operator op, const DigitNumber& right, DigitNumber& result) const {
     if (IsWordOperator(op)) {
-        return ComputeOnWords(op, right, result);
+        return Format().HasWord() ? ComputeOnWords(op, right, result)
+                                  : ComputeOnValues(op, right, result);
     }
     switch (op) {
-    case Operator::Add:
-        AddNumbers(m_state.accumulator, right, result, kRestingPrecision);
-        return true;
+    case Operator::Add: AddNumbers(m_state.accumulator, right, result, kRestingPrecision); break;
     case Operator::Subtract:
         SubNumbers(m_state.accumulator, right, result, kRestingPrecision);
-        return true;
-    case Operator::Multiply: MulNumbers(m_state.accumulator, right, result); return true;
+        break;
+    case Operator::Multiply: MulNumbers(m_state.accumulator, right, result); break;
     default:
         if (right.length == 0) {
-            return false;
+            return StepOutcome::LatchedError;
         }
         DivNumbers(m_state.accumulator, right, result, kRestingPrecision);
-        return true;
+        break;
     }
+    return StepOutcome::Refresh;
 }
 
 // An operator applies the pending one to the number just entered and becomes pending itself.
@@ -45,8 +46,9 @@ StepOutcome Calculator::ApplyOperator(Operator op) {
                 m_state.accumulator = right;
             } else {
                 DigitNumber result{};
-                if (!Compute(m_state.pendingOp, right, result)) {
-                    return StepOutcome::LatchedError;
+                const StepOutcome computed = Compute(m_state.pendingOp, right, result);
+                if (computed != StepOutcome::Refresh) {
+                    return computed; // the accumulator keeps its value
                 }
                 if (!IsStorable(result)) {
                     return StepOutcome::Error; // the accumulator keeps its value
@@ -83,12 +85,13 @@ StepOutcome Calculator::ApplyEquals() {
             m_state.operand = EnteredValue();
         }
         DigitNumber result{};
-        if (!Compute(m_state.pendingOp, m_state.operand, result)) {
-            return StepOutcome::LatchedError;
+        const StepOutcome computed = Compute(m_state.pendingOp, m_state.operand, result);
+        if (computed == StepOutcome::LatchedError) {
+            return computed;
         }
         m_state.showAccumulator = true;
         m_state.entryState = EntryState::Nothing;
-        if (!IsStorable(result)) {
+        if (computed == StepOutcome::Error || !IsStorable(result)) {
             return StepOutcome::Error; // the accumulator keeps its value
         }
         m_state.accumulator = result;

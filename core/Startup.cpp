@@ -54,8 +54,9 @@ void Calculator::AcceptSettings(const Settings& chosen) {
     assert(chosen.Format().IsValid());
     assert(chosen.radix == m_settings.radix);
     ApplySettings(chosen);
-    // Without a word, a pending AND to Mod has nothing to act on: it is dropped.
-    if (!Format().HasWord() && IsWordOperator(m_state.pendingOp)) {
+    // Without a word, a pending rotate has nothing to act on: it is dropped. AND to Mod act on
+    // the values there and stay pending.
+    if (!Format().HasWord() && NeedsWord(m_state.pendingOp)) {
         m_state.pendingOp = Operator::None;
     }
     if (m_state.entryState != EntryState::Nothing) {

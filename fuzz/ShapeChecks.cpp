@@ -249,10 +249,10 @@ void CheckShapes(const Calculator& c, const CheckingView& view) {
         fail("a setting outside its range");
     }
     if (!InRange(static_cast<int32_t>(c.State().entryState), 0, 4) ||
-        !InRange(static_cast<int32_t>(c.State().pendingOp), -1, 9)) {
+        !InRange(static_cast<int32_t>(c.State().pendingOp), -1, 11)) {
         fail("a state field outside its range");
     }
-    if (IsWordOperator(c.State().pendingOp) && !c.CurrentSettings().Format().HasWord()) {
-        fail("a word operator pending without a word");
+    if (NeedsWord(c.State().pendingOp) && !c.CurrentSettings().Format().HasWord()) {
+        fail("a rotate pending without a word");
     }
 }

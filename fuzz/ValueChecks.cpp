@@ -616,7 +616,35 @@ mpz_class Shifted(const mpz_class& pattern, const mpq_class& count, bool toLeft,
     return result;
 }
 
-// left op right for the word operators And (4) to Mod (9), from the words of the operands.
+// The pattern turned left by n places (n from 0 to bits - 1).
+mpz_class Rotated(const mpz_class& pattern, int n, int bits) {
+    const mpz_class modulus = TwoTo(bits);
+    mpz_class moved;
+    mpz_mul_2exp(moved.get_mpz_t(), pattern.get_mpz_t(), static_cast<mp_bitcnt_t>(n));
+    mpz_class high;
+    mpz_fdiv_q_2exp(high.get_mpz_t(), moved.get_mpz_t(), static_cast<mp_bitcnt_t>(bits));
+    mpz_class low;
+    mpz_fdiv_r(low.get_mpz_t(), moved.get_mpz_t(), modulus.get_mpz_t());
+    return low | high;
+}
+
+// The rotate's turn: the integer part of count modulo the bits, to the left (the other way
+// for a negative count or a rotate right).
+int TurnOf(const mpq_class& count, bool toLeft, int bits) {
+    mpz_class n;
+    mpz_tdiv_q(n.get_mpz_t(), count.get_num_mpz_t(), count.get_den_mpz_t());
+    if (n < 0) {
+        toLeft = !toLeft;
+        n = -n;
+    }
+    mpz_class turn;
+    mpz_fdiv_r_ui(turn.get_mpz_t(), n.get_mpz_t(), static_cast<unsigned long>(bits));
+    const int left = static_cast<int>(turn.get_si());
+    return toLeft ? left : (bits - left) % bits;
+}
+
+// left op right for the word operators And (4) to Mod (9) and the rotates (10, 11), from the
+// words of the operands.
 Expected CombineWords(int32_t op, const DigitNumber& left, const DigitNumber& right,
                       const Word& word, const Settings& settings) {
     Expected e;
@@ -640,6 +668,8 @@ Expected CombineWords(int32_t op, const DigitNumber& left, const DigitNumber& ri
     case 6: pattern = p ^ q; break;
     case 7:
     case 8: pattern = Shifted(p, *b, op == 7, word, settings); break;
+    case 10:
+    case 11: pattern = Rotated(p, TurnOf(*b, op == 10, BitsOf(word)), BitsOf(word)); break;
     default: {
         if (*b == 0) {
             e.latches = true;
@@ -676,12 +706,152 @@ Expected InvertedWord(const DigitNumber& taken, const Word& word, const Settings
     return e;
 }
 
+// The integer part of a value, cut toward zero.
+mpz_class IntegerPart(const mpq_class& value) {
+    mpz_class part;
+    mpz_tdiv_q(part.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
+    return part;
+}
+
+// Shifts without a word past this many places are not modelled: a left shift of a nonzero
+// value is then beyond any register, a right shift gives 0 or -1.
+constexpr long kModelledShift = 4000;
+
+// left op right for And (4) to Mod (9) without a word: the bit operations and the shifts on
+// the integer parts as integers of unlimited width, Mod on the values with the quotient cut
+// toward zero; every result cut after 50 digits of the radix.
+Expected CombineValues(int32_t op, const mpq_class& left, const mpq_class& right, int radix) {
+    Expected e;
+    const mpz_class a = IntegerPart(left);
+    const mpz_class b = IntegerPart(right);
+    mpq_class exact;
+    switch (op) {
+    case 4: exact = mpq_class(mpz_class(a & b)); break;
+    case 5: exact = mpq_class(mpz_class(a | b)); break;
+    case 6: exact = mpq_class(mpz_class(a ^ b)); break;
+    case 7:
+    case 8: {
+        const bool toLeft = (op == 7) != (b < 0);
+        const mpz_class n = abs(b);
+        mpz_class moved;
+        if (n > kModelledShift) {
+            if (toLeft && a != 0) {
+                e.unsure = true;
+                return e;
+            }
+            moved = toLeft || a >= 0 ? 0 : -1;
+        } else if (toLeft) {
+            mpz_mul_2exp(moved.get_mpz_t(), a.get_mpz_t(), static_cast<mp_bitcnt_t>(n.get_ui()));
+        } else {
+            mpz_fdiv_q_2exp(moved.get_mpz_t(), a.get_mpz_t(), static_cast<mp_bitcnt_t>(n.get_ui()));
+        }
+        exact = mpq_class(moved);
+        break;
+    }
+    default:
+        if (right == 0) {
+            e.latches = true;
+            return e;
+        }
+        exact = left - right * mpq_class(IntegerPart(left / right));
+        break;
+    }
+    e.known = true;
+    e.value = Cut(exact, radix, kWorkDigits);
+    return e;
+}
+
+// NOT without a word: -x - 1 of the integer part x, cut after 50 digits; it becomes the entry.
+Expected InvertedValue(const DigitNumber& taken, int radix) {
+    Expected e;
+    e.onAccumulator = false;
+    e.known = true;
+    e.value = Cut(mpq_class(mpz_class(-IntegerPart(ValueOf(taken)) - 1)), radix, kWorkDigits);
+    return e;
+}
+
+// The counts of bits, the byte swap and the bit reverse, on the word of the value that the
+// square root would take; a count is entered as the number it is.
+Expected PatternStep(CommandCode code, const DigitNumber& taken, const Word& word,
+                     const Settings& settings) {
+    Expected e;
+    e.onAccumulator = false;
+    const std::optional<mpq_class> x = WordOperand(taken, word, settings);
+    if (!x) {
+        return e;
+    }
+    const int bits = BitsOf(word);
+    const mpz_class p = PatternOf(*x, word);
+    e.known = true;
+    e.onWord = true;
+    auto bit = [&p](int i) { return mpz_tstbit(p.get_mpz_t(), static_cast<mp_bitcnt_t>(i)) != 0; };
+    int count = 0;
+    mpz_class moved = 0;
+    switch (code) {
+    case Command::BitCount:
+        for (int i = 0; i < bits; ++i) {
+            count += bit(i) ? 1 : 0;
+        }
+        break;
+    case Command::LeadingZeros:
+        while (count < bits && !bit(bits - 1 - count)) {
+            ++count;
+        }
+        break;
+    case Command::TrailingZeros:
+        while (count < bits && !bit(count)) {
+            ++count;
+        }
+        break;
+    case Command::ByteSwap:
+        for (int i = 0; i < bits; ++i) {
+            if (bit(i)) {
+                mpz_setbit(moved.get_mpz_t(),
+                           static_cast<mp_bitcnt_t>((bits / 8 - 1 - i / 8) * 8 + i % 8));
+            }
+        }
+        e.value = ValueOfPattern(moved, word, settings);
+        return e;
+    default:
+        for (int i = 0; i < bits; ++i) {
+            if (bit(i)) {
+                mpz_setbit(moved.get_mpz_t(), static_cast<mp_bitcnt_t>(bits - 1 - i));
+            }
+        }
+        e.value = ValueOfPattern(moved, word, settings);
+        return e;
+    }
+    e.value = count;
+    return e;
+}
+
+// The bits panel's flip of bit n, on the word of the value that NOT takes; nothing for a bit
+// beyond the word's.
+Expected FlippedBit(int bitIndex, const DigitNumber& taken, const Word& word,
+                    const Settings& settings) {
+    Expected e;
+    e.onAccumulator = false;
+    const std::optional<mpq_class> x = WordOperand(taken, word, settings);
+    if (!x || bitIndex >= BitsOf(word)) {
+        return e;
+    }
+    mpz_class pattern = PatternOf(*x, word);
+    mpz_combit(pattern.get_mpz_t(), static_cast<mp_bitcnt_t>(bitIndex));
+    e.known = true;
+    e.onWord = true;
+    e.value = ValueOfPattern(pattern, word, settings);
+    return e;
+}
+
 // left op right for any pending operator.
 Expected Apply(Operator op, const DigitNumber& left, const DigitNumber& right,
                const Settings& settings) {
     const auto code = static_cast<int32_t>(op);
     if (IsWordOperator(op)) {
-        return CombineWords(code, left, right, *WordOf(settings.widthMode), settings);
+        if (const std::optional<Word> word = WordOf(settings.widthMode)) {
+            return CombineWords(code, left, right, *word, settings);
+        }
+        return CombineValues(code, ValueOf(left), Operand(right, settings), settings.radix);
     }
     return Combine(code, ValueOf(left), Operand(right, settings), settings.radix);
 }
@@ -689,10 +859,21 @@ Expected Apply(Operator op, const DigitNumber& left, const DigitNumber& right,
 Expected ExpectedResult(const CoreState& b, CommandCode code) {
     const Settings& s = b.settings;
     Expected e;
+    const DigitNumber& unaryTaken =
+        b.state.entryState == EntryState::Nothing ? b.state.accumulator : b.state.entry;
+    const std::optional<Word> word = WordOf(s.widthMode);
     if (code == Command::Not) {
-        const DigitNumber& taken =
-            b.state.entryState == EntryState::Nothing ? b.state.accumulator : b.state.entry;
-        return InvertedWord(taken, *WordOf(s.widthMode), s);
+        return word ? InvertedWord(unaryTaken, *word, s) : InvertedValue(unaryTaken, s.radix);
+    }
+    if (IsPatternStep(code)) {
+        return PatternStep(code, unaryTaken, *word, s);
+    }
+    if (code >= Command::FlipBit && code <= Command::LastFlipBit) {
+        return FlippedBit(code - Command::FlipBit, unaryTaken, *word, s);
+    }
+    if (code == Command::FromFloat) {
+        e.unsure = true; // checked against MPFR by the core's tests
+        return e;
     }
     if (code == Command::SquareRoot) {
         e.onAccumulator = false;
@@ -761,8 +942,9 @@ void CheckArithmetic(const CoreState& before, CommandCode code, const Calculator
     }
     const Settings& s = before.settings;
     const std::optional<Word> word = WordOf(s.widthMode);
-    mpq_class result = code == Command::SquareRoot ? Rounded(AsWordOfInput(e.value, s), s.radix)
-                                                   : AsWordOfInput(e.value, s);
+    // A unary step's result is the entry, rounded to 40 digits as a finished value is.
+    mpq_class result =
+        !e.onAccumulator ? Rounded(AsWordOfInput(e.value, s), s.radix) : AsWordOfInput(e.value, s);
     const bool error = view.RowText(Row::Decimal) == kErrorText;
     const bool outside = result != 0 && std::labs(LeadingPower(result, s.radix)) > kDisplayExponent;
     if (outside != error && !(error && result == 0)) {
@@ -870,17 +1052,42 @@ void CheckRadixSwitch(const CoreState& before, const Calculator& c, const Checki
 
 } // namespace
 
+// Without a word, a rotate or a step on the pattern changes no value: a number being typed is
+// finished (normalised, entry state 4), and everything else stays.
+void CheckRefusedWithoutWord(const CoreState& before, const Calculator& c,
+                             const CheckingView& view) {
+    CalculatorState expected = WithoutBitView(before.state);
+    if (expected.entryState != EntryState::Nothing && expected.entryState != EntryState::SetValue) {
+        NormalizeNumber(expected.entry);
+        expected.entryState = EntryState::SetValue;
+    }
+    if (!(c.State() == expected)) {
+        FailCheck("an operation that needs a word changed more than the typed number's end: " +
+                  Describe(view));
+    }
+}
+
 void CheckCommandValues(const CoreState& before, CommandCode code, const Calculator& c,
                         const CheckingView& view) {
     if (before.state.errorLatched) {
         return; // the gate: the commands but AC are ignored
     }
-    if (IsWordCommand(code)) {
-        if (WordOf(before.settings.widthMode)) {
-            CheckArithmetic(before, code, c, view);
-        } else if (!(c.State() == WithoutBitView(before.state))) {
-            FailCheck("a word operator changed the calculator without a word: " + Describe(view));
+    const bool hasWord = WordOf(before.settings.widthMode).has_value();
+    if (NeedsWord(code) && !hasWord) {
+        CheckRefusedWithoutWord(before, c, view);
+        return;
+    }
+    const bool panelCommand =
+        code == Command::FromFloat || (code >= Command::FlipBit && code <= Command::LastFlipBit);
+    if (panelCommand && !hasWord) {
+        if (!(c.State() == WithoutBitView(before.state))) {
+            FailCheck("a command of the bits panel changed the calculator without a word: " +
+                      Describe(view));
         }
+        return;
+    }
+    if (OperatorOf(code) || code == Command::Not || IsPatternStep(code) || panelCommand) {
+        CheckArithmetic(before, code, c, view);
         return;
     }
     switch (code) {

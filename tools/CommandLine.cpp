@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "ErrorText.h"
+#include "SettingsOptions.h"
 
 #include <string_view>
 
@@ -25,20 +26,29 @@ const char* const kKeysUsage =
     "                  run on the same calculator, and the rows are printed after each; a\n"
     "                  bad line, or one longer than 16 MiB, is reported with its number\n"
     "                  and runs nothing; no SCRIPT\n"
+    "  --panel         after the three lines, the six of the bits panel: the word, its bits,\n"
+    "                  its signed, unsigned and octal readings, and its float reading\n"
     "  --version       print the name and version\n"
     "  -h, --help      print this text\n"
     "\n"
     "Script items:\n"
-    "  a character     one typed key: 0-9 a-f A-F . + - * / s (root) r (+/-)\n"
-    "                  \\ (MR) [ (M+) ] (M-) ^ (MC); on the word: & (AND) | (OR)\n"
-    "                  x X (XOR) < > (shifts) % (Mod) ~ (NOT); any other character sends\n"
-    "                  nothing\n"
+    "  a character     one typed key: 0-9 a-f A-F . + - * / = (equals) s (root) r (+/-)\n"
+    "                  \\ (MR) [ (M+) ] (M-) ^ (MC); & (AND) | (OR) x X (XOR) < > (shifts)\n"
+    "                  % (Mod) ~ (NOT), on the word, or without one on the values' integer\n"
+    "                  parts (Mod on the values); on the word only: : ; (rotate left and\n"
+    "                  right) # (bit count) l L (leading zeros) t T (trailing zeros)\n"
+    "                  @ (byte swap) $ (bit reverse); any other character, space included,\n"
+    "                  sends nothing\n"
     "  {Enter} {Esc}   the Enter key (equals) and the Esc key (C)\n"
     "  {BS}            the Backspace key: takes back the last digit or point typed\n"
     "  {AC} {DEC} {HEX} the AC button, the decimal and hexadecimal radio buttons\n"
     "  {REFRESH}       redraw the rows only\n"
     "  {CODE n}        run the command code n\n"
     "  {BITS} {RELEASE} mouse button down and up on the hexadecimal row\n"
+    "  {BIT n}         a click on bit n (0 to 1000) of the bits panel: the word on display\n"
+    "                  with that bit flipped; nothing beyond the word's bits\n"
+    "  {FLOAT}         the bits panel's From float: in the 16-, 32- and 64-bit words, the\n"
+    "                  value on display as the pattern of the nearest IEEE 754 float\n"
     "  {SETTINGS w s y f} the settings dialog closed with OK\n"
     "  {PASTE text}    paste the text (Ctrl+V): everything after the space; a text that is\n"
     "                  not a number of the input radix changes nothing\n"
@@ -63,32 +73,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (arg.empty() || arg[0] != '-') {
             break;
         }
-        if (arg == "--width-mode") {
-            if (i + 1 >= argc) {
-                parsed.error = "missing value for --width-mode";
-                return parsed;
-            }
-            const std::string_view value = argv[++i];
-            // One digit: "06" is refused.
-            const bool digit = value.size() == 1 && value[0] >= '0' && value[0] <= '9';
-            if (!digit || !WordFormat(value[0] - '0').IsValid()) {
-                parsed.error = "bad width mode '" + QuoteInError(value) + "' (0 to " +
-                               std::to_string(WordFormat::kFloatingMode) + ")";
-                return parsed;
-            }
-            options.settings.widthMode = value[0] - '0';
-        } else if (arg == "--sign-bit") {
-            options.settings.signBit = 1;
-        } else if (arg == "--sync-decimal") {
-            options.settings.syncDecimal = 1;
-        } else if (arg == "--round-floor") {
-            options.settings.roundToMinusInf = 1;
-        } else if (arg == "--hex") {
-            options.settings.radix = 16;
-        } else if (arg == "--trace") {
+        const SettingsOption setting =
+            TakeSettingsOption(i, argc, argv, options.settings, parsed.error);
+        if (setting == SettingsOption::Bad) {
+            return parsed;
+        }
+        if (setting == SettingsOption::Taken) {
+            continue;
+        }
+        if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--lines") {
             options.lines = true;
+        } else if (arg == "--panel") {
+            options.panel = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return parsed;

@@ -10,6 +10,7 @@ struct KeysOptions {
     Settings settings;               // as if read from the settings file
     bool trace = false;              // the state after every item
     bool lines = false;              // standard input line by line, each line a script
+    bool panel = false;              // the bits panel's lines after the three
     bool help = false;               // usage on standard output
     bool version = false;            // name and version on standard output
     std::vector<std::string> script; // the SCRIPT arguments; none: read standard input

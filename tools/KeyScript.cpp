@@ -84,6 +84,7 @@ bool SimpleToken(const std::string& name, ScriptItem& item) {
         {"HEX", ScriptItem::Kind::Command, 0, Command::HexInput},
         {"REFRESH", ScriptItem::Kind::Command, 0, Command::Refresh},
         {"BITS", ScriptItem::Kind::BitsDown, 0, 0},
+        {"FLOAT", ScriptItem::Kind::Command, 0, Command::FromFloat},
         {"RELEASE", ScriptItem::Kind::BitsUp, 0, 0},
     };
     for (const Simple& simple : kSimple) {
@@ -96,6 +97,9 @@ bool SimpleToken(const std::string& name, ScriptItem& item) {
     }
     return false;
 }
+
+// The highest bit that {BIT n} names.
+constexpr int32_t kHighestBitToken = 1000;
 
 // Reads the braced token in item.text (braces included, unless the token was cut) into item;
 // returns an error or "".
@@ -120,6 +124,20 @@ std::string InterpretToken(ScriptItem& item) {
         }
         item.kind = ScriptItem::Kind::Command;
         item.code = *code;
+        return {};
+    }
+    if (name == "BIT") {
+        // Bits beyond 127 run a code that only refreshes: no word has them.
+        std::optional<int32_t> bit;
+        if (wellSpaced && words.size() == 2 && !item.cut) {
+            bit = ParseInt32(words[1]);
+        }
+        if (!bit || *bit < 0 || *bit > kHighestBitToken) {
+            return "malformed token " + where + ": expected {BIT n}, n from 0 to " +
+                   std::to_string(kHighestBitToken);
+        }
+        item.kind = ScriptItem::Kind::Command;
+        item.code = Command::FlipBit + *bit;
         return {};
     }
     if (name == "PASTE") {

@@ -3,13 +3,12 @@
 #include "ErrorText.h"
 #include "KeyScript.h"
 #include "ScriptSource.h"
+#include "StandardOutput.h"
 #include "TextView.h"
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -22,40 +21,22 @@ int Fail(const std::string& message) {
     return kExitBadInput;
 }
 
-// Standard output, whose first failed write ends the run.
-class Output {
-public:
-    bool Write(const std::string& text) {
-        if (m_error == 0 && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-            m_error = errno;
-        }
-        return m_error == 0;
-    }
-    // Writes out what stdio still holds; false if that or any earlier write failed.
-    bool Flush() {
-        if (m_error == 0 && std::fflush(stdout) != 0) {
-            m_error = errno;
-        }
-        return m_error == 0;
-    }
-    std::string Error() const {
-        return std::string("cannot write standard output: ") + std::strerror(m_error);
-    }
-
-private:
-    int m_error = 0;
-};
+// The block of output lines for the calculator's state: the rows and the indicator, then with
+// --panel the bits panel's lines.
+std::string Block(const Calculator& calculator, const KeysOptions& options) {
+    return StateLines(calculator) + (options.panel ? PanelLines(calculator) : std::string());
+}
 
 // Runs the items that the reader gives, as it reads them; with trace, writes each item's block
 // once the item has run. False when a write failed.
-bool RunItems(ScriptReader& reader, Calculator& calculator, bool trace, Output& output,
-              bool& anyItem) {
+bool RunItems(ScriptReader& reader, Calculator& calculator, const KeysOptions& options,
+              StandardOutput& output, bool& anyItem) {
     ScriptItem item;
     while (reader.Read(item)) {
         anyItem = true;
         RunItem(calculator, item);
-        if (trace && !output.Write("> " + item.text + (item.cut ? kEllipsis : "") + "\n" +
-                                   StateLines(calculator))) {
+        if (options.trace && !output.Write("> " + item.text + (item.cut ? kEllipsis : "") + "\n" +
+                                           Block(calculator, options))) {
             return false;
         }
     }
@@ -64,13 +45,13 @@ bool RunItems(ScriptReader& reader, Calculator& calculator, bool trace, Output& 
 
 // Runs the script item by item as it is read; with trace, each item's block is written as soon
 // as the item has run. Without trace nothing is written until the whole script has parsed.
-int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) {
+int RunScript(const KeysOptions& options, ScriptSource& source, StandardOutput& output) {
     TextView view;
     Calculator calculator(view);
     calculator.Start(options.settings);
     ScriptReader reader(source);
     bool anyItem = false;
-    if (!RunItems(reader, calculator, options.trace, output, anyItem)) {
+    if (!RunItems(reader, calculator, options, output, anyItem)) {
         return Fail(output.Error());
     }
     if (!reader.Error().empty()) {
@@ -78,7 +59,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) 
         return Fail(reader.Error());
     }
     if (!options.trace || !anyItem) {
-        output.Write(StateLines(calculator));
+        output.Write(Block(calculator, options));
     }
     return output.Flush() ? 0 : Fail(output.Error());
 }
@@ -91,7 +72,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, Output& output) 
 // keeps, or one that the temporary file has no room for, is refused as soon as that is known,
 // and the rest of it is read without being kept. A bad line gives its error line and the run
 // goes on; the status is 2 at the end if any line was bad.
-int RunLines(const KeysOptions& options, Output& output) {
+int RunLines(const KeysOptions& options, StandardOutput& output) {
     TextView view;
     Calculator calculator(view);
     calculator.Start(options.settings);
@@ -123,7 +104,7 @@ int RunLines(const KeysOptions& options, Output& output) {
         }
         ScriptReader run(spool);
         bool anyItem = false;
-        if (!RunItems(run, calculator, options.trace, output, anyItem)) {
+        if (!RunItems(run, calculator, options, output, anyItem)) {
             return Fail(output.Error());
         }
         if (!run.Error().empty()) {
@@ -131,7 +112,7 @@ int RunLines(const KeysOptions& options, Output& output) {
             return Fail(run.Error());
         }
         if (!options.trace || !anyItem) {
-            output.Write(StateLines(calculator));
+            output.Write(Block(calculator, options));
         }
         if (!output.Flush()) {
             return Fail(output.Error());
@@ -151,7 +132,7 @@ int main(int argc, char** argv) {
         return Fail(commandLine.error);
     }
     const KeysOptions& options = commandLine.options;
-    Output output;
+    StandardOutput output;
     if (options.help || options.version) {
         output.Write(options.help ? kKeysUsage : kKeysVersion);
         return output.Flush() ? 0 : Fail(output.Error());

@@ -295,4 +295,103 @@ TEST(ArithmeticCheck, RandomWordOperatorsAgainstGmp) {
     }
 }
 
+// AND, OR, XOR, the shifts, Mod and NOT without a word (the floating format), typed in either
+// radix with random signs and fractions: the bit operations and shifts on the integer parts
+// (cut toward zero) as GMP's integers of unlimited width in two's complement, Mod the exact
+// remainder with the quotient cut toward zero, every result cut after 50 digits; the other
+// row's conversion cuts after 50 digits of its radix, and both rows round to 40.
+TEST(ArithmeticCheck, RandomWordOperatorsWithoutAWord) {
+    std::mt19937 random(2828);
+    const char kOperators[] = {'&', '|', 'x', '<', '>', '%', '~'};
+    for (int iteration = 0; iteration < 1200; ++iteration) {
+        const int radix = random() % 2 == 0 ? 10 : 16;
+        const int other = radix == 10 ? 16 : 10;
+        const int maxDigits = radix == 10 ? 40 : 32;
+        const char op = kOperators[random() % 7];
+        const bool shift = op == '<' || op == '>';
+        // An operand of up to 40 digits in all, sometimes with a fraction.
+        auto operand = [&](std::string& typed) {
+            const std::string whole = RandomDigits(random, radix, maxDigits / 2);
+            const std::string fraction =
+                random() % 3 == 0 ? RandomDigits(random, radix, maxDigits / 2) : "";
+            typed = Lower(whole) + (fraction.empty() ? "" : "." + Lower(fraction));
+            const mpq_class value =
+                mpq_class(mpz_class(whole, radix)) +
+                (fraction.empty() ? mpq_class(0)
+                                  : mpq_class(mpz_class(fraction, radix)) /
+                                        PowerOf(radix, static_cast<int>(fraction.size())));
+            return value;
+        };
+        std::string typedA;
+        std::string typedB;
+        mpq_class x = operand(typedA);
+        mpq_class y;
+        if (shift) {
+            const auto count = static_cast<unsigned long>(random() % 120);
+            typedB = Lower(mpz_class(count).get_str(radix));
+            y = mpq_class(mpz_class(count));
+        } else {
+            y = operand(typedB);
+        }
+        const bool negativeA = random() % 3 == 0;
+        const bool negativeB = random() % 4 == 0;
+        if (negativeA) {
+            x = -x;
+        }
+        if (negativeB) {
+            y = -y;
+        }
+        const std::string keys = op == '~' ? typedA + (negativeA ? "r" : "") + "~"
+                                           : typedA + (negativeA ? "r" : "") + op + typedB +
+                                                 (negativeB ? "r" : "") + "{Enter}";
+        SCOPED_TRACE(keys + " in radix " + std::to_string(radix));
+
+        auto integerPart = [](const mpq_class& v) {
+            mpz_class q;
+            mpz_tdiv_q(q.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
+            return q;
+        };
+        const mpz_class ix = integerPart(x);
+        const mpz_class iy = integerPart(y);
+        bool error = false;
+        mpq_class exact;
+        switch (op) {
+        case '&': exact = mpq_class(mpz_class(ix & iy)); break;
+        case '|': exact = mpq_class(mpz_class(ix | iy)); break;
+        case 'x': exact = mpq_class(mpz_class(ix ^ iy)); break;
+        case '~': exact = mpq_class(mpz_class(-ix - 1)); break;
+        case '%':
+            if (y == 0) {
+                error = true;
+            } else {
+                exact = x - y * mpq_class(integerPart(x / y));
+            }
+            break;
+        default: {
+            const bool toLeft = (op == '<') != (iy < 0);
+            const auto n = static_cast<mp_bitcnt_t>(mpz_class(abs(iy)).get_ui());
+            mpz_class shifted;
+            if (toLeft) {
+                mpz_mul_2exp(shifted.get_mpz_t(), ix.get_mpz_t(), n);
+            } else {
+                mpz_fdiv_q_2exp(shifted.get_mpz_t(), ix.get_mpz_t(), n);
+            }
+            exact = mpq_class(shifted);
+            break;
+        }
+        }
+        TestCalculator t(radix == 10 ? kDecimal : kHex);
+        RunKeys(t.calculator, keys);
+        if (error) {
+            EXPECT_EQ(t.view.decimalRow, kErrorText);
+            continue;
+        }
+        const mpq_class stored = Cut(exact, radix, 50);
+        const std::string& ownRow = radix == 10 ? t.view.decimalRow : t.view.hexRow;
+        const std::string& otherRow = radix == 10 ? t.view.hexRow : t.view.decimalRow;
+        EXPECT_EQ(ownRow, RoundedText(stored, radix));
+        EXPECT_EQ(otherRow, RoundedText(Cut(stored, other, 50), other));
+    }
+}
+
 } // namespace

@@ -37,6 +37,7 @@ const KeyCase kMapped[] = {
     {"^", '^', Command::MemoryClear},
     {"Esc is C", 27, Command::Clear},
     {"Enter", 13, Command::Equals},
+    {"= is equals, as Enter", '=', Command::Equals},
     {"Backspace", 8, Command::Backspace},
     {"ampersand is AND", '&', Command::And},
     {"bar is OR", '|', Command::Or},
@@ -46,6 +47,15 @@ const KeyCase kMapped[] = {
     {"greater-than shifts right", '>', Command::ShiftRight},
     {"percent is Mod", '%', Command::Mod},
     {"tilde is NOT", '~', Command::Not},
+    {"colon rotates left", ':', Command::RotateLeft},
+    {"semicolon rotates right", ';', Command::RotateRight},
+    {"hash counts the 1 bits", '#', Command::BitCount},
+    {"l counts the leading zeros", 'l', Command::LeadingZeros},
+    {"L counts the leading zeros", 'L', Command::LeadingZeros},
+    {"t counts the trailing zeros", 't', Command::TrailingZeros},
+    {"T counts the trailing zeros", 'T', Command::TrailingZeros},
+    {"at sign swaps the bytes", '@', Command::ByteSwap},
+    {"dollar reverses the bits", '$', Command::BitReverse},
 };
 
 TEST(KeyMapping, MappedKeys) {
@@ -57,7 +67,7 @@ TEST(KeyMapping, MappedKeys) {
     }
 }
 
-// Every character outside the table sends nothing: "=", space, the other letters,
+// Every character outside the table sends nothing: space, the other letters,
 // and every byte from 128 up (a byte of a double-byte character).
 TEST(KeyMapping, EveryOtherCharacterSendsNothing) {
     std::map<int, CommandCode> mapped;
@@ -82,7 +92,6 @@ TEST(KeyMapping, EveryOtherCharacterSendsNothing) {
             EXPECT_EQ(*code, expected->second);
         }
     }
-    EXPECT_FALSE(MapKey('=').has_value());
     EXPECT_FALSE(MapKey(' ').has_value());
     EXPECT_FALSE(MapKey(127).has_value()); // Delete is not Backspace
 }

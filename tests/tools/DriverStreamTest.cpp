@@ -118,7 +118,7 @@ TEST(DriverStream, FailedReadOfStandardInput) {
 // A long generated script on standard input runs to its end within a memory bound: 40 MB of
 // script in 32 MiB of address space, a bound that the script alone would break. Every piece adds 1
 // (so the result counts the pieces that ran) and then sends thousands of items that change nothing:
-// spaces, "=", "}", the typed key "{" and a refresh. The pieces are 4001 characters long, so that
+// spaces, "}", the typed key "{" and a refresh. The pieces are 4001 characters long, so that
 // items straddle the boundaries of the pieces in which the input is read. Under AddressSanitizer, a
 // debug build about thirty times slower, the script is shorter so that the test stays a few seconds
 // long.

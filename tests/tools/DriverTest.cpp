@@ -52,7 +52,7 @@ TEST(Driver, Scripts) {
          Block("48.", "30.", "-")},
         {"NOT in the signed 4:4 word", {"--width-mode", "5", "--sign-bit", "--hex", "0~"}, "",
          Block("-1.52587890625e-5", "FFFF.FFFF", "-")},
-        {"the programmer keys without a word", {"6&|x<>%~2{Enter}"}, "", Block("62.", "3E.", "-")},
+        {"the programmer keys without a word act on values", {"6&|x<>%~2{Enter}"}, "", Block("0.", "0.", "-")},
         {"binary paste", {"{PASTE 0b1010_0101}"}, "", Block("165.", "A5.", "-")},
         {"octal paste", {"{PASTE 0o17}"}, "", Block("15.", "F.", "-")},
         {"octal paste in hexadecimal input", {"--hex", "{PASTE 0o17}"}, "", Block("15.", "F.", "-")},
@@ -72,6 +72,68 @@ TEST(Driver, Scripts) {
         EXPECT_EQ(result.out, row.out);
         EXPECT_EQ(result.err, "");
     }
+}
+
+// The bits panel's six lines after the three.
+std::string Panel(const std::string& word, const std::string& bits, const std::string& signedValue,
+                  const std::string& unsignedValue, const std::string& octal,
+                  const std::string& floatValue) {
+    return "word: " + word + "\nbits: " + bits + "\nsigned: " + signedValue +
+           "\nunsigned: " + unsignedValue + "\noct: " + octal + "\nfloat: " + floatValue + "\n";
+}
+
+// --panel: the word of the value on display as the bits panel shows it, with {BIT n} and
+// {FLOAT}.
+TEST(Driver, Panel) {
+    // clang-format off
+    const DriverRow rows[] = {
+        {"--width-mode 0 --hex A5", {"--panel", "--width-mode", "0", "--hex", "A5"}, "", Block("165.", "A5.", "-") + Panel("8-bit unsigned", "1010 0101", "-91", "165", "245", "-")},
+        {"--width-mode 0 --sign-bit --hex A5", {"--panel", "--width-mode", "0", "--sign-bit", "--hex", "A5"}, "", Block("-91.", "A5.", "-") + Panel("8-bit signed", "1010 0101", "-91", "165", "245", "-")},
+        {"--width-mode 0 --hex A5{BIT 0}{BIT 7}", {"--panel", "--width-mode", "0", "--hex", "A5{BIT 0}{BIT 7}"}, "", Block("36.", "24.", "-") + Panel("8-bit unsigned", "0010 0100", "36", "36", "44", "-")},
+        {"--width-mode 0 --sign-bit 1r{BIT 7}", {"--panel", "--width-mode", "0", "--sign-bit", "1r{BIT 7}"}, "", Block("127.", "7F.", "-") + Panel("8-bit signed", "0111 1111", "127", "127", "177", "-")},
+        {"--width-mode 0 200+100{Enter}", {"--panel", "--width-mode", "0", "200+100{Enter}"}, "", Block("300.", "2C.", "-") + Panel("8-bit unsigned", "0010 1100", "44", "44", "54", "-")},
+        {"--width-mode 1 --hex 3C00", {"--panel", "--width-mode", "1", "--hex", "3C00"}, "", Block("15360.", "3C00.", "-") + Panel("16-bit unsigned", "0011 1100 0000 0000", "15360", "15360", "36000", "1.0")},
+        {"--width-mode 1 1{FLOAT}", {"--panel", "--width-mode", "1", "1{FLOAT}"}, "", Block("15360.", "3C00.", "-") + Panel("16-bit unsigned", "0011 1100 0000 0000", "15360", "15360", "36000", "1.0")},
+        {"--width-mode 2 --hex 40066666", {"--panel", "--width-mode", "2", "--hex", "40066666"}, "", Block("1074161254.", "40066666.", "-") + Panel("32-bit unsigned", "0100 0000 0000 0110 0110 0110 0110 0110", "1074161254", "1074161254", "10001463146", "2.1")},
+        {"--width-mode 2 2.1{FLOAT}", {"--panel", "--width-mode", "2", "2.1{FLOAT}"}, "", Block("1074161254.", "40066666.", "-") + Panel("32-bit unsigned", "0100 0000 0000 0110 0110 0110 0110 0110", "1074161254", "1074161254", "10001463146", "2.1")},
+        {"--width-mode 2 1r{FLOAT}", {"--panel", "--width-mode", "2", "1r{FLOAT}"}, "", Block("3212836864.", "BF800000.", "-") + Panel("32-bit unsigned", "1011 1111 1000 0000 0000 0000 0000 0000", "-1082130432", "3212836864", "27740000000", "-1.0")},
+        {"--width-mode 2 --hex 7F800000", {"--panel", "--width-mode", "2", "--hex", "7F800000"}, "", Block("2139095040.", "7F800000.", "-") + Panel("32-bit unsigned", "0111 1111 1000 0000 0000 0000 0000 0000", "2139095040", "2139095040", "17740000000", "inf")},
+        {"--width-mode 2 --hex 80000000", {"--panel", "--width-mode", "2", "--hex", "80000000"}, "", Block("2147483648.", "80000000.", "-") + Panel("32-bit unsigned", "1000 0000 0000 0000 0000 0000 0000 0000", "-2147483648", "2147483648", "20000000000", "-0.0")},
+        {"--width-mode 2 --hex 7FC00000", {"--panel", "--width-mode", "2", "--hex", "7FC00000"}, "", Block("2143289344.", "7FC00000.", "-") + Panel("32-bit unsigned", "0111 1111 1100 0000 0000 0000 0000 0000", "2143289344", "2143289344", "17760000000", "nan")},
+        {"--width-mode 2 --hex 1", {"--panel", "--width-mode", "2", "--hex", "1"}, "", Block("1.", "1.", "-") + Panel("32-bit unsigned", "0000 0000 0000 0000 0000 0000 0000 0001", "1", "1", "1", "1e-45")},
+        {"--width-mode 3 .1{FLOAT}", {"--panel", "--width-mode", "3", ".1{FLOAT}"}, "", Block("4591870180066957722.", "3FB999999999999A.", "-") + Panel("64-bit unsigned", "0011 1111 1011 1001 1001 1001 1001 1001 1001 1001 1001 1001 1001 1001 1001 1010", "4591870180066957722", "4591870180066957722", "376714631463146314632", "0.1")},
+        {"--width-mode 3 --hex 4330000000000000", {"--panel", "--width-mode", "3", "--hex", "4330000000000000"}, "", Block("4841369599423283200.", "4330000000000000.", "-") + Panel("64-bit unsigned", "0100 0011 0011 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000", "4841369599423283200", "4841369599423283200", "414600000000000000000", "4503599627370496.0")},
+        {"--width-mode 4 --sign-bit 1r", {"--panel", "--width-mode", "4", "--sign-bit", "1r"}, "", Block("-1.", "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.", "-") + Panel("128-bit signed", "1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111 1111", "-1", "340282366920938463463374607431768211455", "3777777777777777777777777777777777777777777", "-")},
+        {"--width-mode 4 --hex 1{BIT 127}", {"--panel", "--width-mode", "4", "--hex", "1{BIT 127}"}, "", Block("170141183460469231731687303715884105729.", "80000000000000000000000000000001.", "-") + Panel("128-bit unsigned", "1000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0001", "-170141183460469231731687303715884105727", "170141183460469231731687303715884105729", "2000000000000000000000000000000000000000001", "-")},
+        {"--width-mode 5 --sign-bit --hex 1.8r", {"--panel", "--width-mode", "5", "--sign-bit", "--hex", "1.8r"}, "", Block("-1.5", "FFFE.8000", "-") + Panel("4:4 signed", "1111 1111 1111 1110.1000 0000 0000 0000", "-1.5", "65534.5", "37777500000", "-")},
+        {"--width-mode 5 --hex 1{BIT 0}", {"--panel", "--width-mode", "5", "--hex", "1{BIT 0}"}, "", Block("1.0000152587890625", "1.0001", "-") + Panel("4:4 unsigned", "0000 0000 0000 0001.0000 0000 0000 0001", "1.0000152587890625", "1.0000152587890625", "200001", "-")},
+        {"- 5", {"--panel", "5"}, "", Block("5.", "5.", "-") + Panel("floating", "-", "-", "-", "-", "-")},
+        {"--width-mode 0 1/0{Enter}", {"--panel", "--width-mode", "0", "1/0{Enter}"}, "", Block("Error", "Error", "-") + Panel("8-bit unsigned", "-", "-", "-", "-", "-")},
+    };
+    // clang-format on
+    for (const DriverRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        const RunResult result = RunKeysProgram(row.args, row.input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// With --trace every block carries the panel's lines; {BIT n} beyond 1000 is malformed.
+TEST(Driver, PanelTraceAndBadBit) {
+    const RunResult traced =
+        RunKeysProgram({"--panel", "--trace", "--width-mode", "0", "5{BIT 1}"});
+    EXPECT_EQ(traced.out, "> 5\n" + Block("5.", "5.", "-") +
+                              Panel("8-bit unsigned", "0000 0101", "5", "5", "5", "-") +
+                              "> {BIT 1}\n" + Block("7.", "7.", "-") +
+                              Panel("8-bit unsigned", "0000 0111", "7", "7", "7", "-"));
+    const RunResult beyond = RunKeysProgram({"--width-mode", "0", "5{BIT 8}{BIT 1000}"});
+    EXPECT_EQ(beyond.out, Block("5.", "5.", "-"));
+    const RunResult bad = RunKeysProgram({"5{BIT 1001}"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "tavolin-keys: malformed token {BIT 1001} at position 2: expected {BIT n}, "
+                       "n from 0 to 1000\n");
 }
 
 TEST(Driver, Trace) {

@@ -80,7 +80,7 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
     }
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_TRUNC, 0);
 
-    std::vector<std::string> command = {TAVOLIN_KEYS_PATH};
+    std::vector<std::string> command = {setup.program.empty() ? TAVOLIN_KEYS_PATH : setup.program};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
@@ -137,7 +137,7 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
     return result;
 }
 
-KeysSession::KeysSession(const std::vector<std::string>& args) {
+KeysSession::KeysSession(const std::vector<std::string>& args, const std::string& program) {
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
@@ -148,7 +148,7 @@ KeysSession::KeysSession(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-    std::vector<std::string> command = {TAVOLIN_KEYS_PATH};
+    std::vector<std::string> command = {program.empty() ? TAVOLIN_KEYS_PATH : program};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : command) {
@@ -226,7 +226,7 @@ std::string Block(const std::string& dec, const std::string& hex, const std::str
 std::string NoOpScriptPiece() {
     std::string piece = "1+";
     while (piece.size() < 3992) {
-        piece += "  = {{ }";
+        piece += "    {{ }";
     }
     piece.resize(3992);
     return piece + "{REFRESH}";

@@ -1,4 +1,4 @@
-// Runs the tavolin-keys binary as a user would, and the three lines it prints.
+// Runs the tavolin-keys binary (or tavolin-calc) as a user would, and what it prints.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,7 @@ struct RunResult {
 };
 
 struct RunSetup {
+    std::string program;    // the program to run instead of tavolin-keys (TAVOLIN_CALC_PATH)
     std::string stdinPath;  // standard input from this file instead of the input text
     std::string stdoutPath; // standard output to this file instead of RunResult::out
     // Standard output to a pipe that nobody reads any more (its reading end closed), as with
@@ -59,7 +60,8 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
 // write a line and read what the program answers before it writes the next.
 class KeysSession {
 public:
-    explicit KeysSession(const std::vector<std::string>& args);
+    // program: the program to run instead of tavolin-keys (TAVOLIN_CALC_PATH), or "".
+    explicit KeysSession(const std::vector<std::string>& args, const std::string& program = "");
     ~KeysSession();
     KeysSession(const KeysSession&) = delete;
     KeysSession& operator=(const KeysSession&) = delete;

@@ -74,7 +74,7 @@ private slots:
     // key; a key that leaves a row as it was reports nothing for it.
     void RowsReportEachNewText() {
         Open(6);
-        Type(QStringLiteral("12+3\r=/0\r\x1b"));
+        Type(QStringLiteral("12+3\r /0\r\x1b"));
         QCOMPARE(ReportedTexts(Row("Label1")),
                  QStringList({"1.", "12.", "3.", "15.", "0.", "Error", "0."}));
         QCOMPARE(ReportedTexts(Row("Label2")),

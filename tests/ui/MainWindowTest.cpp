@@ -25,7 +25,8 @@ private slots:
         QTest::newRow("enter is equals") << QStringLiteral("12+3") << Qt::Key_Return << "15." << "F.";
         QTest::newRow("keypad enter is equals") << QStringLiteral("7*6") << Qt::Key_Enter << "42." << "2A.";
         QTest::newRow("esc is C") << QStringLiteral("12") << Qt::Key_Escape << "0." << "0.";
-        QTest::newRow("= sends nothing") << QStringLiteral("12=3") << Qt::Key_unknown << "123." << "7B.";
+        QTest::newRow("= is equals") << QStringLiteral("12+3=") << Qt::Key_unknown << "15." << "F.";
+        QTest::newRow("space sends nothing") << QStringLiteral("12 3") << Qt::Key_unknown << "123." << "7B.";
         QTest::newRow("letters wait for radix 16") << QStringLiteral("1aF") << Qt::Key_unknown << "1." << "1.";
         QTest::newRow("non-ASCII sends nothing") << QStringLiteral("5") + QChar(0xE9) + QChar(0x3042) + QChar(0xFF11) + QStringLiteral("1") << Qt::Key_unknown << "51." << "33.";
     }
