@@ -157,11 +157,16 @@ void BM_WordCommand_ModFixed(benchmark::State& state) {
                     Join({"3.", SeededDigits(54, 38, 10)}));
 }
 
-// NOT of a typed entry, which it replaces at once.
-void RunNot(benchmark::State& state, const Settings& settings, const std::string& typed) {
+// NOT, or another step that acts at once, on a typed entry, which it replaces.
+void RunStep(benchmark::State& state, const Settings& settings, const std::string& typed,
+             CommandCode code) {
     BenchCalculator b(settings);
     TypeKeys(b.calculator, typed);
-    RunCommand(state, b.calculator, Command::Not);
+    RunCommand(state, b.calculator, code);
+}
+
+void RunNot(benchmark::State& state, const Settings& settings, const std::string& typed) {
+    RunStep(state, settings, typed, Command::Not);
 }
 
 void BM_WordCommand_Not128(benchmark::State& state) {
@@ -169,6 +174,70 @@ void BM_WordCommand_Not128(benchmark::State& state) {
 }
 void BM_WordCommand_NotFixed(benchmark::State& state) {
     RunNot(state, kSignedFixedDecimal, LongFixed(56));
+}
+
+// The rotates, the counts, the swap and the reverse, with the same costly operands.
+void BM_WordCommand_RotateLeft128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, ':', Long128(57), "77");
+}
+void BM_WordCommand_RotateRight128(benchmark::State& state) {
+    RunWordOperator(state, kSigned128Decimal, ';', Long128(58), "77");
+}
+void BM_WordCommand_RotateLeftFixed(benchmark::State& state) {
+    RunWordOperator(state, kSignedFixedDecimal, ':', LongFixed(59), "13");
+}
+void BM_WordCommand_BitCount128(benchmark::State& state) {
+    RunStep(state, kSigned128Decimal, Long128(60), Command::BitCount);
+}
+void BM_WordCommand_LeadingZeros128(benchmark::State& state) {
+    RunStep(state, kSigned128Decimal, Long128(61), Command::LeadingZeros);
+}
+void BM_WordCommand_TrailingZeros128(benchmark::State& state) {
+    RunStep(state, kSigned128Decimal, Long128(62), Command::TrailingZeros);
+}
+void BM_WordCommand_ByteSwap128(benchmark::State& state) {
+    RunStep(state, kSigned128Decimal, Long128(63), Command::ByteSwap);
+}
+void BM_WordCommand_BitReverse128(benchmark::State& state) {
+    RunStep(state, kSigned128Decimal, Long128(64), Command::BitReverse);
+}
+void BM_WordCommand_ByteSwapFixed(benchmark::State& state) {
+    RunStep(state, kSignedFixedDecimal, LongFixed(65), Command::ByteSwap);
+}
+
+// The bits panel's commands: a flip of the top bit, and From float of a 40-digit decimal value.
+void BM_WordCommand_FlipBit128(benchmark::State& state) {
+    RunStep(state, kSigned128Decimal, Long128(66), Command::FlipBit + 127);
+}
+constexpr Settings kUnsigned64Decimal{3, 0, 0, 0, 10};
+void BM_WordCommand_FromFloat64(benchmark::State& state) {
+    RunStep(state, kUnsigned64Decimal, Join({"1234.", SeededDigits(67, 36, 10)}),
+            Command::FromFloat);
+}
+
+// The operators without a word (the floating format), on 40-digit values: AND to the shifts on
+// their integer parts, Mod on the values, with fractions. As for + - x / there, the time is
+// mostly the refresh's conversion of a 40-digit result to the other radix (DivideEquals40), so
+// they count as commands, not as the word's operations.
+void BM_ExecuteCommand_AndFloating(benchmark::State& state) {
+    RunWordOperator(state, kDecimalFloating, '&', SeededDigits(68, 40, 10),
+                    SeededDigits(69, 40, 10));
+}
+void BM_ExecuteCommand_XorFloatingHex(benchmark::State& state) {
+    RunWordOperator(state, kHexFloating, 'x', SeededDigits(70, 40, 16), SeededDigits(71, 40, 16));
+}
+void BM_ExecuteCommand_ShiftLeftFloating(benchmark::State& state) {
+    RunWordOperator(state, kDecimalFloating, '<', SeededDigits(72, 40, 10), "77");
+}
+void BM_ExecuteCommand_ShiftRightFloating(benchmark::State& state) {
+    RunWordOperator(state, kDecimalFloating, '>', SeededDigits(73, 40, 10), "77");
+}
+void BM_ExecuteCommand_ModFloating(benchmark::State& state) {
+    RunWordOperator(state, kDecimalFloating, '%', Join({"1234.", SeededDigits(74, 36, 10)}),
+                    Join({"3.", SeededDigits(75, 38, 10)}));
+}
+void BM_ExecuteCommand_NotFloating(benchmark::State& state) {
+    RunNot(state, kDecimalFloating, Join({"1234.", SeededDigits(76, 36, 10)}));
 }
 
 } // namespace
@@ -192,3 +261,20 @@ BENCHMARK(BM_WordCommand_Not128);
 BENCHMARK(BM_WordCommand_AndFixed);
 BENCHMARK(BM_WordCommand_ModFixed);
 BENCHMARK(BM_WordCommand_NotFixed);
+BENCHMARK(BM_WordCommand_RotateLeft128);
+BENCHMARK(BM_WordCommand_RotateRight128);
+BENCHMARK(BM_WordCommand_RotateLeftFixed);
+BENCHMARK(BM_WordCommand_BitCount128);
+BENCHMARK(BM_WordCommand_LeadingZeros128);
+BENCHMARK(BM_WordCommand_TrailingZeros128);
+BENCHMARK(BM_WordCommand_ByteSwap128);
+BENCHMARK(BM_WordCommand_BitReverse128);
+BENCHMARK(BM_WordCommand_ByteSwapFixed);
+BENCHMARK(BM_WordCommand_FlipBit128);
+BENCHMARK(BM_WordCommand_FromFloat64);
+BENCHMARK(BM_ExecuteCommand_AndFloating);
+BENCHMARK(BM_ExecuteCommand_XorFloatingHex);
+BENCHMARK(BM_ExecuteCommand_ShiftLeftFloating);
+BENCHMARK(BM_ExecuteCommand_ShiftRightFloating);
+BENCHMARK(BM_ExecuteCommand_ModFloating);
+BENCHMARK(BM_ExecuteCommand_NotFloating);

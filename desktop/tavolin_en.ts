@@ -270,6 +270,62 @@
         <source>&lt;p&gt;&lt;b&gt;Tavolin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;10進と16進を同時に表示するプログラマー向けの電卓。&lt;/p&gt;&lt;p&gt;(C) 2026 Tavolin authors&lt;br&gt;MIT ライセンス&lt;/p&gt;&lt;p&gt;説明書: &lt;tt&gt;man&amp;nbsp;tavolin&lt;/tt&gt;、&lt;tt&gt;man&amp;nbsp;tavolin-keys&lt;/tt&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tavolin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A programmer&apos;s calculator that shows every value in decimal and hexadecimal at once.&lt;/p&gt;&lt;p&gt;(C) 2026 Tavolin authors&lt;br&gt;MIT License&lt;/p&gt;&lt;p&gt;Manuals: &lt;tt&gt;man&amp;nbsp;tavolin&lt;/tt&gt; and &lt;tt&gt;man&amp;nbsp;tavolin-keys&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>左ローテート</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>左ローテート: 右の数だけビットを左へ回す (キー :)</source>
+        <translation>Rotate left: the bits turned left by the right operand (key :)</translation>
+    </message>
+    <message>
+        <source>右ローテート</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>右ローテート: 右の数だけビットを右へ回す (キー ;)</source>
+        <translation>Rotate right: the bits turned right by the right operand (key ;)</translation>
+    </message>
+    <message>
+        <source>ビットカウント</source>
+        <translation>Bit count</translation>
+    </message>
+    <message>
+        <source>ビットカウント: 1 のビットの数 (キー #)</source>
+        <translation>Bit count: the number of 1 bits (key #)</translation>
+    </message>
+    <message>
+        <source>先頭のゼロの数</source>
+        <translation>Leading zeros</translation>
+    </message>
+    <message>
+        <source>先頭のゼロの数: 最上位の 1 より上の 0 のビット (キー L)</source>
+        <translation>Leading zeros: the 0 bits above the highest 1 bit (key L)</translation>
+    </message>
+    <message>
+        <source>末尾のゼロの数</source>
+        <translation>Trailing zeros</translation>
+    </message>
+    <message>
+        <source>末尾のゼロの数: 最下位の 1 より下の 0 のビット (キー T)</source>
+        <translation>Trailing zeros: the 0 bits below the lowest 1 bit (key T)</translation>
+    </message>
+    <message>
+        <source>バイトスワップ</source>
+        <translation>Byte swap</translation>
+    </message>
+    <message>
+        <source>バイトスワップ: バイトの順を逆に (キー @)</source>
+        <translation>Byte swap: the bytes in reverse order (key @)</translation>
+    </message>
+    <message>
+        <source>ビット順反転</source>
+        <translation>Bit reverse</translation>
+    </message>
+    <message>
+        <source>ビット順反転: ビットの順を逆に (キー $)</source>
+        <translation>Bit reverse: the bits in reverse order (key $)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -25,17 +25,6 @@
 
 namespace {
 
-// The commands of the operations that came after AND to NOT; their names in the core follow.
-namespace Panel {
-constexpr CommandCode RotateLeft = 33;
-constexpr CommandCode RotateRight = 34;
-constexpr CommandCode BitCount = 35;
-constexpr CommandCode LeadingZeros = 36;
-constexpr CommandCode TrailingZeros = 37;
-constexpr CommandCode ByteSwap = 38;
-constexpr CommandCode BitReverse = 39;
-} // namespace Panel
-
 constexpr int kBitsPerRow = 32;
 // The least cell that reads and hits at scale 1, and the gaps between nibbles and between
 // bytes (where the 4:4 word's point is drawn). A margin of two pixels holds the bit cursor's
@@ -470,25 +459,26 @@ constexpr OperationButton kOperations[] = {
      QT_TRANSLATE_NOOP("BitsPanel", "右シフト: 右の数だけビットを右へ (キー >)"), true},
     {"PanelMod", "Mod", Command::Mod, QT_TRANSLATE_NOOP("BitsPanel", "剰余"),
      QT_TRANSLATE_NOOP("BitsPanel", "Mod: 割り算の余り (キー %)"), true},
-    {"PanelRotateLeft", "RoL", Panel::RotateLeft, QT_TRANSLATE_NOOP("BitsPanel", "左ローテート"),
+    {"PanelRotateLeft", "RoL", Command::RotateLeft, QT_TRANSLATE_NOOP("BitsPanel", "左ローテート"),
      QT_TRANSLATE_NOOP("BitsPanel", "左ローテート: 右の数だけビットを左へ回す (キー :)"), false},
-    {"PanelRotateRight", "RoR", Panel::RotateRight, QT_TRANSLATE_NOOP("BitsPanel", "右ローテート"),
+    {"PanelRotateRight", "RoR", Command::RotateRight,
+     QT_TRANSLATE_NOOP("BitsPanel", "右ローテート"),
      QT_TRANSLATE_NOOP("BitsPanel", "右ローテート: 右の数だけビットを右へ回す (キー ;)"), false},
-    {"PanelBitCount", "Pop", Panel::BitCount, QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント"),
+    {"PanelBitCount", "Pop", Command::BitCount, QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント"),
      QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント: 1 のビットの数 (キー #)"), false},
-    {"PanelLeadingZeros", "LZ", Panel::LeadingZeros,
+    {"PanelLeadingZeros", "LZ", Command::LeadingZeros,
      QT_TRANSLATE_NOOP("BitsPanel", "先頭のゼロの数"),
      QT_TRANSLATE_NOOP("BitsPanel",
                        "先頭のゼロの数: いちばん上の 1 より上にある 0 のビットの数 (キー L)"),
      false},
-    {"PanelTrailingZeros", "TZ", Panel::TrailingZeros,
+    {"PanelTrailingZeros", "TZ", Command::TrailingZeros,
      QT_TRANSLATE_NOOP("BitsPanel", "末尾のゼロの数"),
      QT_TRANSLATE_NOOP("BitsPanel",
                        "末尾のゼロの数: いちばん下の 1 より下にある 0 のビットの数 (キー T)"),
      false},
-    {"PanelByteSwap", "Swap", Panel::ByteSwap, QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ"),
+    {"PanelByteSwap", "Swap", Command::ByteSwap, QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ"),
      QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ: バイトの順を逆に (キー @)"), false},
-    {"PanelBitReverse", "Rev", Panel::BitReverse, QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転"),
+    {"PanelBitReverse", "Rev", Command::BitReverse, QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転"),
      QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転: ビットの順を逆に (キー $)"), false},
 };
 

@@ -18,8 +18,9 @@ struct WordItem {
     int key; // the key that sends the same command, shown beside the caption
 };
 
-// The operators on the word, in the menu's order. The captions and hints are the Japanese
-// texts; desktop/tavolin_en.ts holds their English.
+// The programmer's operations, in the menu's order: AND to Mod and NOT act on the word, or
+// without one on the values; the rotates, the counts, the swap and the reverse need a word.
+// The captions and hints are the Japanese texts; desktop/tavolin_en.ts holds their English.
 constexpr WordItem kWordItems[] = {
     {"MenuAnd", QT_TRANSLATE_NOOP("ContextMenu", "AND (論理積)"),
      QT_TRANSLATE_NOOP("ContextMenu", "AND: ビットごとの論理積 (キー &)"), Command::And,
@@ -40,6 +41,27 @@ constexpr WordItem kWordItems[] = {
      Command::ShiftRight, Qt::Key_Greater},
     {"MenuMod", QT_TRANSLATE_NOOP("ContextMenu", "Mod (剰余)"),
      QT_TRANSLATE_NOOP("ContextMenu", "Mod: 割り算の余り (キー %)"), Command::Mod, Qt::Key_Percent},
+    {"MenuRotateLeft", QT_TRANSLATE_NOOP("ContextMenu", "左ローテート"),
+     QT_TRANSLATE_NOOP("ContextMenu", "左ローテート: 右の数だけビットを左へ回す (キー :)"),
+     Command::RotateLeft, Qt::Key_Colon},
+    {"MenuRotateRight", QT_TRANSLATE_NOOP("ContextMenu", "右ローテート"),
+     QT_TRANSLATE_NOOP("ContextMenu", "右ローテート: 右の数だけビットを右へ回す (キー ;)"),
+     Command::RotateRight, Qt::Key_Semicolon},
+    {"MenuBitCount", QT_TRANSLATE_NOOP("ContextMenu", "ビットカウント"),
+     QT_TRANSLATE_NOOP("ContextMenu", "ビットカウント: 1 のビットの数 (キー #)"), Command::BitCount,
+     Qt::Key_NumberSign},
+    {"MenuLeadingZeros", QT_TRANSLATE_NOOP("ContextMenu", "先頭のゼロの数"),
+     QT_TRANSLATE_NOOP("ContextMenu", "先頭のゼロの数: 最上位の 1 より上の 0 のビット (キー L)"),
+     Command::LeadingZeros, Qt::Key_L},
+    {"MenuTrailingZeros", QT_TRANSLATE_NOOP("ContextMenu", "末尾のゼロの数"),
+     QT_TRANSLATE_NOOP("ContextMenu", "末尾のゼロの数: 最下位の 1 より下の 0 のビット (キー T)"),
+     Command::TrailingZeros, Qt::Key_T},
+    {"MenuByteSwap", QT_TRANSLATE_NOOP("ContextMenu", "バイトスワップ"),
+     QT_TRANSLATE_NOOP("ContextMenu", "バイトスワップ: バイトの順を逆に (キー @)"),
+     Command::ByteSwap, Qt::Key_At},
+    {"MenuBitReverse", QT_TRANSLATE_NOOP("ContextMenu", "ビット順反転"),
+     QT_TRANSLATE_NOOP("ContextMenu", "ビット順反転: ビットの順を逆に (キー $)"),
+     Command::BitReverse, Qt::Key_Dollar},
 };
 
 // Draws the key beside a caption as written: there a lone "&" is the AND key, not the mark of
@@ -94,11 +116,14 @@ ContextMenu::ContextMenu(QWidget* parent, const Handlers& handlers) : QMenu(pare
     connect(paste, &QAction::triggered, this, handlers.paste);
     addSeparator();
     for (const auto& item : kWordItems) {
+        if (item.code == Command::RotateLeft)
+            addSeparator(); // the operations that need a word
         QAction* action =
             AddItem(*this, item.name, tr(item.caption), tr(item.hint), QKeySequence(item.key));
         connect(action, &QAction::triggered, this,
                 [send = handlers.send, code = item.code] { send(code); });
-        m_wordActions.push_back(action);
+        if (NeedsWord(item.code))
+            m_wordActions.push_back(action);
     }
     addSeparator();
     QAction* about = AddItem(*this, "MenuAbout", tr("Tavolin について"),
@@ -107,6 +132,7 @@ ContextMenu::ContextMenu(QWidget* parent, const Handlers& handlers) : QMenu(pare
 }
 
 void ContextMenu::Open(const QPoint& globalPosition, bool hasWord) {
+    // AND to Mod and NOT work in every format; the others need a word.
     for (QAction* action : m_wordActions)
         action->setEnabled(hasWord);
     popup(globalPosition);

@@ -25,12 +25,12 @@ public:
 
     ContextMenu(QWidget* parent, const Handlers& handlers);
 
-    // Shows the menu at a point of the screen; the operators on the word are enabled only
-    // while a word is chosen.
+    // Shows the menu at a point of the screen; the operations that turn or count a word's bits
+    // are enabled only while a word is chosen.
     void Open(const QPoint& globalPosition, bool hasWord);
 
 private:
-    std::vector<QAction*> m_wordActions;
+    std::vector<QAction*> m_wordActions; // the items that need a word
 };
 
 // The About box: the program, its version, its licence and where its manual is.

@@ -411,6 +411,8 @@ void TForm1::SetLetterButtonsEnabled(bool enabled) {
         button->setEnabled(enabled);
 }
 
+void TForm1::Beep() { QApplication::beep(); }
+
 void TForm1::DisableAndEnable(QWidget* control) {
     control->setEnabled(false);
     control->setEnabled(true);

@@ -50,6 +50,7 @@ public:
     void SetIndicatorVisible(bool visible) override;
     void SetMemoryRecallEnabled(bool enabled) override;
     void SetLetterButtonsEnabled(bool enabled) override;
+    void Beep() override;
 
     // Event handlers, named after their controls and events.
     void FormKeyPress(QWidget* sender, char key);

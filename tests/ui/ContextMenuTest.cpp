@@ -21,8 +21,23 @@ StoredSettings WordSettings(int32_t widthMode, int32_t radix) {
     return stored;
 }
 
-const char* const kWordItems[] = {"MenuAnd",       "MenuOr",         "MenuXor", "MenuNot",
-                                  "MenuShiftLeft", "MenuShiftRight", "MenuMod"};
+// The operations of every format (on the word, or without one on the values), and those that
+// need a word.
+const char* const kValueItems[] = {"MenuAnd",       "MenuOr",         "MenuXor", "MenuNot",
+                                   "MenuShiftLeft", "MenuShiftRight", "MenuMod"};
+const char* const kWordOnlyItems[] = {"MenuRotateLeft",   "MenuRotateRight",   "MenuBitCount",
+                                      "MenuLeadingZeros", "MenuTrailingZeros", "MenuByteSwap",
+                                      "MenuBitReverse"};
+
+// The items that act at once, as NOT does; the others are operators.
+bool ActsAtOnce(const QString& item) {
+    for (const char* name : {"MenuNot", "MenuBitCount", "MenuLeadingZeros", "MenuTrailingZeros",
+                             "MenuByteSwap", "MenuBitReverse"}) {
+        if (item == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
 
 QMenu* OpenMenu(const Windows& windows) {
     windows.form1->ShowContextMenu(windows.form1->mapToGlobal(QPoint(150, 150)));
@@ -98,6 +113,20 @@ private slots:
                              << "0.";
         QTest::newRow("NOT acts at once") << "MenuNot"
                                           << "F9.";
+        QTest::newRow("rotate left") << "MenuRotateLeft"
+                                     << "30.";
+        QTest::newRow("rotate right") << "MenuRotateRight"
+                                      << "C0.";
+        QTest::newRow("bit count") << "MenuBitCount"
+                                   << "2.";
+        QTest::newRow("leading zeros") << "MenuLeadingZeros"
+                                       << "5.";
+        QTest::newRow("trailing zeros") << "MenuTrailingZeros"
+                                        << "1.";
+        QTest::newRow("byte swap of a byte") << "MenuByteSwap"
+                                             << "6.";
+        QTest::newRow("bit reverse") << "MenuBitReverse"
+                                     << "60.";
     }
 
     void WordItemsSendTheirCommands() {
@@ -113,19 +142,22 @@ private slots:
         QVERIFY(action->isEnabled());
         action->trigger();
         menu->close();
-        if (item != QLatin1String("MenuNot")) {
+        if (!ActsAtOnce(item)) {
             windows.Type(QStringLiteral("3"));
             windows.TypeKey(Qt::Key_Return);
         }
         QCOMPARE(windows.Row2(), hex);
     }
 
-    // Without a word the operators are disabled; the clipboard items and About stay.
+    // Without a word the operations that turn or count its bits are disabled; AND to Mod, NOT,
+    // the clipboard items and About stay.
     void WordItemsWaitForAWord() {
         Windows windows(m_settings.Path());
         QVERIFY(OpenMenu(windows) != nullptr);
-        for (const char* name : kWordItems)
+        for (const char* name : kWordOnlyItems)
             QVERIFY2(!Item(windows, name)->isEnabled(), name);
+        for (const char* name : kValueItems)
+            QVERIFY2(Item(windows, name)->isEnabled(), name);
         for (const char* name : {"MenuCopy", "MenuCopyOther", "MenuPaste", "MenuAbout"})
             QVERIFY2(Item(windows, name)->isEnabled(), name);
         // A word chosen in the settings dialog enables them at the next opening.
@@ -135,8 +167,21 @@ private slots:
             dialog.accept();
         });
         QVERIFY(OpenMenu(windows) != nullptr);
-        for (const char* name : kWordItems)
+        for (const char* name : kWordOnlyItems)
             QVERIFY2(Item(windows, name)->isEnabled(), name);
+    }
+
+    // Without a word AND acts on the values: 6 AND 3 is 2.
+    void ValueItemsWorkWithoutAWord() {
+        Windows windows(m_settings.Path());
+        windows.Type(QStringLiteral("6"));
+        QMenu* menu = OpenMenu(windows);
+        QVERIFY(menu != nullptr);
+        Item(windows, "MenuAnd")->trigger();
+        menu->close();
+        windows.Type(QStringLiteral("3"));
+        windows.TypeKey(Qt::Key_Return);
+        QCOMPARE(windows.Row1(), QStringLiteral("2."));
     }
 
     // Shift+F10 and the Menu key (a context-menu event of the keyboard) open the menu below
@@ -183,9 +228,24 @@ private slots:
         QVERIFY(english.IsEnglish());
         Windows windows(m_settings.Path());
         QVERIFY(OpenMenu(windows) != nullptr);
-        const QStringList expected = {
-            "Copy", "Copy the other row", "Paste",       "AND", "OR",           "XOR",
-            "NOT",  "Shift left",         "Shift right", "Mod", "About Tavolin"};
+        const QStringList expected = {"Copy",
+                                      "Copy the other row",
+                                      "Paste",
+                                      "AND",
+                                      "OR",
+                                      "XOR",
+                                      "NOT",
+                                      "Shift left",
+                                      "Shift right",
+                                      "Mod",
+                                      "Rotate left",
+                                      "Rotate right",
+                                      "Bit count",
+                                      "Leading zeros",
+                                      "Trailing zeros",
+                                      "Byte swap",
+                                      "Bit reverse",
+                                      "About Tavolin"};
         QStringList captions;
         for (QAction* action : QApplication::activePopupWidget()->actions()) {
             if (!action->isSeparator())
@@ -195,6 +255,8 @@ private slots:
         QCOMPARE(Item(windows, "MenuAnd")->shortcut(), QKeySequence(Qt::Key_Ampersand));
         QCOMPARE(Item(windows, "MenuXor")->shortcut(), QKeySequence(Qt::Key_X));
         QCOMPARE(Item(windows, "MenuMod")->shortcut(), QKeySequence(Qt::Key_Percent));
+        QCOMPARE(Item(windows, "MenuRotateLeft")->shortcut(), QKeySequence(Qt::Key_Colon));
+        QCOMPARE(Item(windows, "MenuBitReverse")->shortcut(), QKeySequence(Qt::Key_Dollar));
     }
 
     // About names the version and the manual, and closes with its button.
