@@ -42,14 +42,14 @@ format-check: deps
 	./scripts/check-format
 
 format: deps
-	find engine core settings ui tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find engine core settings files ui tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 # clang-tidy with the repository's .clang-tidy on our own sources, each with its compile command
-# from a build that compiles it: this build's (engine, core, settings, ui, tools, tests), the
-# fuzz build's (fuzz) and the start-up benchmark's (bench), which are only configured for it.
-# Fails on any finding.
+# from a build that compiles it: this build's (engine, core, settings, files, ui, tools, tests),
+# the fuzz build's (fuzz) and the start-up benchmark's (bench), which are only configured for
+# it. Fails on any finding.
 tidy: build fuzz-configure bench-startup-configure
-	JOBS=$(JOBS) ./scripts/run-tidy $(BUILD)=engine,core,settings,ui,tools,tests \
+	JOBS=$(JOBS) ./scripts/run-tidy $(BUILD)=engine,core,settings,files,ui,tools,tests \
 	  $(FUZZ_BUILD)=fuzz $(STARTUP_BUILD)=bench
 
 test-main:

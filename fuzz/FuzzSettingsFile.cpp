@@ -1,6 +1,7 @@
 // fuzz_settings_file: any bytes as a settings file, and as a program path for the file name.
 // The settings must come out within their ranges, each field as stored or as its default,
-// start the core, and write back to bytes that read as the same values.
+// start the core, and write back to bytes that read as the same values; a save merged into
+// them takes its changed parts and keeps the file's others.
 #include "CoreChecks.h"
 #include "SettingsFile.h"
 
@@ -84,6 +85,29 @@ void CheckSettingsPath(std::string_view program) {
     }
 }
 
+// The merge of a save into the bytes as the current file: the parts chosen by the first byte
+// come from the save, the others from the file as read, or all from the save when the file is
+// shorter than 28 bytes.
+void CheckMerge(std::span<const std::byte> bytes, const StoredSettings& parsed) {
+    const StoredSettings mine{-7, 123456, {4, 1, 0, 1, 16}};
+    const auto choice = bytes.empty() ? 0u : static_cast<unsigned>(bytes[0]);
+    const SettingsParts parts{(choice & 1u) != 0, (choice & 2u) != 0, (choice & 4u) != 0};
+    const StoredSettings merged = ParseSettingsFile(MergeSettingsFile(bytes, mine, parts));
+    const bool whole = bytes.size() >= kSettingsFileSize;
+    const auto from = [&](bool changed) -> const StoredSettings& {
+        return changed || !whole ? mine : parsed;
+    };
+    // Field by field: the part each belongs to.
+    const bool partOf[] = {parts.position, parts.position, parts.dialog, parts.dialog,
+                           parts.dialog,   parts.dialog,   parts.radix};
+    for (size_t index = 0; index < 7; ++index) {
+        if (FieldOf(merged, index) != FieldOf(from(partOf[index]), index)) {
+            FailCheck("merged settings field " + std::to_string(index) +
+                      " from neither the save's changed part nor the file");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -114,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Calculator calculator(view);
     CheckedStart(calculator, view, parsed.settings);
 
+    CheckMerge(bytes, parsed);
     CheckSettingsPath(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

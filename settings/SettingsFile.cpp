@@ -75,6 +75,36 @@ std::array<std::byte, kSettingsFileSize> FormatSettingsFile(const StoredSettings
     return bytes;
 }
 
+SettingsParts ChangedParts(const StoredSettings& before, const StoredSettings& after) {
+    const Settings& was = before.settings;
+    const Settings& is = after.settings;
+    return {before.top != after.top || before.left != after.left,
+            was.widthMode != is.widthMode || was.signBit != is.signBit ||
+                was.syncDecimal != is.syncDecimal || was.roundToMinusInf != is.roundToMinusInf,
+            was.radix != is.radix};
+}
+
+std::array<std::byte, kSettingsFileSize> MergeSettingsFile(std::span<const std::byte> current,
+                                                           const StoredSettings& mine,
+                                                           SettingsParts changed) {
+    if (current.size() < kSettingsFileSize)
+        return FormatSettingsFile(mine);
+    StoredSettings merged = ParseSettingsFile(current);
+    if (changed.position) {
+        merged.top = mine.top;
+        merged.left = mine.left;
+    }
+    if (changed.dialog) {
+        merged.settings.widthMode = mine.settings.widthMode;
+        merged.settings.signBit = mine.settings.signBit;
+        merged.settings.syncDecimal = mine.settings.syncDecimal;
+        merged.settings.roundToMinusInf = mine.settings.roundToMinusInf;
+    }
+    if (changed.radix)
+        merged.settings.radix = mine.settings.radix;
+    return FormatSettingsFile(merged);
+}
+
 std::string SettingsPathForProgram(std::string_view programPath) {
     std::filesystem::path path(programPath);
     path.replace_extension(".Def");

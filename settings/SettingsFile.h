@@ -32,6 +32,30 @@ StoredSettings ParseSettingsFile(std::span<const std::byte> bytes);
 // The 28 bytes that ParseSettingsFile reads back as the same values.
 std::array<std::byte, kSettingsFileSize> FormatSettingsFile(const StoredSettings& stored);
 
+// The parts of the settings file that a window changes each on its own: the position (Top and
+// Left together), the settings dialog's four settings together, and the input radix. Two
+// windows that share the file keep each other's parts: a save writes only its own changes.
+struct SettingsParts {
+    bool position = false;
+    bool dialog = false;
+    bool radix = false;
+
+    static constexpr SettingsParts All() { return {true, true, true}; }
+    constexpr bool Any() const { return position || dialog || radix; }
+    bool operator==(const SettingsParts&) const = default;
+};
+
+// The parts in which `after` differs from `before`.
+SettingsParts ChangedParts(const StoredSettings& before, const StoredSettings& after);
+
+// The settings file's 28 bytes after a save of `mine` whose changed parts are `changed`, when
+// the file holds `current` (another window's save since): `changed` from mine, the other parts
+// as the file holds them, each field read by the rules of ParseSettingsFile. A file shorter
+// than 28 bytes (none, or cut) holds no parts worth keeping: then all of mine.
+std::array<std::byte, kSettingsFileSize> MergeSettingsFile(std::span<const std::byte> current,
+                                                           const StoredSettings& mine,
+                                                           SettingsParts changed);
+
 // The settings file's path for a program's own path: the extension of the file name replaced
 // by ".Def", or ".Def" appended when the name has none ("/opt/tavolin" gives
 // "/opt/tavolin.Def", "/opt/calc.exe" gives "/opt/calc.Def"), as

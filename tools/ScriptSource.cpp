@@ -102,12 +102,15 @@ void LineSource::SkipRest() {
 
 namespace {
 
-// An unnamed file for the bytes of a long line: in $TMPDIR when that is an absolute path,
-// otherwise in /tmp; -1 with errno when none can be made.
-int MakeTemporaryFile() {
+// The folder for the unnamed files of long lines: $TMPDIR when that is an absolute path,
+// otherwise /tmp.
+std::string TemporaryFolder() {
     const char* const fromEnvironment = std::getenv("TMPDIR");
-    const std::string folder =
-        fromEnvironment != nullptr && fromEnvironment[0] == '/' ? fromEnvironment : "/tmp";
+    return fromEnvironment != nullptr && fromEnvironment[0] == '/' ? fromEnvironment : "/tmp";
+}
+
+// An unnamed file in the folder; -1 with errno when none can be made.
+int MakeTemporaryFile(const std::string& folder) {
     const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
         return fd;
@@ -121,6 +124,9 @@ int MakeTemporaryFile() {
     return named;
 }
 
+constexpr size_t kMebibyte = size_t{1024} * 1024;
+constexpr size_t kKibibyte = 1024;
+
 } // namespace
 
 LineSpool::~LineSpool() {
@@ -130,12 +136,17 @@ LineSpool::~LineSpool() {
 }
 
 void LineSpool::Clear() {
-    m_memory.clear();
-    m_buffer.clear();
+    m_kept = 0;
     m_memoryNext = 0;
     m_bufferNext = 0;
     m_error.clear();
     m_readError.clear();
+    GiveBackSpace();
+}
+
+void LineSpool::GiveBackSpace() {
+    m_memory.clear();
+    m_buffer.clear();
     if (m_file >= 0 && (ftruncate(m_file, 0) != 0 || lseek(m_file, 0, SEEK_SET) != 0)) {
         close(m_file);
         m_file = -1;
@@ -146,6 +157,12 @@ bool LineSpool::Append(char c) {
     if (!m_error.empty()) {
         return false;
     }
+    if (m_kept == kMostBytes) {
+        m_error = "longer than " + std::to_string(kMostBytes / kMebibyte) + " MiB";
+        GiveBackSpace();
+        return false;
+    }
+    ++m_kept;
     if (m_memory.size() < kMemoryBytes) {
         m_memory.push_back(c);
         return true;
@@ -155,8 +172,10 @@ bool LineSpool::Append(char c) {
 }
 
 bool LineSpool::WriteOut() {
+    errno = 0;
     if (m_file < 0) {
-        m_file = MakeTemporaryFile();
+        m_folder = TemporaryFolder();
+        m_file = MakeTemporaryFile(m_folder);
     }
     size_t written = 0;
     while (m_file >= 0 && written < m_buffer.size()) {
@@ -170,8 +189,10 @@ bool LineSpool::WriteOut() {
         written += static_cast<size_t>(count);
     }
     if (m_file < 0 || written < m_buffer.size()) {
-        m_error = "cannot keep a line longer than " + std::to_string(kMemoryBytes) +
-                  " bytes: " + std::strerror(errno == 0 ? ENOSPC : errno);
+        // A write that takes nothing without an error has found the disk full.
+        m_error = "cannot keep a line longer than " + std::to_string(kMemoryBytes / kKibibyte) +
+                  " KiB in " + m_folder + ": " + std::strerror(errno == 0 ? ENOSPC : errno);
+        GiveBackSpace();
         return false;
     }
     m_buffer.clear();

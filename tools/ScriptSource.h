@@ -94,23 +94,27 @@ private:
 };
 
 // A line kept for a second reading, so that a line can be checked whole before any of it
-// runs: its first kMemoryBytes in memory, the rest in an unnamed temporary file, so that a
-// line of any length costs the same memory.
+// runs: its first kMemoryBytes in memory, the rest, up to kMostBytes in all, in an unnamed
+// temporary file in $TMPDIR (or /tmp), so that a line of any length costs the same memory and
+// at most kMostBytes - kMemoryBytes of the disk.
 class LineSpool : public ScriptSource {
 public:
     static constexpr size_t kMemoryBytes = size_t{64} * 1024;
+    static constexpr size_t kMostBytes = size_t{16} * 1024 * 1024;
+    static_assert(kMostBytes % kMemoryBytes == 0, "the file is written in whole pieces");
 
     LineSpool() = default;
     ~LineSpool() override;
     LineSpool(const LineSpool&) = delete;
     LineSpool& operator=(const LineSpool&) = delete;
 
-    // Empties it for a new line.
+    // Empties it for a new line; the temporary file gives back its space.
     void Clear();
-    // Keeps one more byte; false once the temporary file cannot be made or written (Error).
+    // Keeps one more byte; false, keeping none, once the line is longer than kMostBytes or the
+    // temporary file cannot be made or written (Error).
     bool Append(char c);
-    // Why the line could not be kept ("cannot keep a line longer than 65536 bytes: No space
-    // left on device"), or "".
+    // Why the line is not kept ("longer than 16 MiB", "cannot keep a line longer than 64 KiB
+    // in /tmp: No space left on device"), or "".
     const std::string& Error() const { return m_error; }
 
     // Starts reading the kept line from its beginning; false when the rest of it cannot be
@@ -122,11 +126,16 @@ public:
 private:
     // Writes m_buffer to the temporary file, made at its first use.
     bool WriteOut();
+    // Drops what is kept, so that a refused line holds neither memory nor disk while the rest
+    // of it is read.
+    void GiveBackSpace();
     // Reads the next piece of the temporary file into m_buffer; false at its end.
     bool ReadIn();
 
     std::string m_memory;       // the first kMemoryBytes
     int m_file = -1;            // the rest, once there is more
+    std::string m_folder;       // where m_file lies, for the messages
+    size_t m_kept = 0;          // bytes kept: in m_memory, the file and m_buffer
     std::vector<char> m_buffer; // bytes on their way to or from the file
     size_t m_bufferNext = 0;    // while reading: the next byte of m_buffer
     size_t m_memoryNext = 0;    // while reading: the next byte of m_memory
@@ -134,14 +143,15 @@ private:
     std::string m_readError;
 };
 
-// The bytes of a source passed on as they are read, each kept in a spool too.
+// The bytes of a source passed on as they are read, each kept in a spool too. Once the spool
+// refuses a byte, the source ends there: what follows is neither kept nor checked.
 class SpoolingSource : public ScriptSource {
 public:
     SpoolingSource(ScriptSource& from, LineSpool& spool) : m_from(from), m_spool(spool) {}
     int Next() override {
         const int c = m_from.Next();
-        if (c != kEnd) {
-            m_spool.Append(static_cast<char>(c));
+        if (c != kEnd && !m_spool.Append(static_cast<char>(c))) {
+            return kEnd;
         }
         return c;
     }

@@ -68,7 +68,9 @@ int RunScript(const KeysOptions& options, ScriptSource& source, StandardOutput& 
 // with trace its items' blocks) written and flushed as soon as it has run. A line is read twice:
 // first checked whole while it is kept in a spool (memory, then a temporary file), so that a
 // bad line runs nothing, then read back from the spool and run. The memory stays bounded
-// whatever the length of a line or of the input. A bad line gives its error line and the run
+// whatever the length of a line or of the input, and so does the spool: a line longer than it
+// keeps, or one that the temporary file has no room for, is refused as soon as that is known,
+// and the rest of it is read without being kept. A bad line gives its error line and the run
 // goes on; the status is 2 at the end if any line was bad.
 int RunLines(const KeysOptions& options, StandardOutput& output) {
     TextView view;
@@ -89,13 +91,14 @@ int RunLines(const KeysOptions& options, StandardOutput& output) {
         if (!lines.ReadError().empty()) {
             break;
         }
-        std::string error = check.Error();
+        // A line cut short by the spool is refused for that, whatever its parse said.
+        std::string error = spool.Error().empty() ? check.Error() : spool.Error() + ", not run";
         if (error.empty() && !spool.Rewind()) {
-            error = spool.Error();
+            error = spool.Error() + ", not run";
         }
         if (!error.empty()) {
-            lines.SkipRest();
             std::fprintf(stderr, "tavolin-keys: line %zu: %s\n", lines.LineNumber(), error.c_str());
+            lines.SkipRest();
             anyBadLine = true;
             continue;
         }

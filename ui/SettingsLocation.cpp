@@ -2,7 +2,9 @@
 // configuration folder, and the reading and writing of the file.
 #include "SettingsLocation.h"
 
+#include "BaseFolders.h"
 #include "FilePlace.h"
+#include "FileUpdate.h"
 #include "SettingsFile.h"
 
 #include <QCoreApplication>
@@ -12,20 +14,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
 
 namespace {
 
 // $XDG_CONFIG_HOME/tavolin, or ~/.config/tavolin when XDG_CONFIG_HOME is unset, empty or
-// relative (the XDG base directory rules ignore a relative value). The folder is named after
-// the application, "tavolin" (TavolinApplication). Empty without a home folder.
+// relative (ConfigHome). The folder is named after the application, "tavolin"
+// (TavolinApplication). Empty without a home folder.
 QString ConfigFolder() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (home.isEmpty() || QDir::isRelativePath(home))
-            return {};
-        base = home + QStringLiteral("/.config");
-    }
+    const QString base = QFile::decodeName(ConfigHome().c_str());
+    if (base.isEmpty())
+        return {};
     return QDir::cleanPath(base + QLatin1Char('/') + QCoreApplication::applicationName());
 }
 
@@ -49,14 +51,20 @@ FilePlace PlaceOf(const QString& path, bool makeFolders = false) {
 // A place that the save must not use, wherever else it may go.
 bool IsRefused(const FilePlace& place) {
     return place.fault == FilePlace::Fault::ForeignLink ||
-           place.fault == FilePlace::Fault::OpenFolder;
+           place.fault == FilePlace::Fault::OpenFolder ||
+           place.fault == FilePlace::Fault::ForeignEntry;
 }
 
 QString Refusal(const FilePlace& place) {
     const QString where = QFile::decodeName(place.faultPath.c_str());
-    return place.fault == FilePlace::Fault::ForeignLink
-               ? QStringLiteral("%1 is a symbolic link owned by another user").arg(where)
-               : QStringLiteral("%1 is a folder that other users can write").arg(where);
+    switch (place.fault) {
+    case FilePlace::Fault::ForeignLink:
+        return QStringLiteral("%1 is a symbolic link owned by another user").arg(where);
+    case FilePlace::Fault::ForeignEntry:
+        return QStringLiteral("%1 belongs to another user, in a folder that other users can write")
+            .arg(where);
+    default: return QStringLiteral("%1 is a folder that other users can write").arg(where);
+    }
 }
 
 // The place where a save writes: the configuration folder is made by the first save that goes
@@ -89,7 +97,8 @@ StoredSettings LoadSettingsFile(const QString& path) {
     return ParseSettingsFile(std::as_bytes(std::span(bytes->data(), bytes->size())));
 }
 
-SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored) {
+SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored,
+                             SettingsParts parts) {
     FilePlace place = PlaceForSave(path);
     if (IsRefused(place)) {
         SaveOutcome refused{false, Refusal(place)};
@@ -102,10 +111,15 @@ SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored) 
             return refused;
         }
     }
-    // A read-only file is the user's decision to freeze the settings.
-    if (IsReadOnlyFile(place))
-        return {};
-    return {ReplaceFile(place, FormatSettingsFile(stored)), {}};
+    const FileChange change = UpdateFile(place, kSettingsFileSize, [&](const FileContents& now) {
+        const auto merged = MergeSettingsFile(
+            std::as_bytes(std::span(now.bytes.data(), now.bytes.size())), stored, parts);
+        std::string bytes(kSettingsFileSize, '\0');
+        std::memcpy(bytes.data(), merged.data(), merged.size());
+        return now.whole && now.bytes == bytes ? std::nullopt : std::optional(bytes);
+    });
+    // A read-only file (FileChange::Frozen) is the user's decision to freeze the settings.
+    return {change == FileChange::Written || change == FileChange::Unchanged, {}};
 }
 
 StoredSettings SettingsStore::Load() {
@@ -113,19 +127,22 @@ StoredSettings SettingsStore::Load() {
     if (!bytes)
         return {};
     const auto read = std::as_bytes(std::span(bytes->data(), bytes->size()));
-    if (read.size() == kSettingsFileSize) {
-        m_known.emplace();
-        std::copy(read.begin(), read.end(), m_known->begin());
-    }
-    return ParseSettingsFile(read);
+    m_known = ParseSettingsFile(read);
+    // A file with a field out of its range, or cut, is written at the first save.
+    const auto valid = FormatSettingsFile(m_known);
+    m_fileIsKnown = std::equal(read.begin(), read.end(), valid.begin(), valid.end());
+    return m_known;
 }
 
 void SettingsStore::Save(const StoredSettings& stored) {
-    if (m_known == FormatSettingsFile(stored))
+    const SettingsParts changed = ChangedParts(m_known, stored);
+    if (!changed.Any() && m_fileIsKnown)
         return;
-    const SaveOutcome outcome = SaveSettingsFile(m_path, stored);
-    if (outcome.saved)
-        m_known = FormatSettingsFile(stored);
+    const SaveOutcome outcome = SaveSettingsFile(m_path, stored, changed);
+    if (outcome.saved) {
+        m_known = stored;
+        m_fileIsKnown = true;
+    }
     if (outcome.refusal.isEmpty() || m_refusalShown)
         return;
     m_refusalShown = true;

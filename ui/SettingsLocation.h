@@ -6,9 +6,6 @@
 
 #include <QString>
 
-#include <array>
-#include <cstddef>
-#include <optional>
 #include <utility>
 
 // The settings file of the program at `programPath`, for the read at start and the save at
@@ -16,8 +13,9 @@
 // ".Def") when that file can be written or a new file can be made in the program's folder:
 // a portable copy and the build folder keep their settings with them. Otherwise, and always
 // for a program installed under /usr (also when root could write there), and when the path to
-// the file beside the program passes a symbolic link of another user or ends in a folder that
-// other users can write (FindFilePlace), it is "tavolin.Def" in the user's configuration folder
+// the file beside the program passes a symbolic link of another user, ends in a folder that
+// other users can write, or finds a file or folder of another user inside such a folder
+// (FindFilePlace), it is "tavolin.Def" in the user's configuration folder
 // ($XDG_CONFIG_HOME/tavolin, by default ~/.config/tavolin), which the first save creates.
 QString SettingsPathFor(const QString& programPath);
 
@@ -25,7 +23,8 @@ QString SettingsPathFor(const QString& programPath);
 // defaults when there is no regular file there or it cannot be opened. Only a regular file is
 // read: opening a FIFO would wait for a writer before the window shows, and a folder or a
 // device holds no settings. The path is followed as the save follows it (FindFilePlace): a
-// symbolic link of another user is not.
+// symbolic link of another user is not, and neither is a file that another user put in a
+// folder that others can write.
 StoredSettings LoadSettingsFile(const QString& path);
 
 // What became of a save.
@@ -36,34 +35,44 @@ struct SaveOutcome {
     QString refusal;
 };
 
-// Writes the 28 bytes of stored to the settings file at path. The path is followed only
-// through the user's own symbolic links and into a folder that no other user can write
-// (FindFilePlace): otherwise the file goes to the user's configuration folder, and when that is
-// refused too nothing is written and the outcome says why. Anything but a regular file in its
-// place (a folder, a FIFO) is left alone, and an unwritable file is skipped, without a
-// message. The new file is written beside the old one, in full and synchronised to the disk,
-// and takes its place only then, so the old file stays whole if the save fails (a full disk);
-// in a folder where no new file can be made, a writable file is written in place instead,
-// never emptied first (ReplaceFile). The configuration folder is made, with mode 0700, by the
-// first save that goes there.
-SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored);
+// Saves the parts `parts` of stored in the settings file at path (all of them by default),
+// keeping the other parts as the file holds them (MergeSettingsFile), read, merged and written
+// under the lock of the file's folder (UpdateFile), which also removes what earlier saves that
+// were stopped half way left behind. The path is followed only through the user's own
+// symbolic links and into a folder that no other user can write (FindFilePlace): otherwise the
+// file goes to the user's configuration folder, and when that is refused too nothing is
+// written and the outcome says why. Anything but a regular file in its place (a folder, a
+// FIFO) is left alone, and a read-only file is the user's decision to freeze the settings,
+// both without a message. The new file is written beside the old one, in full and
+// synchronised to the disk, and takes its place only then, so the old file stays whole if the
+// save fails (a full disk); in a folder where no new file can be made, a writable file is
+// written in place instead, never emptied first. The configuration folder is made, with mode
+// 0700, by the first save that goes there; what root makes under another user's folder (a
+// home kept by sudo) is given to that user.
+SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored,
+                             SettingsParts parts = SettingsParts::All());
 
-// The settings file of one run: read at the start, saved whenever the settings change and at
-// the end.
+// The settings file of one window's run: read at the start, saved whenever the settings change
+// and at the end. Another window (of this program or another run of it) may share the file:
+// each save writes only the parts that this window changed since it last read or wrote the
+// file, so that each window's changes survive the other's saves.
 class SettingsStore {
 public:
     explicit SettingsStore(QString path) : m_path(std::move(path)) {}
 
     // As LoadSettingsFile.
     StoredSettings Load();
-    // As SaveSettingsFile, unless the file holds these bytes already as far as this run knows
-    // (it read them or saved them): a run that changes nothing writes nothing. The first
-    // refusal is said once on standard error ("tavolin: the settings are not saved: …"), not
-    // at every save.
+    // Saves the parts of stored that differ from what this window last read from the file (the
+    // defaults when there was none) or saved in it, as SaveSettingsFile does. Nothing is
+    // written when no part changed and the file held exactly those bytes: a run that changes
+    // nothing writes nothing, but a missing, cut or damaged file is written at the first save.
+    // The first refusal is said once on standard error ("tavolin: the settings are not saved:
+    // …"), not at every save.
     void Save(const StoredSettings& stored);
 
 private:
     QString m_path;
-    std::optional<std::array<std::byte, kSettingsFileSize>> m_known;
+    StoredSettings m_known;     // what this window last read or saved
+    bool m_fileIsKnown = false; // the file held exactly m_known's 28 bytes
     bool m_refusalShown = false;
 };

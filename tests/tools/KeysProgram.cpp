@@ -86,6 +86,12 @@ RunResult RunKeysProgram(const std::vector<std::string>& args, const std::string
     for (char** variable = environ; *variable != nullptr; ++variable) {
         environment.emplace_back(*variable);
     }
+    for (const std::string& added : setup.environment) {
+        const std::string name = added.substr(0, added.find('=') + 1);
+        std::erase_if(environment,
+                      [&](const std::string& variable) { return variable.starts_with(name); });
+        environment.push_back(added);
+    }
     if (setup.memoryLimitMiB != 0) {
         LimitMemory(setup.memoryLimitMiB, command, environment);
     }

@@ -48,6 +48,8 @@ struct RunSetup {
     // is limited (ulimit -v), or under AddressSanitizer, which reserves terabytes of address
     // space for its shadow memory at start, its resident size (ASan's hard_rss_limit_mb).
     size_t memoryLimitMiB = 0;
+    // Variables ("TMPDIR=/some/folder") set in the program's environment, over the test's own.
+    std::vector<std::string> environment;
 };
 
 // Runs the binary with the arguments and the input text on standard input.

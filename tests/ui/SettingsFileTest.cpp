@@ -66,6 +66,63 @@ private slots:
         QVERIFY2(parsed == expected, Describe(parsed));
     }
 
+    void MergesTheChangedParts_data() {
+        QTest::addColumn<std::vector<std::byte>>("current");
+        QTest::addColumn<int>("changed"); // bits: 1 the position, 2 the dialog's four, 4 the radix
+        QTest::addColumn<StoredSettings>("expected");
+        const std::vector<std::byte> other = Bytes({100, 200, 1, 1, 1, 1, 16});
+        // Mine is {7, 8, {3, 0, 0, 0, 10}} in every row.
+        // clang-format off
+        QTest::newRow("nothing changed: the file's") << other << 0 << StoredSettings{100, 200, {1, 1, 1, 1, 16}};
+        QTest::newRow("the position: Top and Left together") << other << 1 << StoredSettings{7, 8, {1, 1, 1, 1, 16}};
+        QTest::newRow("the dialog: its four together") << other << 2 << StoredSettings{100, 200, {3, 0, 0, 0, 16}};
+        QTest::newRow("the radix alone") << other << 4 << StoredSettings{100, 200, {1, 1, 1, 1, 10}};
+        QTest::newRow("everything") << other << 7 << StoredSettings{7, 8, {3, 0, 0, 0, 10}};
+        QTest::newRow("no file: all of mine") << std::vector<std::byte>{} << 4 << StoredSettings{7, 8, {3, 0, 0, 0, 10}};
+        QTest::newRow("a cut file: all of mine") << Bytes({100, 200, 1, 1, 1, 1, 16}, 27) << 4 << StoredSettings{7, 8, {3, 0, 0, 0, 10}};
+        QTest::newRow("a field out of range in a part kept: its default") << Bytes({100, 200, 9, 1, 1, 1, 16}) << 4 << StoredSettings{100, 200, {6, 1, 1, 1, 10}};
+        QTest::newRow("a field out of range in a part changed: mine") << Bytes({100, 200, 1, 1, 1, 1, 2}) << 4 << StoredSettings{100, 200, {1, 1, 1, 1, 10}};
+        // clang-format on
+    }
+
+    // A save keeps the parts that another window saved: only the parts this window changed are
+    // its own.
+    void MergesTheChangedParts() {
+        QFETCH(std::vector<std::byte>, current);
+        QFETCH(int, changed);
+        QFETCH(StoredSettings, expected);
+        const StoredSettings mine{7, 8, {3, 0, 0, 0, 10}};
+        const SettingsParts parts{(changed & 1) != 0, (changed & 2) != 0, (changed & 4) != 0};
+        const auto merged = MergeSettingsFile(current, mine, parts);
+        QCOMPARE(Describe(ParseSettingsFile(merged)), Describe(expected));
+    }
+
+    void FindsTheChangedParts_data() {
+        QTest::addColumn<StoredSettings>("after");
+        QTest::addColumn<int>("changed");
+        // From {7, 8, {3, 0, 0, 0, 10}}.
+        // clang-format off
+        QTest::newRow("the same") << StoredSettings{7, 8, {3, 0, 0, 0, 10}} << 0;
+        QTest::newRow("Top") << StoredSettings{9, 8, {3, 0, 0, 0, 10}} << 1;
+        QTest::newRow("Left") << StoredSettings{7, 9, {3, 0, 0, 0, 10}} << 1;
+        QTest::newRow("widthMode") << StoredSettings{7, 8, {2, 0, 0, 0, 10}} << 2;
+        QTest::newRow("signBit") << StoredSettings{7, 8, {3, 1, 0, 0, 10}} << 2;
+        QTest::newRow("syncDecimal") << StoredSettings{7, 8, {3, 0, 1, 0, 10}} << 2;
+        QTest::newRow("roundToMinusInf") << StoredSettings{7, 8, {3, 0, 0, 1, 10}} << 2;
+        QTest::newRow("radix") << StoredSettings{7, 8, {3, 0, 0, 0, 16}} << 4;
+        QTest::newRow("all three") << StoredSettings{1, 8, {3, 0, 0, 1, 16}} << 7;
+        // clang-format on
+    }
+
+    // Each field belongs to one part.
+    void FindsTheChangedParts() {
+        QFETCH(StoredSettings, after);
+        QFETCH(int, changed);
+        const SettingsParts parts = ChangedParts(StoredSettings{7, 8, {3, 0, 0, 0, 10}}, after);
+        QCOMPARE(parts,
+                 (SettingsParts{(changed & 1) != 0, (changed & 2) != 0, (changed & 4) != 0}));
+    }
+
     // The bytes of the file: seven little-endian words, nothing else.
     void WritesLittleEndianWords() {
         const StoredSettings stored{0x01020304, -2, {5, 1, 0, 1, 16}};

@@ -346,6 +346,209 @@ private slots:
         QCOMPARE(ui_test::ReadBytes(path), ui_test::ToBytes(kNew));
     }
 
+    void PlantedInAStickyFolder_data() {
+        QTest::addColumn<bool>("hardLink");
+        QTest::addColumn<bool>("ownFile");
+        QTest::newRow("a file of another user") << false << false;
+        QTest::newRow("a hard link to another user's file") << true << false;
+        QTest::newRow("root's own file") << false << true;
+    }
+
+    // Root runs a copy from a sticky folder of its own (a /tmp of root's), where another user
+    // has put "tavolin.Def": a file of 0666, or a hard link to one. It is neither read nor
+    // written: the settings come from and go to the configuration folder, and the planted
+    // file keeps its bytes, owner and mode. Root's own file there is used.
+    void PlantedInAStickyFolder() {
+        QFETCH(bool, hardLink);
+        QFETCH(bool, ownFile);
+        if (!IsRoot())
+            QSKIP("a file of another user needs root");
+        const QString folder = m_folder->filePath(QStringLiteral("programs"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString planted = folder + QStringLiteral("/tavolin.Def");
+        if (hardLink) {
+            const QString theirs = m_folder->filePath(QStringLiteral("theirs"));
+            ui_test::WriteBytes(theirs, ui_test::ToBytes(kOld));
+            QVERIFY(SetModeAndOwner(theirs, 0666, kOtherUser, kOtherGroup));
+            QCOMPARE(
+                link(QFile::encodeName(theirs).constData(), QFile::encodeName(planted).constData()),
+                0);
+        } else {
+            ui_test::WriteBytes(planted, ui_test::ToBytes(kOld));
+            QVERIFY(SetModeAndOwner(planted, 0666, ownFile ? 0 : kOtherUser,
+                                    ownFile ? 0 : kOtherGroup));
+        }
+        QVERIFY(SetModeAndOwner(folder, 01777, 0, 0));
+        const QString program = folder + QStringLiteral("/tavolin");
+
+        const QString path = SettingsPathFor(program);
+        QCOMPARE(path, ownFile ? planted : ConfigPath());
+        QCOMPARE(LoadSettingsFile(planted) == kOld, ownFile);
+        QVERIFY(SaveSettingsFile(planted, kNew).saved);
+        QCOMPARE(ui_test::ReadBytes(planted), ui_test::ToBytes(ownFile ? kNew : kOld));
+        QCOMPARE(QFileInfo::exists(ConfigPath()), !ownFile);
+        struct stat file = {};
+        QCOMPARE(stat(QFile::encodeName(planted).constData(), &file), 0);
+        QCOMPARE(file.st_uid, ownFile ? 0u : kOtherUser);
+        QCOMPARE(file.st_mode & 07777, 0666u);
+    }
+
+    void ForeignFolderInAStickyConfigHome_data() {
+        QTest::addColumn<bool>("homeOfAnotherUser");
+        QTest::newRow("the folder tavolin of another user") << false;
+        QTest::newRow("XDG_CONFIG_HOME of another user") << true;
+    }
+
+    // XDG_CONFIG_HOME is a sticky folder that all may write (a /tmp/X), and another user made
+    // the configuration folder in it, mode 0755, or that folder itself: root's save refuses
+    // it, writes nothing there, and says so once.
+    void ForeignFolderInAStickyConfigHome() {
+        QFETCH(bool, homeOfAnotherUser);
+        if (!IsRoot())
+            QSKIP("a folder of another user needs root");
+        const QString configFolder = m_home->filePath(QStringLiteral("tavolin"));
+        QString refused = configFolder;
+        if (homeOfAnotherUser) {
+            struct stat parent = {};
+            const QByteArray above = QFile::encodeName(QFileInfo(m_home->path()).absolutePath());
+            QCOMPARE(stat(above.constData(), &parent), 0);
+            if ((parent.st_mode & S_IWOTH) == 0)
+                QSKIP("the temporary folder's parent is not a folder that others can write");
+            QVERIFY(SetModeAndOwner(m_home->path(), 01777, kOtherUser, kOtherGroup));
+            refused = m_home->path();
+        } else {
+            QVERIFY(SetModeAndOwner(m_home->path(), 01777, 0, 0));
+            QVERIFY(QDir().mkdir(configFolder));
+            QVERIFY(SetModeAndOwner(configFolder, 0755, kOtherUser, kOtherGroup));
+        }
+        ui_test::StandardErrorCapture errors;
+        SettingsStore store(ConfigPath());
+        store.Save(kOld);
+        store.Save(kNew);
+        QCOMPARE(QString::fromLocal8Bit(errors.Text()),
+                 QStringLiteral("tavolin: the settings are not saved: ") + refused +
+                     QStringLiteral(" belongs to another user, in a folder that other users can "
+                                    "write\n"));
+        QVERIFY(!QFileInfo::exists(ConfigPath()));
+    }
+
+    // Root with a user's home (sudo keeping HOME, or HOME=/home/vic): the configuration folders
+    // and the file that root's save makes are the user's, with the user's own group, so that
+    // the user's saves go on.
+    void RootWithAUsersHome() {
+        if (!IsRoot())
+            QSKIP("giving files to another user needs root");
+        const passwd* nobody = getpwuid(kOtherUser);
+        QVERIFY(nobody != nullptr);
+        const QString home = m_folder->filePath(QStringLiteral("vic"));
+        QVERIFY(QDir().mkdir(home));
+        QVERIFY(SetModeAndOwner(home, 0700, kOtherUser, kOtherGroup));
+        m_homeVariable.reset();
+        ui_test::ScopedEnvironment noConfigHome("XDG_CONFIG_HOME", QByteArray());
+        ui_test::ScopedEnvironment userHome("HOME", QFile::encodeName(home));
+        const QString path = home + QStringLiteral("/.config/tavolin/tavolin.Def");
+        QCOMPARE(SettingsPathFor(QStringLiteral("/usr/bin/tavolin")), path);
+
+        QVERIFY(SaveSettingsFile(path, kNew).saved);
+        QCOMPARE(ui_test::ReadBytes(path), ui_test::ToBytes(kNew));
+        const mode_t mask = umask(0);
+        umask(mask);
+        for (const QString& made :
+             {home + QStringLiteral("/.config"), home + QStringLiteral("/.config/tavolin"), path}) {
+            struct stat status = {};
+            QCOMPARE(stat(QFile::encodeName(made).constData(), &status), 0);
+            QCOMPARE(status.st_uid, kOtherUser);
+            QCOMPARE(status.st_gid, nobody->pw_gid);
+            QCOMPARE(status.st_mode & 07777, made == path ? 0666u & ~mask : 0700u);
+        }
+    }
+
+    // A save stopped between naming its new file and the rename (a kill, a power cut) leaves
+    // ".tavolin.Def.XXXXXX" beside the file: the next save removes it, and only it: not a file
+    // of another user of that name, not a backup the user made.
+    void StoppedSaveLeavesNothingForLong() {
+        ui_test::WriteBytes(Beside(), ui_test::ToBytes(kOld));
+        const QString leftover = m_folder->filePath(QStringLiteral(".tavolin.Def.k3Yq0Z"));
+        const QString backup = m_folder->filePath(QStringLiteral("tavolin.Def.backup"));
+        const QString theirs = m_folder->filePath(QStringLiteral(".tavolin.Def.a1B2c3"));
+        for (const QString& file : {leftover, backup, theirs})
+            ui_test::WriteBytes(file, ui_test::ToBytes(kOld));
+        if (IsRoot())
+            QVERIFY(SetModeAndOwner(theirs, 0644, kOtherUser, kOtherGroup));
+        SettingsStore store(Beside());
+        store.Load();
+        store.Save(kNew);
+        QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes(kNew));
+        QVERIFY(!QFileInfo::exists(leftover));
+        QVERIFY(QFileInfo::exists(backup));
+        QCOMPARE(QFileInfo::exists(theirs), IsRoot());
+    }
+
+    // Two windows share the settings file: A switches to hexadecimal, B is moved, then B's
+    // dialog changes the format; each save keeps the other window's parts, and so do the saves
+    // at the end, which change nothing of their own.
+    void TwoWindowsKeepEachOthersChanges() {
+        ui_test::WriteBytes(Beside(), ui_test::ToBytes({0, 0, {6, 0, 0, 0, 10}}));
+        auto a = std::make_unique<ui_test::Windows>(Beside());
+        auto b = std::make_unique<ui_test::Windows>(Beside());
+        QTest::mouseClick(a->Radio("RadioButton2"), Qt::LeftButton);
+        QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes({0, 0, {6, 0, 0, 0, 16}}));
+        b->form1->move(QPoint(30, 15));
+        QTRY_COMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes({15, 30, {6, 0, 0, 0, 16}}));
+        b->WithDialog([](TForm2& dialog) {
+            QTest::mouseClick(dialog.FormatButton(1), Qt::LeftButton);
+            QTest::mouseClick(dialog.OptionBox(0), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        });
+        QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes({15, 30, {1, 1, 0, 0, 16}}));
+        a.reset();
+        b.reset();
+        QCOMPARE(ui_test::ReadBytes(Beside()), ui_test::ToBytes({15, 30, {1, 1, 0, 0, 16}}));
+    }
+
+    // Two stores of one file, saving in turn, as two runs of the program do: each save writes
+    // the parts its store changed since it last read or wrote the file and keeps the rest as
+    // the file holds it; when both change the same part, the later save's wins. Also when the
+    // file did not exist when both started.
+    void TwoStoresSavingInTurn_data() {
+        QTest::addColumn<bool>("fileAtStart");
+        QTest::newRow("a file at the start") << true;
+        QTest::newRow("no file at the start") << false;
+    }
+
+    void TwoStoresSavingInTurn() {
+        QFETCH(bool, fileAtStart);
+        const StoredSettings start{0, 0, {6, 0, 0, 0, 10}};
+        if (fileAtStart)
+            ui_test::WriteBytes(Beside(), ui_test::ToBytes(start));
+        SettingsStore a(Beside());
+        SettingsStore b(Beside());
+        QCOMPARE(a.Load(), start);
+        QCOMPARE(b.Load(), start);
+        struct Step {
+            SettingsStore* store;
+            StoredSettings window; // the settings of that store's window
+            StoredSettings file;   // the file after its save
+        };
+        const Step steps[] = {
+            {&a, {0, 0, {6, 0, 0, 0, 16}}, {0, 0, {6, 0, 0, 0, 16}}},     // A: hexadecimal
+            {&b, {15, 30, {6, 0, 0, 0, 10}}, {15, 30, {6, 0, 0, 0, 16}}}, // B: moved
+            {&a, {0, 0, {2, 1, 0, 1, 16}}, {15, 30, {2, 1, 0, 1, 16}}},   // A: the dialog
+            {&b, {15, 30, {6, 0, 0, 0, 16}}, {15, 30, {2, 1, 0, 1, 16}}}, // B: hexadecimal too
+            {&b, {15, 30, {6, 0, 0, 0, 10}}, {15, 30, {2, 1, 0, 1, 10}}}, // B: decimal again
+            {&a, {5, 6, {2, 1, 0, 1, 16}}, {5, 6, {2, 1, 0, 1, 10}}},     // A: moved
+            {&b, {15, 30, {0, 0, 1, 0, 10}}, {5, 6, {0, 0, 1, 0, 10}}},   // B: the dialog
+            {&a, {5, 6, {2, 1, 0, 1, 16}}, {5, 6, {0, 0, 1, 0, 10}}},     // A: its exit
+        };
+        int number = 0;
+        for (const Step& step : steps) {
+            ++number;
+            step.store->Save(step.window);
+            QVERIFY2(ui_test::ReadBytes(Beside()) == ui_test::ToBytes(step.file),
+                     QByteArray::number(number).constData());
+        }
+    }
+
 private:
     QString Program() const { return m_folder->filePath(QStringLiteral("tavolin")); }
     QString Beside() const { return m_folder->filePath(QStringLiteral("tavolin.Def")); }

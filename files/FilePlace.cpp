@@ -1,5 +1,4 @@
-// The walk to a file's place, one path component at a time, and the reading and the safe
-// replacing of the file there.
+// The walk to a file's place, one path component at a time, and the reading of the file there.
 #include "FilePlace.h"
 
 #include <fcntl.h>
@@ -10,7 +9,6 @@
 
 #include <cerrno>
 #include <deque>
-#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,8 +17,6 @@ namespace {
 
 // As many links as the system follows in one path (its MAXSYMLINKS).
 constexpr int kMostLinks = 40;
-// Names tried for a new file before the save gives up.
-constexpr int kNameAttempts = 100;
 
 // Puts the components of path before those in `components`, leaving out the empty ones and
 // "." ("a//b/./c/" gives a, b, c).
@@ -71,14 +67,28 @@ bool IsOwnPrivateGroup(gid_t gid) {
     return true;
 }
 
+// Whether users other than the effective one can write the folder: others, or a group that is
+// not the user's own private group. A folder that cannot be examined counts as writable.
+bool IsWritableByOthers(const FileDescriptor& folder) {
+    struct stat status = {};
+    return fstat(folder.Get(), &status) != 0 || (status.st_mode & S_IWOTH) != 0 ||
+           ((status.st_mode & S_IWGRP) != 0 && !IsOwnPrivateGroup(status.st_gid));
+}
+
+// A file or folder that may stand in a folder that others can write: the effective user's own,
+// or root's.
+bool IsTrustedEntry(const struct stat& entry) {
+    return entry.st_uid == geteuid() || entry.st_uid == 0;
+}
+
 // OpenFolder, with the folder's path in faultPath, when users other than the effective one can
-// write the folder; otherwise None. A folder that cannot be examined counts as open.
+// write the folder, unless it is sticky and the user's own; otherwise None.
 FilePlace::Fault FolderFault(const FileDescriptor& folder, const std::string& walked,
                              std::string& faultPath) {
     struct stat status = {};
-    bool open = fstat(folder.Get(), &status) != 0 || (status.st_mode & S_IWOTH) != 0 ||
-                ((status.st_mode & S_IWGRP) != 0 && !IsOwnPrivateGroup(status.st_gid));
-    if (open && (status.st_mode & S_ISVTX) != 0 && status.st_uid == geteuid())
+    bool open = IsWritableByOthers(folder);
+    if (open && fstat(folder.Get(), &status) == 0 && (status.st_mode & S_ISVTX) != 0 &&
+        status.st_uid == geteuid())
         open = false;
     if (!open)
         return FilePlace::Fault::None;
@@ -86,103 +96,20 @@ FilePlace::Fault FolderFault(const FileDescriptor& folder, const std::string& wa
     return FilePlace::Fault::OpenFolder;
 }
 
-// Writes all the bytes at the start of the file; false at the first failed write.
-bool WriteAll(int fd, std::span<const std::byte> bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count =
-            pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// A name for a new file beside `name`: "tavolin.Def.XXXXXX", six random letters and digits.
-std::string TemporaryName(const std::string& name) {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
-    std::string result = name + '.';
-    for (int i = 0; i < 6; ++i)
-        result += kLetters[letter(random)];
-    return result;
-}
-
-// The new file of a save: unnamed until it is complete where the file system allows it
-// (O_TMPFILE), so that a save stopped on the way leaves nothing behind; otherwise named at once.
-struct NewFile {
-    FileDescriptor fd;
-    std::string name; // "" while unnamed
-};
-
-NewFile MakeNewFile(const FilePlace& place) {
-    NewFile file;
-    file.fd =
-        FileDescriptor(openat(place.folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (file.fd.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-        return file;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        file.name = TemporaryName(place.name);
-        file.fd =
-            FileDescriptor(openat(place.folder.Get(), file.name.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (file.fd.IsOpen() || errno != EEXIST)
-            break;
-    }
-    if (!file.fd.IsOpen())
-        file.name.clear();
-    return file;
-}
-
-// Gives an unnamed new file a name in its folder; false when none can be given.
-bool NameNewFile(const FilePlace& place, NewFile& file) {
-    if (!file.name.empty())
-        return true;
-    const std::string self = "/proc/self/fd/" + std::to_string(file.fd.Get());
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::string name = TemporaryName(place.name);
-        if (linkat(AT_FDCWD, self.c_str(), place.folder.Get(), name.c_str(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            file.name = name;
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
-}
-
-// Gives the new file the owner and group of the old one where this process may (root may; a
-// user may give a group of theirs), then its mode, which a change of owner may have cut.
-bool KeepOwnerAndMode(int fd, const struct stat& old) {
-    if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
-        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        // Neither may be given: the new file stays the process's own; its mode still follows.
-    }
-    return fchmod(fd, old.st_mode & 0777) == 0;
-}
-
-// Writes the bytes over the start of the existing file, for a folder where no new file can be
-// made. Nothing is cut before the bytes are written: a failed write leaves the old bytes that
-// it did not reach.
-bool WriteInPlace(const FilePlace& place, std::span<const std::byte> bytes) {
-    FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                               O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+// Makes the folder `name` in `parent` with mode 0700, given to the parent's owner when that is
+// another user; true when it exists afterwards, made now or by someone else meanwhile.
+bool MakeFolder(const FileDescriptor& parent, const std::string& name) {
+    if (mkdirat(parent.Get(), name.c_str(), 0700) != 0)
+        return errno == EEXIST;
+    // Opened without following a link: whatever stands there now is checked by the walk.
+    const FileDescriptor made(
+        openat(parent.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status = {};
-    if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    if (!WriteAll(file.Get(), bytes) || fdatasync(file.Get()) != 0)
-        return false;
-    if (status.st_size > static_cast<off_t>(bytes.size()) &&
-        ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) {
-        return false;
-    }
-    return file.Close();
+    // In a folder that others can write, a folder given away would no longer pass the walk.
+    if (made.IsOpen() && fstat(made.Get(), &status) == 0 && status.st_uid == geteuid() &&
+        !IsWritableByOthers(parent))
+        GiveToFolderOwner(made.Get(), parent);
+    return true;
 }
 
 } // namespace
@@ -200,6 +127,20 @@ bool FileDescriptor::Close() {
         return true;
     // Linux releases the descriptor even when close fails, so it is never closed twice.
     return close(std::exchange(m_fd, -1)) == 0;
+}
+
+void GiveToFolderOwner(int fd, const FileDescriptor& folder) {
+    struct stat owner = {};
+    if (fstat(folder.Get(), &owner) != 0 || owner.st_uid == geteuid())
+        return;
+    gid_t group = owner.st_gid; // a set-group-ID folder gives its group, as mkdir does
+    if ((owner.st_mode & S_ISGID) == 0) {
+        if (const passwd* user = getpwuid(owner.st_uid))
+            group = user->pw_gid;
+    }
+    if (fchown(fd, owner.st_uid, group) != 0) {
+        // Only root may give a file away; anyone else keeps it, as before.
+    }
 }
 
 FilePlace FindFilePlace(const std::string& path, bool makeFolders) {
@@ -221,8 +162,7 @@ FilePlace FindFilePlace(const std::string& path, bool makeFolders) {
         FileDescriptor entry(openat(current.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat status = {};
         if (!entry.IsOpen() && errno == ENOENT && !last && makeFolders &&
-            ++madeFolders <= kMostLinks &&
-            (mkdirat(current.Get(), name.c_str(), 0700) == 0 || errno == EEXIST)) {
+            ++madeFolders <= kMostLinks && MakeFolder(current, name)) {
             rest.push_front(name); // open the folder just made
             continue;
         }
@@ -252,6 +192,11 @@ FilePlace FindFilePlace(const std::string& path, bool makeFolders) {
             }
             PrependComponents(target, rest);
             continue;
+        }
+        if (!IsTrustedEntry(status) && IsWritableByOthers(current)) {
+            place.fault = FilePlace::Fault::ForeignEntry;
+            place.faultPath = walked + '/' + name;
+            return place;
         }
         if (!last) {
             if (!S_ISDIR(status.st_mode))
@@ -310,26 +255,4 @@ bool CanWriteFile(const FilePlace& place) {
 
 bool IsReadOnlyFile(const FilePlace& place) {
     return place.file && ((place.file->st_mode & 0222) == 0 || !CanWriteFile(place));
-}
-
-bool ReplaceFile(const FilePlace& place, std::span<const std::byte> bytes) {
-    if (place.fault != FilePlace::Fault::None)
-        return false;
-    NewFile file = MakeNewFile(place);
-    if (!file.fd.IsOpen()) {
-        // The folder refuses a new file, as a read-only folder does; the file itself may not.
-        return (errno == EACCES || errno == EPERM) && place.file && WriteInPlace(place, bytes);
-    }
-    bool complete = WriteAll(file.fd.Get(), bytes) &&
-                    (!place.file || KeepOwnerAndMode(file.fd.Get(), *place.file)) &&
-                    fdatasync(file.fd.Get()) == 0 && NameNewFile(place, file);
-    // A write that failed late shows at the close.
-    complete = file.fd.Close() && complete;
-    if (complete && renameat(place.folder.Get(), file.name.c_str(), place.folder.Get(),
-                             place.name.c_str()) == 0) {
-        return true;
-    }
-    if (!file.name.empty())
-        unlinkat(place.folder.Get(), file.name.c_str(), 0);
-    return false;
 }

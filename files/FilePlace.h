@@ -1,12 +1,11 @@
-// The place of a file, found one component of its path at a time, and the reading and the
-// replacing of the file there, so that a failed save leaves the old file whole.
+// The place of a file, found one component of its path at a time under the rules that keep
+// other users from choosing what this process reads or writes, and the reading of the file there.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 
 // A file descriptor, closed with its owner.
@@ -38,27 +37,43 @@ struct FilePlace {
         Unreachable, // a folder on the way is missing or cannot be opened, or links loop
         ForeignLink, // a symbolic link on the way belongs to another user
         OpenFolder,  // other users can write the file's folder
+        // A folder on the way or the file itself belongs to another user and lies in a folder
+        // that others can write, where any user may have put it
+        ForeignEntry,
     };
     Fault fault = Fault::Unreachable;
     FileDescriptor folder;           // opened as a path only (O_PATH)
     std::string name;                // the file's name in the folder
     std::optional<struct stat> file; // the file as it was found, when it exists
-    std::string faultPath;           // the link of a ForeignLink, the folder of an OpenFolder
+    // The link of a ForeignLink, the folder of an OpenFolder, the folder or file of a
+    // ForeignEntry
+    std::string faultPath;
 };
 
 // Finds the place of the file at path (absolute, or relative to the current folder) as the
 // system resolves the path, with the rule of its protected_symlinks for every link on the way:
 // a symbolic link is followed only when it belongs to the effective user, or to root, who could
 // write any file anyway (ForeignLink otherwise). At most 40 links are followed, as the system
-// does. The file's folder must be one that no other user can write (OpenFolder otherwise):
-// neither its group, unless that is the effective user's own private group (a group of the
-// user's name, the user's primary group, with no other member), nor others may write it,
-// unless it is sticky and belongs to the effective user, so that others can neither take away
-// nor replace what the user puts there. Both refusals hold also when the file does not exist:
-// a dangling link made by another user makes no file. With makeFolders, missing folders on
-// the way are made with mode 0700, as the XDG base directory rules ask for the configuration
-// folder.
+// does. Inside a folder that other users can write (a sticky /tmp), a folder on the way and the
+// file itself are used only when they belong to the effective user or to root (ForeignEntry
+// otherwise): anyone may have made them there. The file's folder must be one that no other
+// user can write (OpenFolder otherwise): neither its group, unless that is the effective user's
+// own private group (a group of the user's name, the user's primary group, with no other
+// member), nor others may write it, unless it is sticky and belongs to the effective user, so
+// that others can neither take away nor replace what the user puts there. Every refusal holds
+// also when the file does not exist: a dangling link made by another user makes no file.
+// Elsewhere a file or folder of another user is used (root's run of a user's own copy).
+// With makeFolders, missing folders on the way are made with mode 0700, as the XDG base
+// directory rules ask for the configuration folder, each given to the owner of the folder it
+// is made in when that is another user (GiveToFolderOwner).
 FilePlace FindFilePlace(const std::string& path, bool makeFolders = false);
+
+// Gives the file or folder open as fd, which this process has just made in `folder`, to the
+// folder's owner when that is another user, as the owner would have made it: that user and
+// the user's primary group (the folder's group in a set-group-ID folder). Only root may; for
+// anyone else it changes nothing. Root's save under a user's home thus leaves nothing of
+// root's that the user could no longer replace.
+void GiveToFolderOwner(int fd, const FileDescriptor& folder);
 
 // The first `size` bytes of the regular file at the place (fewer when it is shorter), or none
 // when there is no such file or it cannot be read.
@@ -71,12 +86,3 @@ bool CanWriteFile(const FilePlace& place);
 // Whether the file at the place exists and is read-only: its mode lets nobody write it, or this
 // process may not (root may write whatever the mode says, but not past the first rule).
 bool IsReadOnlyFile(const FilePlace& place);
-
-// Replaces the file at the place by one of the given bytes; true when it holds them. The bytes
-// go to a new file in the same folder, written in full, given the owner (where this process
-// may) and the mode of the file it replaces, and synchronised to the disk; it then takes the
-// file's name: whatever fails or stops the save, the file is the old one or the new
-// one, never a mix or empty. In a folder where no new file can be made, an existing file is
-// written in place instead: its first bytes are overwritten, never cut first, and a longer file
-// is cut to the new length only once they are written.
-bool ReplaceFile(const FilePlace& place, std::span<const std::byte> bytes);
