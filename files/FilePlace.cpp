@@ -256,3 +256,17 @@ bool CanWriteFile(const FilePlace& place) {
 bool IsReadOnlyFile(const FilePlace& place) {
     return place.file && ((place.file->st_mode & 0222) == 0 || !CanWriteFile(place));
 }
+
+std::string DescribeFault(const FilePlace& place, const std::string& path) {
+    const std::string& where = place.faultPath.empty() ? path : place.faultPath;
+    switch (place.fault) {
+    case FilePlace::Fault::None: return {};
+    case FilePlace::Fault::ForeignLink: return where + " is a symbolic link owned by another user";
+    case FilePlace::Fault::ForeignEntry:
+        return where + " belongs to another user, in a folder that other users can write";
+    case FilePlace::Fault::OpenFolder: return where + " is a folder that other users can write";
+    case FilePlace::Fault::NotAFile: return path + " is not a regular file";
+    case FilePlace::Fault::Unreachable: break;
+    }
+    return path + " cannot be reached";
+}

@@ -68,6 +68,10 @@ struct FilePlace {
 // is made in when that is another user (GiveToFolderOwner).
 FilePlace FindFilePlace(const std::string& path, bool makeFolders = false);
 
+// Why the place of the file at path is refused, in words for a message: "/opt/t/tavolin.Def is
+// a symbolic link owned by another user", "/tmp/x is a folder that other users can write".
+std::string DescribeFault(const FilePlace& place, const std::string& path);
+
 // Gives the file or folder open as fd, which this process has just made in `folder`, to the
 // folder's owner when that is another user, as the owner would have made it: that user and
 // the user's primary group (the folder's group in a set-group-ID folder). Only root may; for

@@ -81,7 +81,7 @@ void LineEditor::Remember(const std::string& line) {
     }
     HistEvent event;
     history(m_history, &event, H_ENTER, line.c_str());
-    if (m_store != nullptr && !m_store->Save(m_lines.Bytes()) && !m_warned) {
+    if (m_store != nullptr && !m_store->Add(line) && !m_warned) {
         m_warned = true;
         Warn("history not saved: " + m_store->Error());
     }

@@ -56,15 +56,7 @@ bool IsRefused(const FilePlace& place) {
 }
 
 QString Refusal(const FilePlace& place) {
-    const QString where = QFile::decodeName(place.faultPath.c_str());
-    switch (place.fault) {
-    case FilePlace::Fault::ForeignLink:
-        return QStringLiteral("%1 is a symbolic link owned by another user").arg(where);
-    case FilePlace::Fault::ForeignEntry:
-        return QStringLiteral("%1 belongs to another user, in a folder that other users can write")
-            .arg(where);
-    default: return QStringLiteral("%1 is a folder that other users can write").arg(where);
-    }
+    return QFile::decodeName(DescribeFault(place, place.faultPath).c_str());
 }
 
 // The place where a save writes: the configuration folder is made by the first save that goes

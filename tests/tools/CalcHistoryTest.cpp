@@ -98,8 +98,8 @@ TEST(HistoryFile, SavedAndLoaded) {
     EXPECT_EQ(file.Load(100), std::nullopt); // none yet
     EXPECT_EQ(file.Error(), "");
 
-    ASSERT_TRUE(file.Save("1 + 2\n")) << file.Error();
-    ASSERT_TRUE(file.Save("1 + 2\nans\n")) << file.Error();
+    ASSERT_TRUE(file.Add("1 + 2")) << file.Error();
+    ASSERT_TRUE(file.Add("ans")) << file.Error();
     EXPECT_EQ(file.Load(100), "1 + 2\nans\n");
     EXPECT_EQ(file.Load(3), "1 +");
     EXPECT_EQ(FilesIn(folder.Path() + "/state/tavolin"), 1u); // no new file left behind
@@ -111,20 +111,42 @@ TEST(HistoryFile, SavedAndLoaded) {
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
-// A link at the file's place is neither followed nor replaced: the file it points to stays as
-// it was.
-TEST(HistoryFile, LinkRefused) {
+// Two runs at the same time keep each other's lines: each adds its line to the file as it is.
+TEST(HistoryFile, TwoRunsKeepEachOthersLines) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/state/tavolin/calc_history";
+    HistoryFile first(path);
+    HistoryFile second(path);
+    ASSERT_TRUE(first.Add("1 + 1")) << first.Error();
+    ASSERT_TRUE(second.Add("2 + 2")) << second.Error();
+    ASSERT_TRUE(first.Add("3 + 3")) << first.Error();
+    EXPECT_EQ(ReadFile(path), "1 + 1\n2 + 2\n3 + 3\n");
+}
+
+// A link of the user's own is followed, as for the settings file (a history kept with the
+// dotfiles); one of another user is neither followed nor replaced.
+TEST(HistoryFile, OnlyTheUsersOwnLinksAreFollowed) {
     const TemporaryFolder folder;
     const std::string target = folder.Path() + "/elsewhere";
-    WriteFile(target, "precious\n");
-    const std::string path = folder.Path() + "/calc_history";
-    ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
-    HistoryFile file(path);
-    EXPECT_EQ(file.Load(100), std::nullopt);
-    EXPECT_EQ(file.Error(), path + " is a symbolic link");
-    EXPECT_FALSE(file.Save("1\n"));
-    EXPECT_EQ(file.Error(), path + " is a symbolic link");
-    EXPECT_EQ(ReadFile(target), "precious\n");
+    WriteFile(target, "1\n");
+    const std::string own = folder.Path() + "/own_history";
+    ASSERT_EQ(symlink(target.c_str(), own.c_str()), 0);
+    HistoryFile file(own);
+    EXPECT_EQ(file.Load(100), "1\n");
+    ASSERT_TRUE(file.Add("2")) << file.Error();
+    EXPECT_EQ(ReadFile(target), "1\n2\n");
+
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user needs root";
+    }
+    const std::string foreign = folder.Path() + "/foreign_history";
+    ASSERT_EQ(symlink(target.c_str(), foreign.c_str()), 0);
+    ASSERT_EQ(lchown(foreign.c_str(), 65534, 65534), 0);
+    HistoryFile planted(foreign);
+    EXPECT_EQ(planted.Load(100), std::nullopt);
+    EXPECT_EQ(planted.Error(), foreign + " is a symbolic link owned by another user");
+    EXPECT_FALSE(planted.Add("3"));
+    EXPECT_EQ(ReadFile(target), "1\n2\n");
 }
 
 TEST(HistoryFile, FolderThatOthersCanWriteRefused) {
@@ -135,8 +157,8 @@ TEST(HistoryFile, FolderThatOthersCanWriteRefused) {
     WriteFile(open + "/calc_history", "1\n");
     HistoryFile file(open + "/calc_history");
     EXPECT_EQ(file.Load(100), std::nullopt);
-    EXPECT_EQ(file.Error(), open + " can be written by other users");
-    EXPECT_FALSE(file.Save("2\n"));
+    EXPECT_EQ(file.Error(), open + " is a folder that other users can write");
+    EXPECT_FALSE(file.Add("2"));
     EXPECT_EQ(ReadFile(open + "/calc_history"), "1\n");
 }
 
@@ -147,7 +169,7 @@ TEST(HistoryFile, NotARegularFile) {
     HistoryFile file(path);
     EXPECT_EQ(file.Load(100), std::nullopt); // at once: a FIFO is not waited on
     EXPECT_EQ(file.Error(), path + " is not a regular file");
-    EXPECT_FALSE(file.Save("1\n"));
+    EXPECT_FALSE(file.Add("1"));
 }
 
 TEST(HistoryFile, DefaultPath) {
