@@ -10,9 +10,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRect>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -141,4 +145,38 @@ void SettingsStore::Save(const StoredSettings& stored) {
     std::fprintf(stderr, "tavolin: the settings are not saved: %s\n",
                  outcome.refusal.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+namespace {
+
+// The height assumed for a title bar when a stored position is checked, before the window
+// has a frame to measure.
+constexpr int kTitleBarHeight = 24;
+// The least part of the title bar that must lie on a screen for the user to grab it.
+constexpr int kGrabWidth = 40;
+constexpr int kGrabHeight = 8;
+
+} // namespace
+
+QString DefaultSettingsPath() { return SettingsPathFor(QCoreApplication::applicationFilePath()); }
+
+// The edges are summed in 64 bits: a stored Top or Left may lie anywhere in the 32-bit range,
+// and near its ends a 32-bit right or bottom edge would wrap around onto the screen.
+bool IsTitleBarOnScreen(int top, int left, int width) {
+    const int64_t barLeft = left;
+    const int64_t barTop = top;
+    const int64_t barRight = barLeft + width; // one past the last column
+    const int64_t barBottom = barTop + kTitleBarHeight;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        const int64_t areaRight = int64_t{area.x()} + area.width();
+        const int64_t areaBottom = int64_t{area.y()} + area.height();
+        const int64_t shownWidth =
+            std::min(barRight, areaRight) - std::max(barLeft, int64_t{area.x()});
+        const int64_t shownHeight =
+            std::min(barBottom, areaBottom) - std::max(barTop, int64_t{area.y()});
+        if (shownWidth >= kGrabWidth && shownHeight >= kGrabHeight)
+            return true;
+    }
+    return false;
 }

@@ -52,6 +52,14 @@ struct SaveOutcome {
 SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored,
                              SettingsParts parts = SettingsParts::All());
 
+// The settings file of the running program (its own path from the system): beside it, or in
+// the user's configuration folder when it cannot be written there (SettingsPathFor).
+QString DefaultSettingsPath();
+
+// Top and Left are kept only when a part of the window's title bar (the strip of the given
+// width at that position) that the user can grab, at least 40 × 8 pixels, lies on one screen.
+bool IsTitleBarOnScreen(int top, int left, int width);
+
 // The settings file of one window's run: read at the start, saved whenever the settings change
 // and at the end. Another window (of this program or another run of it) may share the file:
 // each save writes only the parts that this window changed since it last read or wrote the

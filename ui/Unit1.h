@@ -20,14 +20,6 @@ class QRadioButton;
 class QTimer;
 class TForm2;
 
-// The settings file of the running program (its own path from the system): beside it, or in
-// the user's configuration folder when it cannot be written there (SettingsPathFor).
-QString DefaultSettingsPath();
-
-// Top and Left are kept only when a part of the window's title bar (the strip of the given
-// width at that position) that the user can grab, at least 40 × 8 pixels, lies on one screen.
-bool IsTitleBarOnScreen(int top, int left, int width);
-
 class TForm1 : public QWidget, public CalculatorView {
     Q_OBJECT
 
@@ -99,8 +91,8 @@ private:
     // typed key reaches FormKeyPress.
     void DisableAndEnable(QWidget* control);
     // The clipboard keys and Ctrl+B; each returns whether the event was one of them.
-    bool ComfortKeyPress(const QKeyEvent& event);
-    bool ComfortKeyRelease(const QKeyEvent& event);
+    bool ShortcutPress(const QKeyEvent& event);
+    bool ShortcutRelease(const QKeyEvent& event);
     QPoint KeyboardMenuPosition() const;
 
     // The settings file, worked out at creation: read at the start, saved when the settings
@@ -116,12 +108,12 @@ private:
     // Ctrl+B is showing the bits until B is released.
     bool m_bitsKeyHeld = false;
 
-    DisplayRow* m_label1 = nullptr;
-    DisplayRow* m_label2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QRadioButton* m_radioButton1 = nullptr;
-    QRadioButton* m_radioButton2 = nullptr;
-    QPushButton* m_button25 = nullptr;
-    QPushButton* m_button31 = nullptr;
+    DisplayRow* m_decimalRow = nullptr;
+    DisplayRow* m_hexRow = nullptr;
+    QLabel* m_memoryIndicator = nullptr;
+    QRadioButton* m_decimalRadio = nullptr;
+    QRadioButton* m_hexRadio = nullptr;
+    QPushButton* m_memoryRecallButton = nullptr;
+    QPushButton* m_settingsButton = nullptr;
     QPushButton* m_letterButtons[6] = {};
 };

@@ -5,7 +5,7 @@ on the X server (xdotool) and the rows read back.
 
 Ctrl+B is let go before the keyboard starts repeating: whether Qt marks the repeats of a key
 as repeats depends on the timing of the X events, so the repeats are tested with Qt Test's
-own key events (ComfortTest).
+own key events (ShortcutsTest).
 
 Run under tests/ui/with-accessibility-bus, with Debian's python3 and python3-pyatspi:
     with-accessibility-bus /usr/bin/python3 atspi_client_test.py PATH/TO/tavolin

@@ -11,7 +11,7 @@ int RunSettingsFileTests(int argc, char** argv);
 int RunSettingsLocationTests(int argc, char** argv);
 int RunSettingsSaveTests(int argc, char** argv);
 int RunStartupTests(int argc, char** argv);
-int RunComfortTests(int argc, char** argv);
+int RunShortcutsTests(int argc, char** argv);
 int RunContextMenuTests(int argc, char** argv);
 int RunKeyboardTests(int argc, char** argv);
 int RunLookTests(int argc, char** argv);
@@ -19,16 +19,18 @@ int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
 int RunBitsPanelTests(int argc, char** argv);
+int RunKeyTranslationTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     int failures = 0;
-    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests,
-                     RunMainWindowTests, RunSettingsDialogTests, RunStartupTests, RunComfortTests,
-                     RunContextMenuTests, RunKeyboardTests, RunLookTests, RunProgramTests,
-                     RunDesktopTests, RunLanguageTests, RunBitsPanelTests}) {
+    for (auto run :
+         {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
+          RunSettingsDialogTests, RunStartupTests, RunShortcutsTests, RunContextMenuTests,
+          RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests,
+          RunBitsPanelTests, RunKeyTranslationTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {

@@ -1,4 +1,4 @@
-// The window's comforts: copy and paste keys, the keyboard bit view, the tooltips, and the
+// The window's shortcuts: copy and paste keys, the keyboard bit view, the tooltips, and the
 // accessible names and values a screen reader reads through Qt's accessibility interface. The
 // change events need an active accessibility bridge: AccessibilityEventsTest has them.
 #include "RunTests.h"
@@ -66,7 +66,7 @@ enum class BitsHeld { None, Mouse, Key };
 Q_DECLARE_METATYPE(StoredSettings)
 Q_DECLARE_METATYPE(BitsHeld)
 
-class ComfortTest : public QObject {
+class ShortcutsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -557,9 +557,9 @@ private:
     ui_test::SettingsFolder m_settings;
 };
 
-int RunComfortTests(int argc, char** argv) {
-    ComfortTest test;
+int RunShortcutsTests(int argc, char** argv) {
+    ShortcutsTest test;
     return ui_test::RunTests(test, argc, argv);
 }
 
-#include "ComfortTest.moc"
+#include "ShortcutsTest.moc"
