@@ -55,6 +55,17 @@ public:
     virtual void Beep() {}
 };
 
+// A window that draws nothing: for the programs that read what the calculator shows from the
+// calculator itself (the terminal programs, the benchmarks).
+class HeadlessView : public CalculatorView {
+public:
+    void SetRowText(Row, const char*) override {}
+    void SetIndicatorText(const char*) override {}
+    void SetIndicatorVisible(bool) override {}
+    void SetMemoryRecallEnabled(bool) override {}
+    void SetLetterButtonsEnabled(bool) override {}
+};
+
 // Where number entry stands (the state field entryState).
 enum class EntryState : int32_t {
     Nothing = 0,        // nothing entered since the last operator, equals, C or AC

@@ -1,5 +1,5 @@
-// The window of tavolin-keys: it draws nothing while the core works; the driver writes what the
-// calculator shows as lines of text.
+// The window of tavolin-keys, which draws nothing while the core works, and the lines of text
+// in which the driver writes what the calculator shows.
 #pragma once
 
 #include "Calculator.h"
@@ -7,14 +7,7 @@
 
 #include <string>
 
-class TextView : public CalculatorView {
-public:
-    void SetRowText(Row, const char*) override {}
-    void SetIndicatorText(const char*) override {}
-    void SetIndicatorVisible(bool) override {}
-    void SetMemoryRecallEnabled(bool) override {}
-    void SetLetterButtonsEnabled(bool) override {}
-};
+using TextView = HeadlessView;
 
 // The three lines of output: "dec: ...", "hex: ...", "mem: ..." ("-" while hidden).
 inline std::string StateLines(const Calculator& calculator) {
