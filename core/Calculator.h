@@ -201,6 +201,10 @@ private:
     // reading of its word: the step that ExecuteCommands runs before the refresh. Gives the
     // word when it changed a register.
     std::optional<DigitNumber> FollowWordInDecimal();
+    // Whether the settings ask for it: the synchronised decimal value, a word, decimal input.
+    bool FollowsWordInDecimal() const {
+        return m_settings.syncDecimal && m_settings.radix == 10 && Format().HasWord();
+    }
 
     // The display refresh and its three sources: what the rows show, from the registers; the
     // word of the value on display when FollowWordInDecimal has just worked it out.

@@ -59,6 +59,10 @@ void Calculator::EnterValue(const DigitNumber& value) {
 // The end of a command that ran: the decimal value follows the word (a named step, since it
 // changes a register), then the rows are worked out from the registers, kept and drawn.
 void Calculator::FinishCommand() {
+    if (!FollowsWordInDecimal()) {
+        Show(Refresh());
+        return;
+    }
     const std::optional<DigitNumber> followedWord = FollowWordInDecimal();
     Show(Refresh(followedWord ? &*followedWord : nullptr));
 }

@@ -23,8 +23,7 @@ WordBits PatternOfWord(const DigitNumber& word, WordFormat format) {
 // is exact (a word has at most 39 decimal digits, or 5 and 16 in the 4:4 word), so it is also
 // the word of the new value, and the refresh need not work it out again.
 std::optional<DigitNumber> Calculator::FollowWordInDecimal() {
-    if (m_settings.radix != 10 || !Format().HasWord() || !m_settings.syncDecimal ||
-        !IsDrawable(ShownValue())) {
+    if (!FollowsWordInDecimal() || !IsDrawable(ShownValue())) {
         return std::nullopt;
     }
     if (m_state.showAccumulator) {
