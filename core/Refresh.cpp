@@ -33,13 +33,19 @@ std::optional<DigitNumber> Calculator::FollowWordInDecimal() {
         return word;
     }
     if (m_state.entryState == EntryState::SetValue) {
-        DigitNumber word = WordOf(m_state.entry, m_word);
-        DigitNumber decimal = WorkNumber();
-        ConvertRadix(word, 10, decimal, kRestingPrecision);
-        RoundIntoRegister(decimal, m_state.entry);
-        return word;
+        return FollowWordOfFinished(m_state.entry);
     }
     return std::nullopt;
+}
+
+// A finished value (a decimal value in a word) becomes the decimal reading of its word, rounded
+// as a finished value is; gives the word.
+DigitNumber Calculator::FollowWordOfFinished(DigitNumber& value) const {
+    DigitNumber word = WordOf(value, m_word);
+    DigitNumber decimal = WorkNumber();
+    ConvertRadix(word, 10, decimal, kRestingPrecision);
+    RoundIntoRegister(decimal, value);
+    return word;
 }
 
 DisplayState Calculator::Refresh(const DigitNumber* followedWord) const {
