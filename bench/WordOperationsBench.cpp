@@ -95,7 +95,8 @@ void RunRotate(benchmark::State& state, Operator op) {
     const WordUnits value = Units128(80);
     const WordUnits count{77, false};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CombineWords(op, value, count, WordContext{kWord128, true, false}));
+        benchmark::DoNotOptimize(
+            CombineWords(op, value, count, WordContext{kWord128, true, false}));
     }
 }
 
