@@ -54,9 +54,10 @@ public:
     // A command that has nothing to act on in the format in force (a rotate without a word):
     // the window beeps.
     virtual void Beep() {}
-    // An equals has added entry to the tape, at the end of its command, once the rows show
-    // its result: a window that keeps the tape in a file appends it there.
-    virtual void TapeEntryAdded(const TapeEntry& /*entry*/) {}
+    // An equals has added an entry to the tape, its newest (tape.Newest(1)), at the end of
+    // its command, once the rows show its result: a window that keeps the tape in a file
+    // appends it there.
+    virtual void TapeEntryAdded(const Tape& /*tape*/) {}
 };
 
 // Where number entry stands (the state field entryState).
@@ -203,7 +204,6 @@ private:
     // reading of its word: the step that ExecuteCommands runs before the refresh. Gives the
     // word when it changed a register.
     std::optional<DigitNumber> FollowWordInDecimal();
-    DigitNumber FollowWordOfFinished(DigitNumber& value) const;
 
     // The display refresh and its three sources: what the rows show, from the registers; the
     // word of the value on display when FollowWordInDecimal has just worked it out.
@@ -235,7 +235,7 @@ private:
     // The tape's share of the steps (TapeRecording.cpp): the operator and equals steps put
     // their operands and operators into the chain; the end of the command records the entry
     // that an equals left due, with the rows as shown; "Error" and AC end the chain.
-    void WriteOperandText(const DigitNumber& value, char* text) const;
+    TapeFormat FormatInForce() const { return {m_settings.radix, m_word, m_settings.syncDecimal}; }
     void ChainOperand(const DigitNumber& right);
     void ChainOperator(Operator op);
     void ChainEquals();

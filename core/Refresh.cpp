@@ -33,19 +33,17 @@ std::optional<DigitNumber> Calculator::FollowWordInDecimal() {
         return word;
     }
     if (m_state.entryState == EntryState::SetValue) {
-        return FollowWordOfFinished(m_state.entry);
+        return FollowWordOfFinished(m_state.entry, m_word);
     }
     return std::nullopt;
 }
 
-// A finished value (a decimal value in a word) becomes the decimal reading of its word, rounded
-// as a finished value is; gives the word.
-DigitNumber Calculator::FollowWordOfFinished(DigitNumber& value) const {
-    DigitNumber word = WordOf(value, m_word);
+DigitNumber FollowWordOfFinished(DigitNumber& value, const WordContext& word) {
+    DigitNumber wordValue = WordOf(value, word);
     DigitNumber decimal = WorkNumber();
-    ConvertRadix(word, 10, decimal, kRestingPrecision);
+    ConvertRadix(wordValue, 10, decimal, kRestingPrecision);
     RoundIntoRegister(decimal, value);
-    return word;
+    return wordValue;
 }
 
 DisplayState Calculator::Refresh(const DigitNumber* followedWord) const {
@@ -69,10 +67,14 @@ DisplayState Calculator::Refresh(const DigitNumber* followedWord) const {
 
 // Writes a value as every finished value is shown: rounded to 40 significant digits, in the
 // form of the word width.
-void Calculator::WriteRounded(const DigitNumber& value, char* text) const {
+void WriteRoundedValue(const DigitNumber& value, char* text, const WordContext& word) {
     DigitNumber rounded = WorkNumber();
     RoundNumber(value, rounded, kRestingPrecision);
-    FormatForWidth(rounded, text, m_word);
+    FormatForWidth(rounded, text, word);
+}
+
+void Calculator::WriteRounded(const DigitNumber& value, char* text) const {
+    WriteRoundedValue(value, text, m_word);
 }
 
 // The row of the input radix shows the digits exactly as typed, fraction zeros included;

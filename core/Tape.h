@@ -10,7 +10,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The input radix and the format in force when a value was entered or computed.
+struct TapeFormat {
+    int32_t radix = 10;
+    WordContext word; // the word with its sign bit and its rounding
+    bool syncDecimal = false;
+
+    bool operator==(const TapeFormat&) const = default;
+};
 
 // One computed equals: its calculation, its result as the rows showed it, the format in force
 // and the value itself.
@@ -22,17 +32,67 @@ struct TapeEntry {
     // Both rows after the equals, as Copy gives them: "15" and "F".
     std::string decimalRow;
     std::string hexRow;
-    // The format in force at the equals: the word with its sign bit and its rounding, and the
-    // synchronised decimal value.
-    WordContext word;
-    bool syncDecimal = false;
-    int32_t radix = 10; // the input radix of the result
+    TapeFormat format; // at the equals; format.radix is the input radix of the result
     // The accumulator as it held the result, every digit, in its own radix (value.radix: a
     // zero cleared by C or AC keeps radix 10 in hexadecimal input).
     DigitNumber value{};
 
-    // Equal texts, format and radix, and equal records (the digit words past length aside).
+    // Equal texts and format, and equal records (the digit words past length aside).
     bool operator==(const TapeEntry& other) const;
+};
+
+// How the tape writes an operator: + - * / AND OR XOR << >> MOD ROL ROR.
+const char* TapeOperatorText(Operator op);
+
+// What the input radix's row shows for value once it is entered as a finished value (as MR
+// enters the memory: fitted to the word in hexadecimal input, with the synchronised decimal
+// value the decimal reading of its word), as Copy gives it; "Error" for a value beyond the
+// display range, which the row shows so. text has kRowBufferSize bytes.
+void WriteOperandText(const DigitNumber& value, const TapeFormat& format, char* text);
+
+// The calculation that the next entry will record: the operands and operators since the last
+// equals, AC or "Error". An operator right after another replaces it, as in the calculator.
+// The operands are kept as values with the format of their time, in a compact form, and are
+// written as text only when the entry is first read, so that a command pays for a copy of
+// their digits, not for their texts. A chain of more than kMostOperands operands keeps its
+// first operand and its newest ones, with "..." for those dropped between them
+// ("1 + ... + 1 + 1"), so that its memory stays bounded however long a calculation runs.
+class TapeChain {
+public:
+    static constexpr size_t kMostOperands = 100;
+
+    bool Empty() const { return m_operands == 0; }
+    bool EndsWithOperator() const { return m_endsWithOperator; }
+    void Clear();
+    // Begins the chain anew with its first operand.
+    void Begin(const DigitNumber& operand, const TapeFormat& format);
+    // Adds an operand after the operator that ends the chain.
+    void AddOperand(const DigitNumber& operand, const TapeFormat& format);
+    // Adds an operator after the operand that ends the chain, or replaces the operator that
+    // ends it.
+    void SetOperator(Operator op);
+
+    // The terms in their compact form, and the calculation of such terms as the tape writes
+    // it: "1 + 2 + 3".
+    std::string_view Terms() const { return {m_terms, m_size}; }
+    static void WriteCalculation(std::string_view terms, std::string& text);
+
+    // A term's header, before its digits of one byte each.
+    static constexpr size_t kTermHeaderBytes = 12;
+
+private:
+    void AppendTerm(const DigitNumber& operand, const TapeFormat& format);
+    void DropOperand();
+
+    // The terms one after the other, each a header and its digits, and the bytes in use: room
+    // for kMostOperands operands of MaxDigits digits and one more, so that a step never
+    // allocates.
+    static constexpr size_t kMostTermBytes = (kMostOperands + 1) * (kTermHeaderBytes + MaxDigits);
+    char m_terms[kMostTermBytes];
+    size_t m_size = 0;
+    size_t m_lastTerm = 0; // where the last term begins
+    size_t m_operands = 0; // the terms, "..." included
+    bool m_endsWithOperator = false;
 };
 
 // The entries, oldest first. At the cap the oldest is dropped as a new one comes.
@@ -42,60 +102,40 @@ public:
 
     size_t Size() const { return m_count; }
     bool Empty() const { return m_count == 0; }
-    // Entry index, oldest first: At(0) is the oldest, At(Size() - 1) the newest.
+    // Entry index, oldest first: At(0) is the oldest, At(Size() - 1) the newest. An entry
+    // just recorded is written out here, when it is first read.
     const TapeEntry& At(size_t index) const;
     // The n-th newest entry, n from 1 (the newest) to Size().
     const TapeEntry& Newest(size_t n) const { return At(m_count - n); }
 
     // Adds an entry as the newest (one read from a file, say); at the cap the oldest goes.
-    void Append(const TapeEntry& entry) { AppendSlot() = entry; }
-    // The place of a new newest entry, to be filled in place (every field: it may hold the
-    // dropped oldest entry), so that recording reuses the storage of the entries it drops.
-    TapeEntry& AppendSlot();
+    void Append(const TapeEntry& entry);
     // Empties the tape ("Clear tape").
     void Clear();
 
+    // The entry of an equals as the newest: its calculation taken from chain, which is left
+    // empty, its rows as the display shows them, the format in force and the result. It is
+    // kept in a compact form, a few cache lines, until it is first read.
+    void Record(TapeChain& chain, const char* decimalRow, const char* hexRow,
+                const TapeFormat& format, const DigitNumber& value);
+
 private:
+    struct Slot {
+        // An entry recorded but not read yet: its value as a term, its two rows with their
+        // zero bytes, then the chain's terms.
+        bool unwritten = false;
+        std::string recorded;
+        TapeEntry entry;
+    };
+    Slot& AppendSlot();
+    Slot& SlotAt(size_t index) const;
+    static void WriteOut(Slot& slot);
+
     // Grows to kCapacity entries, then is used round: the oldest entry is at m_first, which
-    // is 0 until the tape is full.
-    std::vector<TapeEntry> m_slots;
+    // is 0 until the tape is full. A slot keeps its storage when it is used again, so that
+    // recording allocates nothing once the tape is full. Reading writes the texts of an
+    // unwritten entry, hence mutable.
+    mutable std::vector<Slot> m_slots;
     size_t m_first = 0;
     size_t m_count = 0;
-};
-
-// How the tape writes an operator: + - * / AND OR XOR << >> MOD ROL ROR.
-const char* TapeOperatorText(Operator op);
-
-// The calculation that the next entry will record: the operands and operators since the last
-// equals, AC or "Error". An operator right after another replaces it, as in the calculator.
-// A chain of more than kMostOperands operands keeps its first operand and its newest ones,
-// with "..." for those dropped between them ("1 + ... + 1 + 1"), so that its memory stays
-// bounded however long a calculation runs without an equals.
-class TapeChain {
-public:
-    static constexpr size_t kMostOperands = 100;
-
-    bool Empty() const { return m_terms.empty(); }
-    bool EndsWithOperator() const {
-        return !m_terms.empty() && m_terms.back().op != Operator::None;
-    }
-    void Clear();
-    // Begins the chain anew with its first operand, as Copy gives it.
-    void Begin(const char* operand);
-    // Adds an operand after the operator that ends the chain.
-    void AddOperand(const char* operand);
-    // Adds an operator after the operand that ends the chain, or replaces the operator that
-    // ends it.
-    void SetOperator(Operator op);
-    // The calculation as the tape writes it, into text (its storage reused).
-    void Write(std::string& text) const;
-
-private:
-    struct Term {
-        char operand[kRowBufferSize];
-        Operator op; // the operator after the operand, None while there is none
-    };
-    std::vector<Term> m_terms;
-    bool m_elided = false;                // operands dropped after the first
-    Operator m_elidedOp = Operator::None; // the operator after the last of those dropped
 };

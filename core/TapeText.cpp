@@ -189,10 +189,11 @@ std::string TapeCopyLine(const TapeEntry& entry) {
 
 std::string TapeFileLine(const TapeEntry& entry) {
     const DigitNumber& value = entry.value;
-    std::string line = std::to_string(entry.word.format.WidthMode()) + ' ' +
-                       (entry.word.signBit ? '1' : '0') + ' ' + (entry.syncDecimal ? '1' : '0') +
-                       ' ' + (entry.word.roundToMinusInf ? '1' : '0') + ' ' +
-                       std::to_string(entry.radix) + ' ' + std::to_string(value.radix) + ':' +
+    const TapeFormat& format = entry.format;
+    std::string line = std::to_string(format.word.format.WidthMode()) + ' ' +
+                       (format.word.signBit ? '1' : '0') + ' ' + (format.syncDecimal ? '1' : '0') +
+                       ' ' + (format.word.roundToMinusInf ? '1' : '0') + ' ' +
+                       std::to_string(format.radix) + ' ' + std::to_string(value.radix) + ':' +
                        (value.negative == 1 ? '-' : '+') + ':';
     for (int32_t i = 0; i < value.length; ++i) {
         line += DigitText(value.digits[i]);
@@ -241,9 +242,9 @@ std::optional<TapeEntry> ParseTapeFileLine(std::string_view line, std::string& r
         reason = "the input radix is not 10 or 16";
         return std::nullopt;
     }
-    entry.word = WordContext{WordFormat(*settings[0]), *settings[1] == 1, *settings[3] == 1};
-    entry.syncDecimal = *settings[2] == 1;
-    entry.radix = *settings[4];
+    entry.format.radix = *settings[4];
+    entry.format.word = WordContext{WordFormat(*settings[0]), *settings[1] == 1, *settings[3] == 1};
+    entry.format.syncDecimal = *settings[2] == 1;
     if (!ReadValue(fields[5], entry.value, reason)) {
         return std::nullopt;
     }
