@@ -38,8 +38,9 @@ std::string TapeFileLine(const TapeEntry& entry);
 // No line of an entry is longer: a chain of TapeChain::kMostOperands operands of a row's
 // length with their operators, a value of MaxDigits digits, two rows and the settings.
 constexpr size_t kLongestTapeLine = 8192;
-static_assert(TapeChain::kMostOperands * (kRowBufferSize + 5) + 16 + MaxDigits + 16 +
-                      3 * kRowBufferSize <=
+static_assert(TapeChain::kMostOperands * (static_cast<size_t>(kRowBufferSize) + 5) + 16 +
+                      static_cast<size_t>(MaxDigits) + 16 +
+                      3 * static_cast<size_t>(kRowBufferSize) <=
                   kLongestTapeLine,
               "a recorded entry always fits a line");
 
