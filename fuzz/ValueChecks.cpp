@@ -806,8 +806,8 @@ Expected PatternStep(CommandCode code, const DigitNumber& taken, const Word& wor
     case Command::ByteSwap:
         for (int i = 0; i < bits; ++i) {
             if (bit(i)) {
-                mpz_setbit(moved.get_mpz_t(),
-                           static_cast<mp_bitcnt_t>((bits / 8 - 1 - i / 8) * 8 + i % 8));
+                const int target = (bits / 8 - 1 - i / 8) * 8 + i % 8; // the byte's mirror place
+                mpz_setbit(moved.get_mpz_t(), static_cast<mp_bitcnt_t>(target));
             }
         }
         e.value = ValueOfPattern(moved, word, settings);
