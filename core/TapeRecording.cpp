@@ -74,7 +74,7 @@ void Calculator::ReuseTapeEntry(size_t newest) {
     } else {
         ConvertRadix(recorded, m_settings.radix, value, kRestingPrecision);
     }
-    // An entry read from a file may hold its digits unnormalised; the calculator's values
+    // An entry added from outside may hold its digits unnormalised; the calculator's values
     // are normalised.
     NormalizeNumber(value);
     EnterValue(value); // the error gate, then as MR: fitted, finished, the repeat ended

@@ -167,6 +167,12 @@ bool ReadValue(std::string_view text, DigitNumber& value, std::string& reason) {
         }
         value.digits[value.length++] = digit;
     }
+    // As every result: no zero digit at either end, so that the exponent is that of the first
+    // digit and the value within the range of the rows.
+    if (value.length > 0 && (value.digits[0] == 0 || value.digits[value.length - 1] == 0)) {
+        reason = "the value's digits begin or end with a zero";
+        return false;
+    }
     value.negative = fields[1] == "-" ? 1 : 0;
     value.exponent = *exponent;
     return true;

@@ -12,7 +12,8 @@
 // <radix>:<sign>:<digits>:<exponent>: its radix (10 or 16), "+" or "-" (the record's sign flag),
 // every digit word in use, most significant first (0-9, A-F; none for a zero), and the power of
 // the radix that the first digit stands for ("10:+:15:1" is 15, "16:-:A8:-1" is -0.A8,
-// "10:+::0" a zero). The copy line follows.
+// "10:+::0" a zero), normalised as every result is: no zero digit at either end, the exponent
+// from -99 to 99. The copy line follows.
 #pragma once
 
 #include "DigitNumber.h"
