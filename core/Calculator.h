@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "DigitNumber.h"
 #include "RowText.h"
+#include "Tape.h"
 #include "WordBits.h"
 #include "WordValue.h"
 #include "WordWidth.h"
@@ -53,6 +54,10 @@ public:
     // A command that has nothing to act on in the format in force (a rotate without a word):
     // the window beeps.
     virtual void Beep() {}
+    // An equals has added an entry to the tape, its newest (tape.Newest(1)), at the end of
+    // its command, once the rows show its result: a window that keeps the tape in a file
+    // appends it there.
+    virtual void TapeEntryAdded(const Tape& /*tape*/) {}
 };
 
 // A window that draws nothing: for the programs that read what the calculator shows from the
@@ -136,6 +141,11 @@ public:
     // way. While an error is latched it does nothing.
     void EnterValue(const DigitNumber& value);
 
+    // A click on the n-th newest tape entry (1 = the newest): its value entered as MR enters
+    // the memory, converted to the input radix if it was recorded in the other. Nothing when
+    // the tape has fewer entries, and nothing while an error is latched.
+    void ReuseTapeEntry(size_t newest);
+
     // The most integer digits that typing takes in the input radix and word width: 40, or in
     // hexadecimal input the integer digits of the word.
     int32_t EntryIntegerDigits() const;
@@ -154,6 +164,10 @@ public:
     const Settings& CurrentSettings() const { return m_settings; }
     const CalculatorState& State() const { return m_state; }
     const DisplayState& Shown() const { return m_display; }
+    // The tape of what equals computed. The window also adds the entries that it reads from
+    // its file, and clears it.
+    const Tape& RecordedTape() const { return m_tape; }
+    Tape& RecordedTape() { return m_tape; }
 
     // Puts back settings and a state taken before through CurrentSettings() and State(), with
     // no command and nothing drawn: a benchmark repeats one command from the same state, and a
@@ -233,6 +247,16 @@ private:
     void FitToInputWord(DigitNumber& number) const;
     void ShowMemoryIndicator();
 
+    // The tape's share of the steps (TapeRecording.cpp): the operator and equals steps put
+    // their operands and operators into the chain; the end of the command records the entry
+    // that an equals left due, with the rows as shown; "Error" and AC end the chain.
+    TapeFormat FormatInForce() const { return {m_settings.radix, m_word, m_settings.syncDecimal}; }
+    void ChainOperand(const DigitNumber& right);
+    void ChainOperator(Operator op);
+    void ChainEquals();
+    void FinishTapeStep();
+    void EndChain();
+
     // The settings change: the word context follows them.
     void ApplySettings(const Settings& settings);
 
@@ -241,4 +265,7 @@ private:
     WordContext m_word; // made from m_settings by ApplySettings
     CalculatorState m_state;
     DisplayState m_display{}; // the rows empty until Start
+    Tape m_tape;
+    TapeChain m_chain;
+    bool m_tapeEntryDue = false; // an equals has computed: its entry is recorded at the end
 };

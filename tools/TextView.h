@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Calculator.h"
+#include "TapeText.h"
 #include "WordReadings.h"
 
 #include <string>
@@ -27,4 +28,14 @@ inline std::string PanelLines(const Calculator& calculator) {
     return "word: " + readings.word + "\n" + line("bits", readings.bits) +
            line("signed", readings.signedValue) + line("unsigned", readings.unsignedValue) +
            line("oct", readings.octal) + line("float", readings.floatValue);
+}
+
+// With --tape, one line per tape entry, oldest first: "tape: 12 + 3 = 15 | F".
+inline std::string TapeLines(const Calculator& calculator) {
+    const Tape& tape = calculator.RecordedTape();
+    std::string lines;
+    for (size_t i = 0; i < tape.Size(); ++i) {
+        lines += "tape: " + TapeCopyLine(tape.At(i)) + "\n";
+    }
+    return lines;
 }
