@@ -60,12 +60,12 @@ void Calculator::EnterValue(const DigitNumber& value) {
 // changes a register), then the rows are worked out from the registers, kept and drawn; then
 // the tape takes the entry of an equals, with the rows as shown.
 void Calculator::FinishCommand() {
-    if (!FollowsWordInDecimal()) {
+    if (FollowsWordInDecimal()) {
+        const std::optional<DigitNumber> followedWord = FollowWordInDecimal();
+        Show(Refresh(followedWord ? &*followedWord : nullptr));
+    } else {
         Show(Refresh());
-        return;
     }
-    const std::optional<DigitNumber> followedWord = FollowWordInDecimal();
-    Show(Refresh(followedWord ? &*followedWord : nullptr));
     if (!m_chain.Empty()) {
         FinishTapeStep();
     }
