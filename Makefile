@@ -114,7 +114,8 @@ bench-startup: bench-startup-configure
 	$(CMAKE) --build $(STARTUP_BUILD) -j $(JOBS) --target tavolin tavolin_bare_window \
 	  tavolin_startup_probe
 	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
-	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin
+	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin \
+	  tavolin+bits=$(STARTUP_BUILD)/ui/tavolin
 
 clean:
 	rm -rf $(BUILD) build-* tavolin_*.deb

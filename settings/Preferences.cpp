@@ -54,12 +54,12 @@ std::string WritePreferences(std::string_view text, const PanelPreferences& mine
                              PreferenceKeys changed) {
     IniText ini(text);
     PanelPreferences written = ReadPreferences(text);
-    if (!ini.HasGroup(kPanels))
-        changed = {true, true};
     if (changed.bits)
         written.bits = mine.bits;
     if (changed.tape)
         written.tape = mine.tape;
+    if (!ini.HasGroup(kPanels))
+        changed = {true, true};
     // The keys in the group's order, however the changes came.
     if (changed.bits)
         ini.Set(kPanels, kBits, FlagText(written.bits));
