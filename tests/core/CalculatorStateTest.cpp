@@ -188,10 +188,18 @@ TEST(CalculatorState, TheViewIsHandedWhatIsShown) {
         EXPECT_EQ(view.handed.pattern, step.pattern);
         EXPECT_EQ(shown.pattern, step.pattern);
     }
-    // The settings dialog's OK: the new word.
+    // The settings dialog's OK: the new word, also over a latched "Error".
     calculator.AcceptSettings(Word(1, 1, 16));
     EXPECT_EQ(view.handed.word, WordRules(1, true));
     EXPECT_EQ(view.handed.pattern, std::optional<WordBits>(0));
+    RunKeys(calculator, "1/0{Enter}");
+    ASSERT_TRUE(calculator.State().errorLatched);
+    calculator.AcceptSettings(Word(4, 0, 16));
+    EXPECT_EQ(calculator.Shown().word, WordRules(4, false));
+    EXPECT_EQ(view.handed.word, WordRules(4, false));
+    EXPECT_FALSE(view.handed.pattern);
+    EXPECT_STREQ(view.handed.RowText(Row::Hex), kErrorText);
+    EXPECT_EQ(view.hexRow, kErrorText);
 }
 
 // An out-of-range result stays in the accumulator unlatched; the state stays as it was.

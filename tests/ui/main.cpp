@@ -22,6 +22,7 @@ int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
 int RunBitsPanelTests(int argc, char** argv);
+int RunBitsPanelWindowTests(int argc, char** argv);
 int RunKeyTranslationTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
          {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
           RunSettingsDialogTests, RunStartupTests, RunShortcutsTests, RunContextMenuTests,
           RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests,
-          RunBitsPanelTests, RunKeyTranslationTests}) {
+          RunBitsPanelTests, RunBitsPanelWindowTests, RunKeyTranslationTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
