@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -78,9 +79,18 @@ void BitGrid::ShowPattern(WordFormat format, std::optional<WordBits> pattern) {
     m_cursor = std::clamp(m_cursor, 0, std::max(0, WordBitCount(m_format) - 1));
     if (newFormat)
         updateGeometry();
-    update();
-    if (oldCount == BitCount() && oldPattern && m_pattern)
-        ReportChanges(*oldPattern ^ *m_pattern);
+    if (newFormat || oldCount != BitCount() || !oldPattern || !m_pattern) {
+        update();
+        return;
+    }
+    // Only the cells that changed are drawn again (a flip draws one), with the cursor's frame
+    // around them.
+    const WordBits changed = *oldPattern ^ *m_pattern;
+    for (int bit = 0; bit < BitCount(); ++bit) {
+        if (((changed >> bit) & 1) != 0)
+            update(CellRect(bit).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    }
+    ReportChanges(changed);
 }
 
 int BitGrid::BitCount() const { return m_pattern ? WordBitCount(m_format) : 0; }
@@ -130,7 +140,7 @@ void BitGrid::ClickBit(int bit) {
     emit BitClicked(bit);
 }
 
-void BitGrid::paintEvent(QPaintEvent*) {
+void BitGrid::paintEvent(QPaintEvent* event) {
     if (BitCount() == 0)
         return;
     QPainter painter(this);
@@ -140,21 +150,26 @@ void BitGrid::paintEvent(QPaintEvent*) {
     const QColor set = Blend(base, colours.color(QPalette::Highlight), 0.28);
     const QColor clearText = Blend(text, base, 0.45);
     const QColor frame = Blend(base, text, 0.35);
+    // What lies outside the region to draw is left as it was drawn.
+    const QRegion& dirty = event->region();
     for (int bit = 0; bit < BitCount(); ++bit) {
         const QRect cell = CellRect(bit);
-        const bool one = IsSet(bit);
-        painter.fillRect(cell, one ? set : base);
-        painter.setPen(frame);
-        painter.drawRect(cell.adjusted(0, 0, -1, -1));
-        painter.setPen(one ? text : clearText);
-        painter.setFont(font());
-        painter.drawText(cell, Qt::AlignCenter, one ? QStringLiteral("1") : QStringLiteral("0"));
-        if (bit % 4 == 0) {
-            // The nibble's lowest index, under its lowest (rightmost) cell and ending there.
+        if (dirty.intersects(cell)) {
+            const bool one = IsSet(bit);
+            painter.fillRect(cell, one ? set : base);
+            painter.setPen(frame);
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            painter.setPen(one ? text : clearText);
+            painter.setFont(font());
+            painter.drawText(cell, Qt::AlignCenter,
+                             one ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        // The nibble's lowest index, under its lowest (rightmost) cell and ending there.
+        const QRect under(cell.left() - 3 * kCellWidth, cell.bottom() + 1, 4 * kCellWidth,
+                          kIndexHeight);
+        if (bit % 4 == 0 && dirty.intersects(under)) {
             painter.setPen(colours.color(QPalette::WindowText));
             painter.setFont(m_indexFont);
-            const QRect under(cell.left() - 3 * kCellWidth, cell.bottom() + 1, 4 * kCellWidth,
-                              kIndexHeight);
             painter.drawText(under, Qt::AlignRight | Qt::AlignTop, QString::number(bit));
         }
     }

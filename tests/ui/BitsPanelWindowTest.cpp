@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 
 #include <sys/stat.h>
 
@@ -300,6 +301,36 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), GridOf(windows));
         windows.TypeKey(Qt::Key_Space); // the cursor went to the clicked bit
         QCOMPARE(windows.Row2(), QStringLiteral("0."));
+    }
+
+    // What a flip, a move of the bit cursor and a command draw anew, on top of what was on the
+    // screen, is what a whole new drawing of the window shows: no cell is left as it was.
+    void DrawnAsAWhole() {
+        m_settings.Store(Start(4));
+        Windows windows(m_settings.Path());
+        windows.form1->SetBitsPanelOpen(true);
+        windows.Type(QStringLiteral("F0F0"));
+        QScreen* screen = windows.form1->screen();
+        const auto onScreen = [&] {
+            QApplication::processEvents();
+            return screen->grabWindow(windows.form1->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto whole = [&] {
+            return windows.form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(onScreen(), whole());
+        ClickBit(windows, 100);
+        QCOMPARE(onScreen(), whole());
+        GridOf(windows)->setFocus(Qt::TabFocusReason);
+        windows.TypeKey(Qt::Key_Left);
+        windows.TypeKey(Qt::Key_Space); // under the cursor's frame
+        QCOMPARE(onScreen(), whole());
+        windows.Type(QStringLiteral("~"));
+        QCOMPARE(onScreen(), whole());
+        ClickBit(windows, 0);
+        QCOMPARE(onScreen(), whole());
     }
 
     // The head, the readings and the message of the floating format, as the panel shows them
