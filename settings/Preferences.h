@@ -31,7 +31,7 @@ struct PreferenceKeys {
 
 // The most of the file that is read; a larger file is no preferences file of ours, and a save
 // leaves it alone.
-constexpr std::size_t kPreferencesFileLimit = 64 * 1024;
+constexpr std::size_t kPreferencesFileLimit = std::size_t{64} * 1024;
 
 // The preferences that a file's text holds: a key that is missing, or whose value is neither
 // "true" nor "false" (in any case), keeps its default; every other line means nothing here.

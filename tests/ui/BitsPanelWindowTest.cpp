@@ -523,7 +523,8 @@ private slots:
     // keeps every other line.
     void DamagedFile() {
         const QString preferences = ui_test::PreferencesPathBeside(m_settings.Path());
-        const QByteArray damaged("\x00\xff\xfe junk\n[panels\nbits=maybe\n[panels]\nbits=??\n", 47);
+        const char bytes[] = "\x00\xff\xfe junk\n[panels\nbits=maybe\n[panels]\nbits=??\n";
+        const QByteArray damaged(bytes, sizeof bytes - 1);
         WriteBytes(preferences, damaged);
         Windows windows(m_settings.Path());
         QVERIFY(PanelOf(windows) == nullptr);
