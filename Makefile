@@ -139,12 +139,15 @@ screenshot: build
 FUZZ_BUILD        ?= build-fuzz
 FUZZ_SECONDS      ?= 600
 FUZZ_TEST_SECONDS ?= 30
-FUZZ_TARGETS      := fuzz_core fuzz_settings_file fuzz_key_script fuzz_calc_expression
+FUZZ_TARGETS      := fuzz_core fuzz_settings_file fuzz_key_script fuzz_calc_expression \
+                     fuzz_tape_line
 FUZZ_MAX_LEN_fuzz_core          := 1024
 FUZZ_MAX_LEN_fuzz_settings_file := 64
 FUZZ_MAX_LEN_fuzz_key_script    := 2048
 # Long enough for the nesting limit of 1000 parentheses.
 FUZZ_MAX_LEN_fuzz_calc_expression := 4096
+# Past the longest line of an entry, 8192 characters.
+FUZZ_MAX_LEN_fuzz_tape_line     := 9000
 # fuzz_core mutates at full length from the start, so that long sessions are explored.
 FUZZ_EXTRA_fuzz_core            := -len_control=0
 FUZZ_OPTIONS = -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_len=$(FUZZ_MAX_LEN_$*) \

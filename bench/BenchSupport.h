@@ -19,15 +19,8 @@ std::string SeededDigits(unsigned seed, int count, int32_t radix);
 // The parts written one after the other: Join({"0.", digits}).
 std::string Join(std::initializer_list<std::string> parts);
 
-// The window of a benchmark: it stores nothing.
-class NullView : public CalculatorView {
-public:
-    void SetRowText(Row, const char*) override {}
-    void SetIndicatorText(const char*) override {}
-    void SetIndicatorVisible(bool) override {}
-    void SetMemoryRecallEnabled(bool) override {}
-    void SetLetterButtonsEnabled(bool) override {}
-};
+// The window of a benchmark: it draws nothing.
+using NullView = HeadlessView;
 
 // The settings, state fields and registers of a calculator, taken once the inputs are typed
 // and put back before every timed command, so that each iteration does the same work.

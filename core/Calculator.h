@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "DigitNumber.h"
 #include "RowText.h"
+#include "Tape.h"
 #include "WordBits.h"
 #include "WordValue.h"
 #include "WordWidth.h"
@@ -57,6 +58,21 @@ public:
     // just after both rows were drawn: a view that shows more than the rows (the bits panel)
     // draws it from here.
     virtual void ShowDisplay(const DisplayState&) {}
+    // An equals has added an entry to the tape, its newest (tape.Newest(1)), at the end of
+    // its command, once the rows show its result: a window that keeps the tape in a file
+    // appends it there.
+    virtual void TapeEntryAdded(const Tape& /*tape*/) {}
+};
+
+// A window that draws nothing: for the programs that read what the calculator shows from the
+// calculator itself (the terminal programs, the benchmarks).
+class HeadlessView : public CalculatorView {
+public:
+    void SetRowText(Row, const char*) override {}
+    void SetIndicatorText(const char*) override {}
+    void SetIndicatorVisible(bool) override {}
+    void SetMemoryRecallEnabled(bool) override {}
+    void SetLetterButtonsEnabled(bool) override {}
 };
 
 // Where number entry stands (the state field entryState).
@@ -129,6 +145,11 @@ public:
     // way. While an error is latched it does nothing.
     void EnterValue(const DigitNumber& value);
 
+    // A click on the n-th newest tape entry (1 = the newest): its value entered as MR enters
+    // the memory, converted to the input radix if it was recorded in the other. Nothing when
+    // the tape has fewer entries, and nothing while an error is latched.
+    void ReuseTapeEntry(size_t newest);
+
     // The most integer digits that typing takes in the input radix and word width: 40, or in
     // hexadecimal input the integer digits of the word.
     int32_t EntryIntegerDigits() const;
@@ -147,6 +168,10 @@ public:
     const Settings& CurrentSettings() const { return m_settings; }
     const CalculatorState& State() const { return m_state; }
     const DisplayState& Shown() const { return m_display; }
+    // The tape of what equals computed. The window also adds the entries that it reads from
+    // its file, and clears it.
+    const Tape& RecordedTape() const { return m_tape; }
+    Tape& RecordedTape() { return m_tape; }
 
     // Puts back settings and a state taken before through CurrentSettings() and State(), with
     // no command and nothing drawn: a benchmark repeats one command from the same state, and a
@@ -194,6 +219,10 @@ private:
     // reading of its word: the step that ExecuteCommands runs before the refresh. Gives the
     // word when it changed a register.
     std::optional<DigitNumber> FollowWordInDecimal();
+    // Whether the settings ask for it: the synchronised decimal value, a word, decimal input.
+    bool FollowsWordInDecimal() const {
+        return m_settings.syncDecimal && m_settings.radix == 10 && Format().HasWord();
+    }
 
     // The display refresh and its three sources: what the rows show, from the registers; the
     // word of the value on display when FollowWordInDecimal has just worked it out.
@@ -222,6 +251,16 @@ private:
     void FitToInputWord(DigitNumber& number) const;
     void ShowMemoryIndicator();
 
+    // The tape's share of the steps (TapeRecording.cpp): the operator and equals steps put
+    // their operands and operators into the chain; the end of the command records the entry
+    // that an equals left due, with the rows as shown; "Error" and AC end the chain.
+    TapeFormat FormatInForce() const { return {m_settings.radix, m_word, m_settings.syncDecimal}; }
+    void ChainOperand(const DigitNumber& right);
+    void ChainOperator(Operator op);
+    void ChainEquals();
+    void FinishTapeStep();
+    void EndChain();
+
     // The settings change: the word context follows them.
     void ApplySettings(const Settings& settings);
 
@@ -230,4 +269,7 @@ private:
     WordContext m_word; // made from m_settings by ApplySettings
     CalculatorState m_state;
     DisplayState m_display{}; // the rows empty until Start
+    Tape m_tape;
+    TapeChain m_chain;
+    bool m_tapeEntryDue = false; // an equals has computed: its entry is recorded at the end
 };

@@ -3,6 +3,7 @@
 
 #include "DigitNumber.h"
 #include "PrecisionContexts.h"
+#include "WordWidth.h"
 
 #include <cstdint>
 
@@ -48,3 +49,11 @@ inline void RoundIntoRegister(const DigitNumber& source, DigitNumber& target) {
     }
     RoundNumber(source, target, kRestingPrecision);
 }
+
+// Writes a value as every finished value is shown: rounded to 40 significant digits, in the
+// form of the word (text has kRowBufferSize bytes).
+void WriteRoundedValue(const DigitNumber& value, char* text, const WordContext& word);
+
+// With the synchronised decimal value, a finished decimal value in a word becomes the decimal
+// reading of its word, rounded as a finished value is; gives the word.
+DigitNumber FollowWordOfFinished(DigitNumber& value, const WordContext& word);

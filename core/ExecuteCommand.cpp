@@ -57,10 +57,18 @@ void Calculator::EnterValue(const DigitNumber& value) {
 }
 
 // The end of a command that ran: the decimal value follows the word (a named step, since it
-// changes a register), then the rows are worked out from the registers, kept and drawn.
+// changes a register), then the rows are worked out from the registers, kept and drawn; then
+// the tape takes the entry of an equals, with the rows as shown.
 void Calculator::FinishCommand() {
-    const std::optional<DigitNumber> followedWord = FollowWordInDecimal();
-    Show(Refresh(followedWord ? &*followedWord : nullptr));
+    if (FollowsWordInDecimal()) {
+        const std::optional<DigitNumber> followedWord = FollowWordInDecimal();
+        Show(Refresh(followedWord ? &*followedWord : nullptr));
+    } else {
+        Show(Refresh());
+    }
+    if (!m_chain.Empty()) {
+        FinishTapeStep();
+    }
 }
 
 // The command's own step, and what it leaves to draw.

@@ -135,4 +135,5 @@ void Calculator::ClearAll() {
     m_state.entryState = EntryState::Nothing;
     m_state.showAccumulator = false;
     m_state.errorLatched = false;
+    EndChain(); // the tape's calculation begins anew
 }

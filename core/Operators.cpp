@@ -38,6 +38,7 @@ StepOutcome Calculator::ApplyOperator(Operator op) {
         // The computation reads a normalised, fitted copy; the entry itself stays as typed, so
         // that after an out-of-range "Error" further digits still extend what was typed.
         const DigitNumber right = EnteredValue();
+        ChainOperand(right);
         if (m_state.afterEquals) {
             m_state.afterEquals = false;
             m_state.accumulator = right;
@@ -63,6 +64,7 @@ StepOutcome Calculator::ApplyOperator(Operator op) {
         FitToInputWord(m_state.accumulator);
         m_state.operand = m_state.accumulator;
     }
+    ChainOperator(op);
     m_state.pendingOp = op;
     m_state.entryState = EntryState::Nothing;
     m_state.showAccumulator = true;
@@ -84,6 +86,7 @@ StepOutcome Calculator::ApplyEquals() {
         if (m_state.entryState != EntryState::Nothing) {
             m_state.operand = EnteredValue();
         }
+        ChainEquals();
         DigitNumber result{};
         const StepOutcome computed = Compute(m_state.pendingOp, m_state.operand, result);
         if (computed == StepOutcome::LatchedError) {

@@ -23,8 +23,7 @@ WordBits PatternOfWord(const DigitNumber& word, WordFormat format) {
 // is exact (a word has at most 39 decimal digits, or 5 and 16 in the 4:4 word), so it is also
 // the word of the new value, and the refresh need not work it out again.
 std::optional<DigitNumber> Calculator::FollowWordInDecimal() {
-    if (m_settings.radix != 10 || !Format().HasWord() || !m_settings.syncDecimal ||
-        !IsDrawable(ShownValue())) {
+    if (!FollowsWordInDecimal() || !IsDrawable(ShownValue())) {
         return std::nullopt;
     }
     if (m_state.showAccumulator) {
@@ -33,13 +32,17 @@ std::optional<DigitNumber> Calculator::FollowWordInDecimal() {
         return word;
     }
     if (m_state.entryState == EntryState::SetValue) {
-        DigitNumber word = WordOf(m_state.entry, m_word);
-        DigitNumber decimal = WorkNumber();
-        ConvertRadix(word, 10, decimal, kRestingPrecision);
-        RoundIntoRegister(decimal, m_state.entry);
-        return word;
+        return FollowWordOfFinished(m_state.entry, m_word);
     }
     return std::nullopt;
+}
+
+DigitNumber FollowWordOfFinished(DigitNumber& value, const WordContext& word) {
+    DigitNumber wordValue = WordOf(value, word);
+    DigitNumber decimal = WorkNumber();
+    ConvertRadix(wordValue, 10, decimal, kRestingPrecision);
+    RoundIntoRegister(decimal, value);
+    return wordValue;
 }
 
 DisplayState Calculator::Refresh(const DigitNumber* followedWord) const {
@@ -63,10 +66,14 @@ DisplayState Calculator::Refresh(const DigitNumber* followedWord) const {
 
 // Writes a value as every finished value is shown: rounded to 40 significant digits, in the
 // form of the word width.
-void Calculator::WriteRounded(const DigitNumber& value, char* text) const {
+void WriteRoundedValue(const DigitNumber& value, char* text, const WordContext& word) {
     DigitNumber rounded = WorkNumber();
     RoundNumber(value, rounded, kRestingPrecision);
-    FormatForWidth(rounded, text, m_word);
+    FormatForWidth(rounded, text, word);
+}
+
+void Calculator::WriteRounded(const DigitNumber& value, char* text) const {
+    WriteRoundedValue(value, text, m_word);
 }
 
 // The row of the input radix shows the digits exactly as typed, fraction zeros included;

@@ -39,6 +39,7 @@ void Calculator::Start(const Settings& loaded) {
     // conversion from decimal to hexadecimal, EnsurePowerTables), not here: the window's first
     // appearance does not need it.
     m_state = CalculatorState{};
+    EndChain();
     for (DigitNumber* reg :
          {&m_state.entry, &m_state.accumulator, &m_state.operand, &m_state.memory}) {
         ClearNumber(*reg, m_settings.radix);
@@ -76,6 +77,7 @@ void Calculator::AcceptSettings(const Settings& chosen) {
 void Calculator::Restore(const Settings& settings, const CalculatorState& state) {
     ApplySettings(settings);
     m_state = state;
+    EndChain(); // the chain of the state put back is not known: it begins from the accumulator
 }
 
 namespace {

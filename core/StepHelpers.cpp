@@ -26,7 +26,11 @@ DisplayState Calculator::ErrorDisplay() const {
     return display;
 }
 
-void Calculator::ShowError() { Show(ErrorDisplay()); }
+// "Error" also ends the tape's chain: the equals that failed records nothing.
+void Calculator::ShowError() {
+    EndChain();
+    Show(ErrorDisplay());
+}
 
 // A value set right after equals (MR, a root, +/-) ends the calculation: a following equals
 // must not repeat the last operation.

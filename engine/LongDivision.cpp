@@ -271,10 +271,11 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
-    // The tail, read once for the loop rather than through start at each step. It begins at the
-    // remainder's last place, which lies one past the record when a divisor of 300 digits
-    // leads below the dividend; the tail is empty then, and the pointer stays within the record.
-    const int32_t* tail = dividend.digits + std::min(start.places, MaxDigits);
+    // The tail, read once for the loop rather than through start at each step: lastPlaced[p]
+    // is the tail's p-th digit (p from 1). lastPlaced points at the remainder's last digit, so
+    // within the record or one past it (a divisor of 300 digits leading below the dividend,
+    // whose tail is empty), where a pointer to the tail's first digit would lie past that.
+    const int32_t* lastPlaced = dividend.digits + start.places - 1;
     const int32_t tailLength = start.tailLength;
     // The first subtraction cuts the dividend too, where the cut lies above place 0: the
     // digits below it, read before for the choice of the first digit, leave with it.
@@ -352,7 +353,7 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
         // at most radix^3 x divisor: (4).
         MulByRadix<Radix>(r, n, radix);
         if (tailLeft)
-            AddShifted(r, n, static_cast<uint64_t>(tail[placed - 1]), shift);
+            AddShifted(r, n, static_cast<uint64_t>(lastPlaced[placed]), shift);
     }
     return Finish(digits, placed, start.lower, carries != 0);
 }
@@ -374,7 +375,7 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
-    const int32_t* tail = dividend.digits + std::min(start.places, MaxDigits); // as above
+    const int32_t* lastPlaced = dividend.digits + start.places - 1; // as above
     const int32_t tailLength = start.tailLength;
     const uint64_t reciprocal = UINT64_MAX / (divisorLimbs[n - 1] + 1);
     int32_t wordWidth = 1;
@@ -426,7 +427,7 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
         if (width == 1) {
             MulByRadix<Radix>(r, n, radix);
             if (tailLeft)
-                AddShifted(r, n, static_cast<uint64_t>(tail[placed - 1]), shift);
+                AddShifted(r, n, static_cast<uint64_t>(lastPlaced[placed]), shift);
             continue;
         }
         uint64_t power = wordPower;
@@ -441,8 +442,9 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
         if (tailLeft) {
             uint64_t next = 0;
             for (int32_t i = 0; i < width; ++i) {
-                const int32_t index = placed - 1 + i;
-                next = next * largest + static_cast<uint64_t>(index < tailLength ? tail[index] : 0);
+                const int32_t index = placed - 1 + i; // of the tail's digit, from 0
+                next = next * largest +
+                       static_cast<uint64_t>(index < tailLength ? lastPlaced[index + 1] : 0);
             }
             AddShifted(r, n, next, shift);
         }

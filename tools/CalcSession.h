@@ -10,14 +10,7 @@
 
 // The window of tavolin-calc: it draws nothing; the answer is read from what the calculator
 // shows.
-class RowsView : public CalculatorView {
-public:
-    void SetRowText(Row, const char*) override {}
-    void SetIndicatorText(const char*) override {}
-    void SetIndicatorVisible(bool) override {}
-    void SetMemoryRecallEnabled(bool) override {}
-    void SetLetterButtonsEnabled(bool) override {}
-};
+using RowsView = HeadlessView;
 
 // One calculator for a whole run, and the previous line's result (ans).
 //

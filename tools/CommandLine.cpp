@@ -1,5 +1,5 @@
-// Options of tavolin-keys: the five settings, the trace, the reading line by line, and the
-// help and version texts.
+// Options of tavolin-keys: the five settings, the trace, the reading line by line, the panel's
+// and the tape's lines, and the help and version texts.
 #include "CommandLine.h"
 
 #include "ErrorText.h"
@@ -29,6 +29,8 @@ const char* const kKeysUsage =
     "                  and runs nothing; no SCRIPT\n"
     "  --panel         after the three lines, the six of the bits panel: the word, its bits,\n"
     "                  its signed, unsigned and octal readings, and its float reading\n"
+    "  --tape          after those, one line per tape entry, oldest first: \"tape: \", the\n"
+    "                  calculation, \" = \", the decimal row, \" | \", the hexadecimal row\n"
     "  --version       print the name and version\n"
     "  -h, --help      print this text\n"
     "\n"
@@ -50,6 +52,8 @@ const char* const kKeysUsage =
     "                  with that bit flipped; nothing beyond the word's bits\n"
     "  {FLOAT}         the bits panel's From float: in the 16-, 32- and 64-bit words, the\n"
     "                  value on display as the pattern of the nearest IEEE 754 float\n"
+    "  {TAPE n}        a click on the n-th newest tape entry (1 to 1000, 1 the newest): its\n"
+    "                  value entered as MR enters the memory; nothing beyond the tape\n"
     "  {SETTINGS w s y f} the settings dialog closed with OK\n"
     "  {PASTE text}    paste the text (Ctrl+V): everything after the space; a text that is\n"
     "                  not a number of the input radix changes nothing\n"
@@ -88,6 +92,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             options.lines = true;
         } else if (arg == "--panel") {
             options.panel = true;
+        } else if (arg == "--tape") {
+            options.tape = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return parsed;

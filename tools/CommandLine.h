@@ -11,6 +11,7 @@ struct KeysOptions {
     bool trace = false;              // the state after every item
     bool lines = false;              // standard input line by line, each line a script
     bool panel = false;              // the bits panel's lines after the three
+    bool tape = false;               // the tape's lines after those
     bool help = false;               // usage on standard output
     bool version = false;            // name and version on standard output
     std::vector<std::string> script; // the SCRIPT arguments; none: read standard input

@@ -101,6 +101,9 @@ bool SimpleToken(const std::string& name, ScriptItem& item) {
 // The highest bit that {BIT n} names.
 constexpr int32_t kHighestBitToken = 1000;
 
+// The oldest entry that {TAPE n} names: the tape keeps 1,000.
+constexpr int32_t kOldestTapeToken = static_cast<int32_t>(Tape::kCapacity);
+
 // Reads the braced token in item.text (braces included, unless the token was cut) into item;
 // returns an error or "".
 std::string InterpretToken(ScriptItem& item) {
@@ -138,6 +141,19 @@ std::string InterpretToken(ScriptItem& item) {
         }
         item.kind = ScriptItem::Kind::Command;
         item.code = Command::FlipBit + *bit;
+        return {};
+    }
+    if (name == "TAPE") {
+        std::optional<int32_t> newest;
+        if (wellSpaced && words.size() == 2 && !item.cut) {
+            newest = ParseInt32(words[1]);
+        }
+        if (!newest || *newest < 1 || *newest > kOldestTapeToken) {
+            return "malformed token " + where + ": expected {TAPE n}, n from 1 to " +
+                   std::to_string(kOldestTapeToken);
+        }
+        item.kind = ScriptItem::Kind::Tape;
+        item.code = *newest;
         return {};
     }
     if (name == "PASTE") {
@@ -291,5 +307,6 @@ void RunItem(Calculator& calculator, const ScriptItem& item) {
     case ScriptItem::Kind::Paste:
         PasteNumber(calculator, item.pasted); // a refused text changes nothing
         break;
+    case ScriptItem::Kind::Tape: calculator.ReuseTapeEntry(static_cast<size_t>(item.code)); break;
     }
 }

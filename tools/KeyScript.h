@@ -23,6 +23,7 @@ struct ScriptItem {
         BitsUp,   // mouse button up on the hexadecimal row
         Settings, // the settings dialog closed with OK
         Paste,    // a text pasted from the clipboard
+        Tape,     // a click on the code-th newest tape entry
     };
     Kind kind = Kind::Key;
     char key = 0;

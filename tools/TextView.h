@@ -1,20 +1,14 @@
-// The window of tavolin-keys: it draws nothing while the core works; the driver writes what the
-// calculator shows as lines of text.
+// The window of tavolin-keys, which draws nothing while the core works, and the lines of text
+// in which the driver writes what the calculator shows.
 #pragma once
 
 #include "Calculator.h"
+#include "TapeText.h"
 #include "WordReadings.h"
 
 #include <string>
 
-class TextView : public CalculatorView {
-public:
-    void SetRowText(Row, const char*) override {}
-    void SetIndicatorText(const char*) override {}
-    void SetIndicatorVisible(bool) override {}
-    void SetMemoryRecallEnabled(bool) override {}
-    void SetLetterButtonsEnabled(bool) override {}
-};
+using TextView = HeadlessView;
 
 // The three lines of output: "dec: ...", "hex: ...", "mem: ..." ("-" while hidden).
 inline std::string StateLines(const Calculator& calculator) {
@@ -34,4 +28,14 @@ inline std::string PanelLines(const Calculator& calculator) {
     return "word: " + readings.word + "\n" + line("bits", readings.bits) +
            line("signed", readings.signedValue) + line("unsigned", readings.unsignedValue) +
            line("oct", readings.octal) + line("float", readings.floatValue);
+}
+
+// With --tape, one line per tape entry, oldest first: "tape: 12 + 3 = 15 | F".
+inline std::string TapeLines(const Calculator& calculator) {
+    const Tape& tape = calculator.RecordedTape();
+    std::string lines;
+    for (size_t i = 0; i < tape.Size(); ++i) {
+        lines += "tape: " + TapeCopyLine(tape.At(i)) + "\n";
+    }
+    return lines;
 }

@@ -22,9 +22,10 @@ int Fail(const std::string& message) {
 }
 
 // The block of output lines for the calculator's state: the rows and the indicator, then with
-// --panel the bits panel's lines.
+// --panel the bits panel's lines, then with --tape the tape's.
 std::string Block(const Calculator& calculator, const KeysOptions& options) {
-    return StateLines(calculator) + (options.panel ? PanelLines(calculator) : std::string());
+    return StateLines(calculator) + (options.panel ? PanelLines(calculator) : std::string()) +
+           (options.tape ? TapeLines(calculator) : std::string());
 }
 
 // Runs the items that the reader gives, as it reads them; with trace, writes each item's block

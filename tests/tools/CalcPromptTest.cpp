@@ -126,11 +126,14 @@ public:
         }
         // The terminal is read while the program ends, so that no write of its blocks.
         int status = 0;
+        // Once the program has closed the terminal, poll answers at once (a hang-up) and read
+        // gives nothing: the wait then sleeps, so that a slow end (a sanitizer's leak check)
+        // still has its 20 s.
         for (int i = 0; i < 2000 && waitpid(m_pid, &status, WNOHANG) == 0; ++i) {
             pollfd ready = {m_terminal, POLLIN, 0};
-            if (poll(&ready, 1, 10) > 0) {
-                char buffer[4096];
-                (void)!read(m_terminal, buffer, sizeof buffer);
+            char buffer[4096];
+            if (poll(&ready, 1, 10) <= 0 || read(m_terminal, buffer, sizeof buffer) <= 0) {
+                usleep(10000);
             }
         }
         const pid_t pid = m_pid;

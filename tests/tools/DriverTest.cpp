@@ -136,6 +136,68 @@ TEST(Driver, PanelTraceAndBadBit) {
                        "n from 0 to 1000\n");
 }
 
+// The tape's lines after the block's other lines.
+std::string Tape(const std::vector<std::string>& entries) {
+    std::string lines;
+    for (const std::string& entry : entries) {
+        lines += "tape: " + entry + "\n";
+    }
+    return lines;
+}
+
+// --tape: every example of the manual, each through the binary.
+TEST(Driver, Tape) {
+    // clang-format off
+    const DriverRow rows[] = {
+        {"12+3{Enter}", {"--tape", "12+3{Enter}"}, "", Block("15.", "F.", "-") + Tape({"12 + 3 = 15 | F"})},
+        {"1+2+3{Enter}{Enter}", {"--tape", "1+2+3{Enter}{Enter}"}, "", Block("9.", "9.", "-") + Tape({"1 + 2 + 3 = 6 | 6", "6 + 3 = 9 | 9"})},
+        {"2+9s+1{Enter}", {"--tape", "2+9s+1{Enter}"}, "", Block("6.", "6.", "-") + Tape({"2 + 3 + 1 = 6 | 6"})},
+        {"5+{Enter}", {"--tape", "5+{Enter}"}, "", Block("10.", "A.", "-") + Tape({"5 + 5 = 10 | A"})},
+        {"1+-3{Enter}", {"--tape", "1+-3{Enter}"}, "", Block("-2.", "-2.", "-") + Tape({"1 - 3 = -2 | -2"})},
+        {"1+2{Enter}*3{Enter}", {"--tape", "1+2{Enter}*3{Enter}"}, "", Block("9.", "9.", "-") + Tape({"1 + 2 = 3 | 3", "3 * 3 = 9 | 9"})},
+        {"1+2{Enter}7{Enter}", {"--tape", "1+2{Enter}7{Enter}"}, "", Block("10.", "A.", "-") + Tape({"1 + 2 = 3 | 3", "3 + 7 = 10 | A"})},
+        {"5{Enter}", {"--tape", "5{Enter}"}, "", Block("5.", "5.", "-")},
+        {"1+2{Enter}1/0{Enter}", {"--tape", "1+2{Enter}1/0{Enter}"}, "", Block("Error", "Error", "-") + Tape({"1 + 2 = 3 | 3"})},
+        {"1+2{Enter}{AC}{TAPE 1}+1{Enter}", {"--tape", "1+2{Enter}{AC}{TAPE 1}+1{Enter}"}, "", Block("4.", "4.", "-") + Tape({"1 + 2 = 3 | 3", "3 + 1 = 4 | 4"})},
+        {"1+2{Enter}{Esc}+5{Enter}", {"--tape", "1+2{Enter}{Esc}+5{Enter}"}, "", Block("8.", "8.", "-") + Tape({"1 + 2 = 3 | 3", "3 + 5 = 8 | 8"})},
+        {"10/4{Enter}{HEX}{TAPE 1}", {"--tape", "10/4{Enter}{HEX}{TAPE 1}"}, "", Block("2.5", "2.8", "-") + Tape({"10 / 4 = 2.5 | 2.8"})},
+        {"--hex --width-mode 0 --sign-bit FF+1{Enter}", {"--hex", "--width-mode", "0", "--sign-bit", "--tape", "FF+1{Enter}"}, "", Block("0.", "0.", "-") + Tape({"FF + 1 = 0 | 0"})},
+        {"--hex --width-mode 0 FF+1{Enter}", {"--hex", "--width-mode", "0", "--tape", "FF+1{Enter}"}, "", Block("0.", "0.", "-") + Tape({"FF + 1 = 0 | 0"})},
+        {"--width-mode 0 200+100{Enter}", {"--width-mode", "0", "--tape", "200+100{Enter}"}, "", Block("300.", "2C.", "-") + Tape({"200 + 100 = 300 | 2C"})},
+        {"10+{HEX}A{Enter}", {"--tape", "10+{HEX}A{Enter}"}, "", Block("20.", "14.", "-") + Tape({"10 + A = 20 | 14"})},
+        {"{TAPE 1}", {"--tape", "{TAPE 1}"}, "", Block("Tavolin ver.1.00 rel.3", "(C) 2026 Tavolin authors", "-")},
+        // Without --tape the tape is kept all the same, and {TAPE n} reuses it.
+        {"{TAPE n} without --tape", {"6*7{Enter}{AC}{TAPE 1}"}, "", Block("42.", "2A.", "-")},
+        // After the panel's lines, and from standard input.
+        {"with --panel", {"--panel", "--tape", "--width-mode", "0", "--hex", "F+1{Enter}"}, "", Block("16.", "10.", "-") + Panel("8-bit unsigned", "0001 0000", "16", "16", "20", "-") + Tape({"F + 1 = 16 | 10"})},
+        {"standard input", {"--tape"}, "1+1{Enter}\n", Block("2.", "2.", "-") + Tape({"1 + 1 = 2 | 2"})},
+    };
+    // clang-format on
+    for (const DriverRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        const RunResult result = RunKeysProgram(row.args, row.input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// With --trace and --lines every block carries the tape as it stands then.
+TEST(Driver, TapeTraceAndLines) {
+    const RunResult traced = RunKeysProgram({"--trace", "--tape", "1+1{Enter}{Enter}"});
+    EXPECT_EQ(traced.out, "> 1\n" + Block("1.", "1.", "-") + "> +\n" + Block("1.", "1.", "-") +
+                              "> 1\n" + Block("1.", "1.", "-") + "> {Enter}\n" +
+                              Block("2.", "2.", "-") + Tape({"1 + 1 = 2 | 2"}) + "> {Enter}\n" +
+                              Block("3.", "3.", "-") + Tape({"1 + 1 = 2 | 2", "2 + 1 = 3 | 3"}));
+    const RunResult lines =
+        RunKeysProgram({"--lines", "--tape"}, "1+2\n{Enter}\n\n{TAPE 2}\n{TAPE 0}\n");
+    EXPECT_EQ(lines.status, 2);
+    const std::string three = Block("3.", "3.", "-") + Tape({"1 + 2 = 3 | 3"});
+    EXPECT_EQ(lines.out, Block("2.", "2.", "-") + three + three + three);
+    EXPECT_EQ(lines.err, "tavolin-keys: line 5: malformed token {TAPE 0} at position 1: expected "
+                         "{TAPE n}, n from 1 to 1000\n");
+}
+
 TEST(Driver, Trace) {
     const RunResult result = RunKeysProgram({"--trace", "1{Enter} "});
     EXPECT_EQ(result.status, 0);
@@ -149,6 +211,8 @@ TEST(Driver, Help) {
     const RunResult result = RunKeysProgram({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("Usage: tavolin-keys"), std::string::npos);
+    EXPECT_NE(result.out.find("--tape"), std::string::npos);
+    EXPECT_NE(result.out.find("{TAPE n}"), std::string::npos);
     EXPECT_EQ(result.err, "");
     // The rounding acts only with the sign bit, as the dialog allows it.
     EXPECT_NE(result.out.find("--round-floor   drop fraction digits toward negative infinity "
@@ -183,6 +247,25 @@ TEST(Driver, BadInput) {
          "tavolin-keys: unknown token {FOO} at position 3\n"},
         {"paste without its text", {"1{PASTE}"}, "",
          "tavolin-keys: malformed token {PASTE} at position 2: expected {PASTE text}\n"},
+        {"tape without its number", {"--tape", "1{TAPE}"}, "",
+         "tavolin-keys: malformed token {TAPE} at position 2: expected {TAPE n}, n from 1 to 1000\n"},
+        {"tape 0", {"--tape", "{TAPE 0}"}, "",
+         "tavolin-keys: malformed token {TAPE 0} at position 1: expected {TAPE n}, n from 1 to 1000\n"},
+        {"tape 1001", {"{TAPE 1001}"}, "",
+         "tavolin-keys: malformed token {TAPE 1001} at position 1: expected {TAPE n}, n from 1 to "
+         "1000\n"},
+        {"tape with a sign", {"{TAPE +1}"}, "",
+         "tavolin-keys: malformed token {TAPE +1} at position 1: expected {TAPE n}, n from 1 to "
+         "1000\n"},
+        {"tape with two spaces", {"{TAPE  1}"}, "",
+         "tavolin-keys: malformed token {TAPE  1} at position 1: expected {TAPE n}, n from 1 to "
+         "1000\n"},
+        {"tape with two numbers", {"{tape 1 2}"}, "",
+         "tavolin-keys: malformed token {tape 1 2} at position 1: expected {TAPE n}, n from 1 to "
+         "1000\n"},
+        {"nothing runs before a bad tape token, nor is printed", {"--tape", "1+1{Enter}{TAPE x}"}, "",
+         "tavolin-keys: malformed token {TAPE x} at position 11: expected {TAPE n}, n from 1 to "
+         "1000\n"},
         {"a long token is quoted in part", {"1{" + std::string(60, 'A') + "}"}, "",
          "tavolin-keys: unknown token {" + std::string(39, 'A') + "\u2026 at position 2\n"},
         {"a long unterminated paste", {}, "{PASTE " + std::string(100000, '1') + "\n",

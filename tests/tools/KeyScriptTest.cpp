@@ -31,6 +31,7 @@ std::string Describe(const ScriptItem& item) {
                std::to_string(item.settings.signBit) + std::to_string(item.settings.syncDecimal) +
                std::to_string(item.settings.roundToMinusInf);
     case ScriptItem::Kind::Paste: return "paste:[" + item.pasted + "]";
+    case ScriptItem::Kind::Tape: return "tape:" + std::to_string(item.code);
     }
     return "?";
 }
@@ -49,6 +50,7 @@ const GoodScript kGoodScripts[] = {
      "paste:[ 1 000 ] paste:[-0x1Fh]"},
     {"an empty paste", "{PASTE }", "paste:[]"},
     {"a brace inside the pasted text", "{PASTE {1}", "paste:[{1]"},
+    {"tape entries", "{TAPE 1}{tape 1000}{Tape 007}", "tape:1 tape:1000 tape:7"},
     {"the typed brace", "{{", "key:123"},
     {"a closing brace is a plain key", "}", "key:125"},
     {"the typed brace then a token", "{{{AC}", "key:123 code:99"},
@@ -118,6 +120,21 @@ const BadScript kBadScripts[] = {
      "bad {SETTINGS} value 2 in {SETTINGS 0 0 2 0} at position 1: the sync decimal is 0 to 1"},
     {"settings negative", "{SETTINGS -1 0 0 0}",
      "bad {SETTINGS} value -1 in {SETTINGS -1 0 0 0} at position 1: the width mode is 0 to 6"},
+    {"tape without a number", "{TAPE}",
+     "malformed token {TAPE} at position 1: expected {TAPE n}, n from 1 to 1000"},
+    {"tape 0", "{TAPE 0}",
+     "malformed token {TAPE 0} at position 1: expected {TAPE n}, n from 1 to 1000"},
+    {"tape beyond the cap", "1{TAPE 1001}",
+     "malformed token {TAPE 1001} at position 2: expected {TAPE n}, n from 1 to 1000"},
+    {"tape negative", "{TAPE -1}",
+     "malformed token {TAPE -1} at position 1: expected {TAPE n}, n from 1 to 1000"},
+    {"tape with two numbers", "{TAPE 1 2}",
+     "malformed token {TAPE 1 2} at position 1: expected {TAPE n}, n from 1 to 1000"},
+    {"tape with two spaces", "{TAPE  1}",
+     "malformed token {TAPE  1} at position 1: expected {TAPE n}, n from 1 to 1000"},
+    {"tape not a number", "{TAPE 1x}",
+     "malformed token {TAPE 1x} at position 1: expected {TAPE n}, n from 1 to 1000"},
+    {"a longer name than tape", "{TAPES 1}", "unknown token {TAPES 1} at position 1"},
     {"newline", "1\n2", "newline in the script at position 2"},
     {"carriage return", "1+2\r", "carriage return in the script at position 4"},
     {"newline inside a token", "{En\nter}", "newline in the script at position 4"},
