@@ -6,7 +6,7 @@ CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps configure build run test test-main test-asan test-package bench bench-calc bench-startup bench-startup-configure clean install package \
+.PHONY: deps configure build run test test-main test-asan test-package bench bench-configure bench-calc bench-startup bench-startup-configure clean install package \
 	format format-check tidy
 
 deps:
@@ -80,21 +80,26 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 	cp $(BUILD)/tavolin_$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(BUILD)/CMakeCache.txt)_$$(dpkg --print-architecture).deb .
 
-# The benchmarks in a Release build: every figure, then the medians against their budgets.
+# The benchmarks in a Release build: every figure, then the medians against their budgets;
+# first those of the engine and the core, then the main window's (a bit flip in the bits
+# panel, on the offscreen platform). `make test` runs none of them.
 BENCH_BUILD ?= build-bench
-bench: deps
-	$(CMAKE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_UI=OFF
-	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench
-	$(BENCH_BUILD)/bench/tavolin_bench --benchmark_repetitions=5 --benchmark_min_time=0.2 \
-	  --benchmark_report_aggregates_only=true
+BENCH_OPTIONS = --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+	--benchmark_report_aggregates_only=true
+bench-configure: deps
+	$(CMAKE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_UI=ON
+
+bench: bench-configure
+	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench tavolin_window_bench
+	$(BENCH_BUILD)/bench/tavolin_bench $(BENCH_OPTIONS)
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/window/tavolin_window_bench $(BENCH_OPTIONS)
 
 # tavolin-calc on 100,000 lines of a/b with 12-digit operands against tavolin-keys --lines
 # running the same calculations as key scripts (goal: at most 2 times its CPU time), with bc -l
 # on the same file, and its memory on ten times the lines; both programs from the Release build
 # of the benchmarks, CALC_RUNS runs of each, interleaved.
 CALC_RUNS ?= 5
-bench-calc: deps
-	$(CMAKE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_UI=OFF
+bench-calc: bench-configure
 	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin-calc tavolin-keys
 	RUNS=$(CALC_RUNS) bench/calc/run-calc-bench $(BENCH_BUILD)/tools/tavolin-calc \
 	  $(BENCH_BUILD)/tools/tavolin-keys
@@ -114,7 +119,8 @@ bench-startup: bench-startup-configure
 	$(CMAKE) --build $(STARTUP_BUILD) -j $(JOBS) --target tavolin tavolin_bare_window \
 	  tavolin_startup_probe
 	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
-	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin
+	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin \
+	  tavolin+bits=$(STARTUP_BUILD)/ui/tavolin
 
 clean:
 	rm -rf $(BUILD) build-* tavolin_*.deb

@@ -78,8 +78,9 @@ double BudgetNanoseconds(const std::string& name) {
     if (found != kBudgets.end()) {
         return found->second;
     }
-    // Every command, refresh included.
-    if (name.rfind("BM_ExecuteCommand_", 0) == 0 || name.rfind("BM_ShowBitView_", 0) == 0) {
+    // Every command, refresh included; a bit flip in the window, its redraw included.
+    if (name.rfind("BM_ExecuteCommand_", 0) == 0 || name.rfind("BM_ShowBitView_", 0) == 0 ||
+        name.rfind("BM_BitFlip_", 0) == 0) {
         return 1 * kMillisecond;
     }
     return 0;

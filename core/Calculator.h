@@ -54,6 +54,10 @@ public:
     // A command that has nothing to act on in the format in force (a rotate without a word):
     // the window beeps.
     virtual void Beep() {}
+    // What the calculator shows has changed (at the end of every command and at the start),
+    // just after both rows were drawn: a view that shows more than the rows (the bits panel)
+    // draws it from here.
+    virtual void ShowDisplay(const DisplayState&) {}
     // An equals has added an entry to the tape, its newest (tape.Newest(1)), at the end of
     // its command, once the rows show its result: a window that keeps the tape in a file
     // appends it there.

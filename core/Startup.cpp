@@ -67,6 +67,11 @@ void Calculator::AcceptSettings(const Settings& chosen) {
     FitToInputWord(m_state.accumulator);
     FitToInputWord(m_state.operand);
     ExecuteCommand(Command::Refresh);
+    // While "Error" is latched the gate stops the refresh; what the calculator shows still
+    // names the new word (the bits panel's head), over "Error" on both rows.
+    if (m_state.errorLatched) {
+        ShowError();
+    }
 }
 
 void Calculator::Restore(const Settings& settings, const CalculatorState& state) {

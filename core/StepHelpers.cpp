@@ -8,11 +8,12 @@ void DisplayState::SetRowText(Row row, const char* text) {
     std::snprintf(RowText(row), kRowBufferSize, "%s", text);
 }
 
-// Keeps what the calculator shows, and has the window draw its rows.
+// Keeps what the calculator shows, and has the window draw its rows and what else it shows.
 void Calculator::Show(const DisplayState& display) {
     m_display = display;
     m_view.SetRowText(Row::Decimal, m_display.RowText(Row::Decimal));
     m_view.SetRowText(Row::Hex, m_display.RowText(Row::Hex));
+    m_view.ShowDisplay(m_display);
 }
 
 // "Error" on both rows, and no word for the bits panel.

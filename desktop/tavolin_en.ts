@@ -326,6 +326,22 @@
         <source>ビット順反転: ビットの順を逆に (キー $)</source>
         <translation>Bit reverse: the bits in reverse order (key $)</translation>
     </message>
+    <message>
+        <source>浮動小数から</source>
+        <translation>From float</translation>
+    </message>
+    <message>
+        <source>浮動小数から: 表示中の値にいちばん近い IEEE 754 の浮動小数点数のビット列 (16、32、64ビットのワード)</source>
+        <translation>From float: the pattern of the IEEE 754 float nearest to the value on display (16-, 32- and 64-bit words)</translation>
+    </message>
+    <message>
+        <source>ビットパネル</source>
+        <translation>Bits panel</translation>
+    </message>
+    <message>
+        <source>ワードのビット、読み方、操作のボタンをキーパッドの下に (F8)</source>
+        <translation>The word's bits, its readings and the operation buttons below the keypad (F8)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

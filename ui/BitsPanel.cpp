@@ -10,15 +10,13 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <map>
@@ -26,11 +24,15 @@
 namespace {
 
 constexpr int kBitsPerRow = 32;
-// The least cell that reads and hits at scale 1, and the gaps between nibbles and between
-// bytes (where the 4:4 word's point is drawn). A margin of two pixels holds the bit cursor's
-// frame.
-constexpr int kMinCellWidth = 10;
-constexpr int kMinCellHeight = 14;
+// The cells, the gaps between nibbles and between bytes (where the 4:4 word's point is drawn)
+// and the line of indices under a row, in pixels at scale 1, as the window's own controls have
+// theirs: a cell reads and hits well (at least 10 by 14), and its 12-pixel digit fits with room.
+// Nothing is measured from the fonts, so that the panel is placed without loading them: a
+// window that starts with the panel open maps as soon as one without it. A margin of two
+// pixels holds the bit cursor's frame.
+constexpr int kCellWidth = 10;
+constexpr int kCellHeight = 15;
+constexpr int kIndexHeight = 10;
 constexpr int kNibbleGap = 3;
 constexpr int kByteGap = 8;
 constexpr int kMargin = 2;
@@ -47,8 +49,8 @@ QColor Blend(const QColor& a, const QColor& b, double weightOfB) {
 
 // The left edge of the cell in column c of a row (0 the leftmost): c cells, a gap after each
 // of the c / 4 nibbles before it, the wider one after each of the c / 8 bytes.
-int ColumnLeft(int column, int cellWidth) {
-    return kMargin + column * cellWidth + (column / 4) * kNibbleGap +
+constexpr int ColumnLeft(int column) {
+    return kMargin + column * kCellWidth + (column / 4) * kNibbleGap +
            (column / 8) * (kByteGap - kNibbleGap);
 }
 
@@ -66,7 +68,6 @@ BitGrid::BitGrid(QWidget* parent) : QWidget(parent), m_indexFont(GothicFont(kInd
     setAccessibleName(QCoreApplication::translate("BitsPanel", "ビット列"));
     setToolTip(QCoreApplication::translate(
         "BitsPanel", "クリックでビットを反転。矢印キーでビットを選び、スペースで反転"));
-    Measure();
 }
 
 void BitGrid::ShowPattern(WordFormat format, std::optional<WordBits> pattern) {
@@ -78,22 +79,24 @@ void BitGrid::ShowPattern(WordFormat format, std::optional<WordBits> pattern) {
     m_cursor = std::clamp(m_cursor, 0, std::max(0, WordBitCount(m_format) - 1));
     if (newFormat)
         updateGeometry();
-    update();
-    if (oldCount == BitCount() && oldPattern && m_pattern)
-        ReportChanges(*oldPattern ^ *m_pattern);
+    if (newFormat || oldCount != BitCount() || !oldPattern || !m_pattern) {
+        update();
+        return;
+    }
+    // Only the cells that changed are drawn again (a flip draws one), with the cursor's frame
+    // around them.
+    const WordBits changed = *oldPattern ^ *m_pattern;
+    for (int bit = 0; bit < BitCount(); ++bit) {
+        if (((changed >> bit) & 1) != 0)
+            update(CellRect(bit).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    }
+    ReportChanges(changed);
 }
 
 int BitGrid::BitCount() const { return m_pattern ? WordBitCount(m_format) : 0; }
 
 bool BitGrid::IsSet(int bit) const {
     return m_pattern && bit >= 0 && bit < BitCount() && ((*m_pattern >> bit) & 1) != 0;
-}
-
-void BitGrid::Measure() {
-    const QFontMetrics cells(font());
-    const QFontMetrics indices(m_indexFont);
-    m_metrics = {std::max(kMinCellWidth, cells.horizontalAdvance(QLatin1Char('0')) + 4),
-                 std::max(kMinCellHeight, cells.height() + 2), indices.height()};
 }
 
 int BitGrid::RowCount() const {
@@ -105,12 +108,11 @@ QRect BitGrid::CellRect(int bit) const {
     const int bits = WordBitCount(m_format);
     if (bit < 0 || bit >= bits)
         return {};
-    const Metrics& m = m_metrics;
     const int perRow = std::min(bits, kBitsPerRow);
     const int row = (bits - 1 - bit) / perRow;
     const int column = perRow - 1 - bit % perRow;
-    const int top = kMargin + row * (m.cellHeight + m.indexHeight + kRowGap);
-    return QRect(ColumnLeft(column, m.cellWidth), top, m.cellWidth, m.cellHeight);
+    const int top = kMargin + row * (kCellHeight + kIndexHeight + kRowGap);
+    return QRect(ColumnLeft(column), top, kCellWidth, kCellHeight);
 }
 
 int BitGrid::BitAtPoint(const QPoint& point) const {
@@ -126,9 +128,8 @@ QSize BitGrid::sizeHint() const {
     // the bits; the longest row (32 bits) without a word.
     const int bits = WordBitCount(m_format);
     const int perRow = bits == 0 ? kBitsPerRow : std::min(bits, kBitsPerRow);
-    const Metrics& m = m_metrics;
-    const int width = ColumnLeft(perRow - 1, m.cellWidth) + m.cellWidth + kMargin;
-    const int height = kMargin + RowCount() * (m.cellHeight + m.indexHeight + kRowGap) - kRowGap;
+    const int width = ColumnLeft(perRow - 1) + kCellWidth + kMargin;
+    const int height = kMargin + RowCount() * (kCellHeight + kIndexHeight + kRowGap) - kRowGap;
     return {width, height + kMargin};
 }
 
@@ -139,7 +140,7 @@ void BitGrid::ClickBit(int bit) {
     emit BitClicked(bit);
 }
 
-void BitGrid::paintEvent(QPaintEvent*) {
+void BitGrid::paintEvent(QPaintEvent* event) {
     if (BitCount() == 0)
         return;
     QPainter painter(this);
@@ -149,22 +150,26 @@ void BitGrid::paintEvent(QPaintEvent*) {
     const QColor set = Blend(base, colours.color(QPalette::Highlight), 0.28);
     const QColor clearText = Blend(text, base, 0.45);
     const QColor frame = Blend(base, text, 0.35);
-    const Metrics& m = m_metrics;
+    // What lies outside the region to draw is left as it was drawn.
+    const QRegion& dirty = event->region();
     for (int bit = 0; bit < BitCount(); ++bit) {
         const QRect cell = CellRect(bit);
-        const bool one = IsSet(bit);
-        painter.fillRect(cell, one ? set : base);
-        painter.setPen(frame);
-        painter.drawRect(cell.adjusted(0, 0, -1, -1));
-        painter.setPen(one ? text : clearText);
-        painter.setFont(font());
-        painter.drawText(cell, Qt::AlignCenter, one ? QStringLiteral("1") : QStringLiteral("0"));
-        if (bit % 4 == 0) {
-            // The nibble's lowest index, under its lowest (rightmost) cell and ending there.
+        if (dirty.intersects(cell)) {
+            const bool one = IsSet(bit);
+            painter.fillRect(cell, one ? set : base);
+            painter.setPen(frame);
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            painter.setPen(one ? text : clearText);
+            painter.setFont(font());
+            painter.drawText(cell, Qt::AlignCenter,
+                             one ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        // The nibble's lowest index, under its lowest (rightmost) cell and ending there.
+        const QRect under(cell.left() - 3 * kCellWidth, cell.bottom() + 1, 4 * kCellWidth,
+                          kIndexHeight);
+        if (bit % 4 == 0 && dirty.intersects(under)) {
             painter.setPen(colours.color(QPalette::WindowText));
             painter.setFont(m_indexFont);
-            const QRect under(cell.left() - 3 * m.cellWidth, cell.bottom() + 1, 4 * m.cellWidth,
-                              m.indexHeight);
             painter.drawText(under, Qt::AlignRight | Qt::AlignTop, QString::number(bit));
         }
     }
@@ -239,14 +244,6 @@ void BitGrid::focusInEvent(QFocusEvent* event) {
 void BitGrid::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
-}
-
-void BitGrid::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        Measure();
-        updateGeometry();
-    }
-    QWidget::changeEvent(event);
 }
 
 void BitGrid::MoveCursor(int bit) {
@@ -482,10 +479,25 @@ constexpr OperationButton kOperations[] = {
      QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転: ビットの順を逆に (キー $)"), false},
 };
 
+// The panel's places, in pixels at scale 1 as the window's own controls have theirs, none
+// measured from the fonts (as the grid's cells): the format at the head, below it the bits and
+// the readings or the message of the floating format, then the buttons, eight places to a row
+// ("From float" taking two).
+constexpr int kPanelMargin = 8; // left, right and below
+constexpr int kPanelTop = 4;
+constexpr int kLineHeight = 16;       // a line of 12-pixel text
+constexpr int kNoWordHeight = 3 * 14; // the message, wrapped to at most three lines
+constexpr int kSpacing = 4;           // between the parts
+constexpr int kCaptionWidth = 72;     // the readings' captions
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidth = 41;
 constexpr int kButtonSpacing = 4;
 constexpr int kButtonsPerRow = 8;
+// A row of 32 bits, and a row of buttons.
+constexpr int kContentWidth =
+    std::max(ColumnLeft(kBitsPerRow - 1) + kCellWidth + kMargin,
+             kButtonsPerRow* kButtonWidth + (kButtonsPerRow - 1) * kButtonSpacing);
+constexpr int kReadingRows = 4; // signed, unsigned, octal, float
 
 QString Translated(const char* text) { return QCoreApplication::translate("BitsPanel", text); }
 
@@ -499,12 +511,11 @@ QString FormatCaption(WordFormat format, bool signBit) {
         .arg(WordBitCount(format));
 }
 
-QLabel* ReadingValue(QWidget* parent, const char* name) {
-    auto* value = new QLabel(parent);
-    value->setObjectName(QString::fromLatin1(name));
-    value->setTextFormat(Qt::PlainText);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return value;
+QLabel* PlainLabel(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
 }
 
 } // namespace
@@ -512,53 +523,58 @@ QLabel* ReadingValue(QWidget* parent, const char* name) {
 BitsPanel::BitsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BitsPanel"));
     setFont(GothicFont(kCellFontSize));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 8);
-    layout->setSpacing(4);
+    const int width = kContentWidth;
 
-    m_head = new QLabel(this);
+    m_head = PlainLabel(this, QString(), QRect(kPanelMargin, kPanelTop, width, kLineHeight));
     m_head->setObjectName(QStringLiteral("PanelFormat"));
-    m_head->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_head);
 
-    m_noWord = new QLabel(BitsPanel::tr("浮動小数点の形式にはワードがありません。ワードを使うには、"
+    const int top = kPanelTop + kLineHeight + kSpacing;
+    m_noWord = PlainLabel(this,
+                          BitsPanel::tr("浮動小数点の形式にはワードがありません。ワードを使うには、"
                                         "設定 (Ctrl+,) で数の形式を選んでください。"),
-                          this);
+                          QRect(kPanelMargin, top, width, kNoWordHeight));
     m_noWord->setObjectName(QStringLiteral("PanelNoWord"));
     m_noWord->setWordWrap(true);
+    m_noWord->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_noWord->hide();
-    layout->addWidget(m_noWord);
 
     m_grid = new BitGrid(this);
+    m_grid->move(kPanelMargin, top);
     connect(m_grid, &BitGrid::BitClicked, this, &BitsPanel::BitClicked);
-    layout->addWidget(m_grid, 0, Qt::AlignLeft);
 
+    // The readings: a caption and a line of selectable text each.
     m_readings = new QWidget(this);
-    auto* readings = new QFormLayout(m_readings);
-    readings->setContentsMargins(0, 0, 0, 0);
-    readings->setVerticalSpacing(1);
-    readings->setLabelAlignment(Qt::AlignLeft);
-    m_signed = ReadingValue(m_readings, "SignedReading");
-    m_unsigned = ReadingValue(m_readings, "UnsignedReading");
-    m_octal = ReadingValue(m_readings, "OctalReading");
-    m_float = ReadingValue(m_readings, "FloatReading");
-    readings->addRow(BitsPanel::tr("符号付き:"), m_signed);
-    readings->addRow(BitsPanel::tr("符号なし:"), m_unsigned);
-    readings->addRow(BitsPanel::tr("8進:"), m_octal);
-    m_floatCaption = new QLabel(BitsPanel::tr("浮動小数点:"), m_readings);
-    readings->addRow(m_floatCaption, m_float);
-    layout->addWidget(m_readings);
+    const struct {
+        const char* name;
+        const char* caption;
+        QLabel* BitsPanel::*value;
+    } kReadings[kReadingRows] = {
+        {"SignedReading", QT_TRANSLATE_NOOP("BitsPanel", "符号付き:"), &BitsPanel::m_signed},
+        {"UnsignedReading", QT_TRANSLATE_NOOP("BitsPanel", "符号なし:"), &BitsPanel::m_unsigned},
+        {"OctalReading", QT_TRANSLATE_NOOP("BitsPanel", "8進:"), &BitsPanel::m_octal},
+        {"FloatReading", QT_TRANSLATE_NOOP("BitsPanel", "浮動小数点:"), &BitsPanel::m_float},
+    };
+    for (int row = 0; row < kReadingRows; ++row) {
+        const int y = row * kLineHeight;
+        QLabel* caption = PlainLabel(m_readings, Translated(kReadings[row].caption),
+                                     QRect(0, y, kCaptionWidth, kLineHeight));
+        QLabel* value = PlainLabel(m_readings, QString(),
+                                   QRect(kCaptionWidth, y, width - kCaptionWidth, kLineHeight));
+        value->setObjectName(QString::fromLatin1(kReadings[row].name));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAccessibleName(caption->text());
+        this->*kReadings[row].value = value;
+        if (row == kReadingRows - 1)
+            m_floatCaption = caption;
+    }
 
-    m_buttons = new QGridLayout;
-    m_buttons->setSpacing(kButtonSpacing);
-    m_buttons->setAlignment(Qt::AlignLeft);
     m_fromFloat = new QPushButton(BitsPanel::tr("浮動小数から"), this);
     m_fromFloat->setObjectName(QStringLiteral("PanelFromFloat"));
     m_fromFloat->setToolTip(
         BitsPanel::tr("浮動小数から: 表示中の値にいちばん近い IEEE 754 の浮動小数点数のビット列 "
                       "(16、32、64ビットのワード)"));
     m_fromFloat->setFocusPolicy(Qt::NoFocus);
-    m_fromFloat->setFixedSize(2 * kButtonWidth + kButtonSpacing, kButtonHeight);
+    m_fromFloat->resize(2 * kButtonWidth + kButtonSpacing, kButtonHeight);
     connect(m_fromFloat, &QPushButton::clicked, this, &BitsPanel::FromFloatClicked);
     for (const OperationButton& operation : kOperations) {
         auto* button = new QPushButton(QString::fromLatin1(operation.caption), this);
@@ -567,33 +583,55 @@ BitsPanel::BitsPanel(QWidget* parent) : QWidget(parent) {
         button->setToolTip(Translated(operation.hint));
         // The window keeps the keyboard, as with the keypad.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->resize(kButtonWidth, kButtonHeight);
         connect(button, &QPushButton::clicked, this,
                 [this, code = operation.code] { emit OperationClicked(code); });
         m_operations.push_back({button, operation.inFloating});
     }
-    layout->addLayout(m_buttons);
     ShowWord(WordFormat(WordFormat::kFloatingMode), false, std::nullopt);
 }
 
-// The buttons that work in the format, eight places to a row, "From float" taking two.
-void BitsPanel::LayOutButtons(bool hasWord) {
-    while (m_buttons->count() > 0)
-        delete m_buttons->takeAt(0);
-    int place = 0;
-    m_fromFloat->setVisible(hasWord);
+// Places the parts for the format from the top down, and takes the size they need: the grid's
+// rows, the readings (the float line only in the 16-, 32- and 64-bit words) and the buttons
+// that work in the format.
+void BitsPanel::LayOut(WordFormat format) {
+    const bool hasWord = format.HasWord();
+    const bool isFloat = FloatFormatOf(format).has_value();
+    int y = kPanelTop + kLineHeight + kSpacing;
     if (hasWord) {
-        m_buttons->addWidget(m_fromFloat, 0, 0, 1, 2);
-        place = 2;
+        m_grid->resize(m_grid->sizeHint());
+        y += m_grid->height() + kSpacing;
+        const int rows = isFloat ? kReadingRows : kReadingRows - 1;
+        m_readings->setGeometry(kPanelMargin, y, kContentWidth, rows * kLineHeight);
+        y += m_readings->height() + kSpacing;
+    } else {
+        y += m_noWord->height() + kSpacing;
     }
+    m_floatCaption->setVisible(isFloat);
+    m_float->setVisible(isFloat);
+
+    int place = 0;
+    const auto put = [&](QPushButton* button, int places) {
+        if (place % kButtonsPerRow + places > kButtonsPerRow)
+            place += kButtonsPerRow - place % kButtonsPerRow;
+        button->move(kPanelMargin + (place % kButtonsPerRow) * (kButtonWidth + kButtonSpacing),
+                     y + (place / kButtonsPerRow) * (kButtonHeight + kButtonSpacing));
+        place += places;
+    };
+    m_fromFloat->setVisible(hasWord);
+    if (hasWord)
+        put(m_fromFloat, 2);
     for (const auto& [button, inFloating] : m_operations) {
         const bool shown = hasWord || inFloating;
         button->setVisible(shown);
-        if (shown) {
-            m_buttons->addWidget(button, place / kButtonsPerRow, place % kButtonsPerRow);
-            ++place;
-        }
+        if (shown)
+            put(button, 1);
     }
+    const int buttonRows = (place + kButtonsPerRow - 1) / kButtonsPerRow;
+    y += buttonRows * kButtonHeight + (buttonRows - 1) * kButtonSpacing;
+    m_size = QSize(kPanelMargin + kContentWidth + kPanelMargin, y + kPanelMargin);
+    resize(m_size);
+    updateGeometry();
 }
 
 void BitsPanel::ShowWord(WordFormat format, bool signBit, std::optional<WordBits> pattern) {
@@ -602,13 +640,13 @@ void BitsPanel::ShowWord(WordFormat format, bool signBit, std::optional<WordBits
     m_noWord->setVisible(!hasWord);
     m_grid->setVisible(hasWord);
     m_readings->setVisible(hasWord);
-    if (m_buttonsForWord != hasWord) {
-        m_buttonsForWord = hasWord;
-        LayOutButtons(hasWord);
+    m_grid->ShowPattern(format, pattern);
+    if (!(m_laidOut == format)) {
+        m_laidOut = format;
+        LayOut(format);
     }
     if (!hasWord)
         return;
-    m_grid->ShowPattern(format, pattern);
     const WordReadings readings = ReadWord(format, signBit, pattern);
     const auto show = [](QLabel* label, const std::optional<std::string>& text) {
         label->setText(QString::fromStdString(text.value_or(std::string())));
@@ -617,8 +655,5 @@ void BitsPanel::ShowWord(WordFormat format, bool signBit, std::optional<WordBits
     show(m_unsigned, readings.unsignedValue);
     show(m_octal, readings.octal);
     show(m_float, readings.floatValue);
-    const bool isFloat = FloatFormatOf(format).has_value();
-    m_floatCaption->setVisible(isFloat);
-    m_float->setVisible(isFloat);
-    m_fromFloat->setEnabled(isFloat);
+    m_fromFloat->setEnabled(FloatFormatOf(format).has_value());
 }

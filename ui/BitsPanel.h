@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -55,16 +54,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    struct Metrics {
-        int cellWidth;
-        int cellHeight;
-        int indexHeight; // the line of nibble indices under a row of cells
-    };
-    // The cells' size from the font, again at each change of it.
-    void Measure();
     int RowCount() const;
     void MoveCursor(int bit);
     // Tells assistive technology which cell has the focus, and which cells changed.
@@ -72,7 +63,6 @@ private:
     void ReportChanges(WordBits changed) const;
 
     QFont m_indexFont;
-    Metrics m_metrics{};
     WordFormat m_format{WordFormat::kFloatingMode};
     std::optional<WordBits> m_pattern;
     int m_cursor = 0;
@@ -83,7 +73,9 @@ private:
 // selectable text (signed, unsigned, octal and, in the 16-, 32- and 64-bit words, float), the
 // "From float" button and the operation buttons. In the floating format it says that the format
 // has no word and how to choose one, and keeps only the buttons of the operations that work
-// there. Made when it is first opened: nothing of it is needed before.
+// there. Its parts have fixed places for each format, as the window's controls have, so that
+// it is placed without measuring a font. Made when it is first opened: nothing of it is needed
+// before.
 class BitsPanel : public QWidget {
     Q_OBJECT
 
@@ -96,6 +88,10 @@ public:
 
     BitGrid* Grid() const { return m_grid; }
 
+    // The size the format's parts take: the window makes room for it.
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return m_size; }
+
 signals:
     void BitClicked(int bit);
     void FromFloatClicked();
@@ -103,7 +99,7 @@ signals:
     void OperationClicked(CommandCode code);
 
 private:
-    void LayOutButtons(bool hasWord);
+    void LayOut(WordFormat format);
 
     QLabel* m_head = nullptr;
     QLabel* m_noWord = nullptr;
@@ -114,14 +110,14 @@ private:
     QLabel* m_octal = nullptr;
     QLabel* m_floatCaption = nullptr;
     QLabel* m_float = nullptr;
-    QGridLayout* m_buttons = nullptr;
     QPushButton* m_fromFloat = nullptr;
     struct Operation {
         QPushButton* button;
         bool inFloating; // works in the floating format, so shown there too
     };
     std::vector<Operation> m_operations;
-    std::optional<bool> m_buttonsForWord; // the buttons laid out: for a word or for floating
+    std::optional<WordFormat> m_laidOut; // the format the parts are placed for
+    QSize m_size;
 };
 
 // Registers the accessible interface of the bit cells with Qt: each cell is a check box named

@@ -125,16 +125,31 @@ ContextMenu::ContextMenu(QWidget* parent, const Handlers& handlers) : QMenu(pare
         if (NeedsWord(item.code))
             m_wordActions.push_back(action);
     }
+    m_fromFloat = AddItem(
+        *this, "MenuFromFloat", tr("浮動小数から"),
+        tr("浮動小数から: 表示中の値にいちばん近い IEEE 754 の浮動小数点数のビット列 (16、32、"
+           "64ビットのワード)"),
+        QKeySequence());
+    connect(m_fromFloat, &QAction::triggered, this,
+            [send = handlers.send] { send(Command::FromFloat); });
+    addSeparator();
+    m_bitsPanel = AddItem(*this, "MenuBitsPanel", tr("ビットパネル"),
+                          tr("ワードのビット、読み方、操作のボタンをキーパッドの下に (F8)"),
+                          QKeySequence(Qt::Key_F8));
+    m_bitsPanel->setCheckable(true);
+    connect(m_bitsPanel, &QAction::triggered, this, handlers.bitsPanel);
     addSeparator();
     QAction* about = AddItem(*this, "MenuAbout", tr("Tavolin について"),
                              tr("版、ライセンス、説明書の場所"), QKeySequence());
     connect(about, &QAction::triggered, this, handlers.about);
 }
 
-void ContextMenu::Open(const QPoint& globalPosition, bool hasWord) {
+void ContextMenu::Open(const QPoint& globalPosition, const State& state) {
     // AND to Mod and NOT work in every format; the others need a word.
     for (QAction* action : m_wordActions)
-        action->setEnabled(hasWord);
+        action->setEnabled(state.hasWord);
+    m_fromFloat->setEnabled(state.hasFloatWord);
+    m_bitsPanel->setChecked(state.bitsPanelOpen);
     popup(globalPosition);
 }
 

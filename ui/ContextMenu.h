@@ -20,17 +20,28 @@ public:
         std::function<void(bool otherRow)> copy;
         std::function<void()> paste;
         std::function<void(CommandCode)> send; // as a keypad button sends its Tag
+        std::function<void(bool open)> bitsPanel;
         std::function<void()> about;
+    };
+
+    // What the items follow when the menu opens.
+    struct State {
+        bool hasWord = false;      // a word is chosen
+        bool hasFloatWord = false; // the word is that of a float: 16, 32 or 64 bits
+        bool bitsPanelOpen = false;
     };
 
     ContextMenu(QWidget* parent, const Handlers& handlers);
 
     // Shows the menu at a point of the screen; the operations that turn or count a word's bits
-    // are enabled only while a word is chosen.
-    void Open(const QPoint& globalPosition, bool hasWord);
+    // are enabled only while a word is chosen, "From float" while it is a float's, and the bits
+    // panel's item is checked while the panel is open.
+    void Open(const QPoint& globalPosition, const State& state);
 
 private:
     std::vector<QAction*> m_wordActions; // the items that need a word
+    QAction* m_fromFloat = nullptr;
+    QAction* m_bitsPanel = nullptr;
 };
 
 // The About box: the program, its version, its licence and where its manual is.

@@ -41,6 +41,8 @@ Shortcut ShortcutOf(const QKeyEvent& event) {
         return Shortcut::HexInput;
     if (modifiers == Qt::NoModifier && event.key() == Qt::Key_F6)
         return Shortcut::DecimalInput;
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_F8)
+        return Shortcut::BitsPanel;
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == Qt::Key_C) {
         return Shortcut::CopyOtherRow;
     }

@@ -14,8 +14,8 @@ class QKeyEvent;
 QByteArray TypedCharacters(const QKeyEvent& event);
 
 // The keys that type no character and reach no command of the key mapping: the clipboard, the
-// keyboard bit view, the context menu, and the buttons that have no character (AC, "設定", the
-// radix).
+// keyboard bit view, the context menu, the buttons that have no character (AC, "設定", the
+// radix), and the bits panel (F8).
 enum class Shortcut {
     None,
     Copy,
@@ -26,7 +26,8 @@ enum class Shortcut {
     AllClear,
     Settings,
     HexInput,
-    DecimalInput
+    DecimalInput,
+    BitsPanel
 };
 
 // A key pressed with Ctrl, Alt or Meta types no character: Alt+S is not a square root.

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "DisplayRow.h"
 #include "MemoryIndicator.h"
+#include "PanelPlaces.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -14,9 +15,6 @@
 
 namespace {
 
-// The client area of the window as the design draws it.
-constexpr int kClientWidth = 377;
-constexpr int kClientHeight = 241;
 // The height of the three short buttons of the top row ("設定", "C", "AC"), whose captions are
 // centred on their ink.
 constexpr int kShortButtonHeight = 17;
@@ -128,7 +126,7 @@ Label* MakeRowLabel(QWidget* parent, const char* name, const QRect& geometry) {
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavolin ver.1.00"));
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kDesignedClientSize);
     setFont(GothicFont(12));
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));

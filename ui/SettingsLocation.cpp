@@ -160,6 +160,11 @@ constexpr int kGrabHeight = 8;
 
 QString DefaultSettingsPath() { return SettingsPathFor(QCoreApplication::applicationFilePath()); }
 
+QString DefaultPreferencesPath() {
+    const QString folder = ConfigFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/tavolin.ini");
+}
+
 // The edges are summed in 64 bits: a stored Top or Left may lie anywhere in the 32-bit range,
 // and near its ends a 32-bit right or bottom edge would wrap around onto the screen.
 bool IsTitleBarOnScreen(int top, int left, int width) {

@@ -56,6 +56,11 @@ SaveOutcome SaveSettingsFile(const QString& path, const StoredSettings& stored,
 // the user's configuration folder when it cannot be written there (SettingsPathFor).
 QString DefaultSettingsPath();
 
+// The preferences file (Preferences.h): "tavolin.ini" in the user's configuration folder
+// ($XDG_CONFIG_HOME/tavolin, by default ~/.config/tavolin) for every copy of the program, a
+// portable one too, or "" without a home folder.
+QString DefaultPreferencesPath();
+
 // Top and Left are kept only when a part of the window's title bar (the strip of the given
 // width at that position) that the user can grab, at least 40 × 8 pixels, lies on one screen.
 bool IsTitleBarOnScreen(int top, int left, int width);

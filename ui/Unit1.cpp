@@ -5,6 +5,7 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,11 +18,12 @@ constexpr int kMoveSaveDelay = 500;
 
 } // namespace
 
-TForm1::TForm1(const QString& settingsPath, QWidget* parent)
+TForm1::TForm1(const QString& settingsPath, const QString& preferencesPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_settingsStore(settingsPath), m_calculator(std::make_unique<Calculator>(*this)) {
+      m_settingsStore(settingsPath), m_calculator(std::make_unique<Calculator>(*this)),
+      m_preferencesStore(QFile::encodeName(preferencesPath).toStdString()) {
     m_moveSave = new QTimer(this);
     m_moveSave->setSingleShot(true);
     m_moveSave->setInterval(kMoveSaveDelay);
@@ -47,6 +49,10 @@ void TForm1::FormCreate() {
     setWindowTitle(QString::fromLatin1(kTitleText));
     move(stored.left, stored.top);
     m_memoryRecallButton->setEnabled(false);
+    // A panel remembered open is made now, before the window shows, without a save.
+    m_preferences = m_preferencesStore.Load();
+    if (m_preferences.bits)
+        ShowBitsPanel(true);
 }
 
 void TForm1::FormDestroy() { SaveSettings(); }

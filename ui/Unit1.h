@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Calculator.h"
+#include "Preferences.h"
 #include "SettingsLocation.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+class BitsPanel;
 class ContextMenu;
 class DisplayRow;
 class QLabel;
@@ -24,7 +26,10 @@ class TForm1 : public QWidget, public CalculatorView {
     Q_OBJECT
 
 public:
-    explicit TForm1(const QString& settingsPath = DefaultSettingsPath(), QWidget* parent = nullptr);
+    // The settings file at settingsPath, the panels' preferences at preferencesPath.
+    explicit TForm1(const QString& settingsPath = DefaultSettingsPath(),
+                    const QString& preferencesPath = DefaultPreferencesPath(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The settings dialog that the "設定" button shows; created after this window.
@@ -43,6 +48,14 @@ public:
     void SetMemoryRecallEnabled(bool enabled) override;
     void SetLetterButtonsEnabled(bool enabled) override;
     void Beep() override;
+    void ShowDisplay(const DisplayState& shown) override;
+
+    // The bits panel below the keypad (F8 and the context menu): made at its first opening,
+    // the window growing to hold it and given back its designed size when it closes. Whether
+    // it is open is saved in the preferences file at once.
+    void SetBitsPanelOpen(bool open);
+    bool IsBitsPanelOpen() const;
+    void ToggleBitsPanel() { SetBitsPanelOpen(!IsBitsPanelOpen()); }
 
     // Event handlers, named after their controls and events.
     void FormKeyPress(QWidget* sender, char key);
@@ -94,6 +107,15 @@ private:
     bool ShortcutPress(const QKeyEvent& event);
     bool ShortcutRelease(const QKeyEvent& event);
     QPoint KeyboardMenuPosition() const;
+    // The panels: made, shown and placed; the window's size from those open (PlacePanels).
+    void MakeBitsPanel();
+    void ShowBitsPanel(bool open);
+    void ArrangePanels();
+    // Draws what the calculator shows in the bits panel.
+    void ShowWordInPanel(const DisplayState& shown);
+    // Saves the preferences' keys that changed; the first refusal is said once on standard
+    // error.
+    void SavePreferences();
 
     // The settings file, worked out at creation: read at the start, saved when the settings
     // change, at the end of a window move and at exit.
@@ -104,6 +126,12 @@ private:
     TForm2* m_settingsDialog = nullptr;
     std::function<TForm2&()> m_settingsDialogMaker;
     ContextMenu* m_contextMenu = nullptr;
+    // The preferences file, read at the start (it decides whether the panel is made before the
+    // window shows), saved when a panel opens or closes.
+    PreferencesStore m_preferencesStore;
+    PanelPreferences m_preferences;
+    bool m_preferencesRefusalShown = false;
+    BitsPanel* m_bitsPanel = nullptr; // made at its first opening
 
     // Ctrl+B is showing the bits until B is released.
     bool m_bitsKeyHeld = false;

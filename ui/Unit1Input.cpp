@@ -7,6 +7,7 @@
 #include "ClipboardFetch.h"
 #include "ContextMenu.h"
 #include "DisplayRow.h"
+#include "FloatWord.h"
 #include "KeyTranslation.h"
 
 #include <QAbstractButton>
@@ -52,15 +53,17 @@ void TForm1::PasteFromClipboard() {
 
 void TForm1::ShowContextMenu(const QPoint& globalPosition) {
     if (m_contextMenu == nullptr) {
-        m_contextMenu = new ContextMenu(this, {[this](bool otherRow) { CopyRow(otherRow); },
-                                               [this] { PasteFromClipboard(); },
-                                               [this](CommandCode code) {
-                                                   setFocus(Qt::OtherFocusReason);
-                                                   m_calculator->ExecuteCommand(code);
-                                               },
-                                               [this] { ShowAboutBox(this); }});
+        m_contextMenu = new ContextMenu(
+            this, {[this](bool otherRow) { CopyRow(otherRow); }, [this] { PasteFromClipboard(); },
+                   [this](CommandCode code) {
+                       setFocus(Qt::OtherFocusReason);
+                       m_calculator->ExecuteCommand(code);
+                   },
+                   [this](bool open) { SetBitsPanelOpen(open); }, [this] { ShowAboutBox(this); }});
     }
-    m_contextMenu->Open(globalPosition, m_calculator->CurrentSettings().Format().HasWord());
+    const WordFormat format = m_calculator->CurrentSettings().Format();
+    m_contextMenu->Open(globalPosition,
+                        {format.HasWord(), FloatFormatOf(format).has_value(), IsBitsPanelOpen()});
 }
 
 // Opened from the keyboard, the menu stands below the left end of the hexadecimal row.
@@ -91,6 +94,11 @@ bool TForm1::ShortcutPress(const QKeyEvent& event) {
     // As a click on the radio button, which checks it.
     case Shortcut::HexInput: m_hexRadio->click(); break;
     case Shortcut::DecimalInput: m_decimalRadio->click(); break;
+    case Shortcut::BitsPanel:
+        // Held down, the key opens or closes it once.
+        if (!event.isAutoRepeat())
+            ToggleBitsPanel();
+        break;
     case Shortcut::Bits:
         // Held like the mouse button on the hexadecimal row; a repeat does not show it again.
         if (!event.isAutoRepeat()) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 TEST(CalculatorState, StartInDecimal) {
@@ -139,6 +142,64 @@ TEST(CalculatorState, ARunOfCommandsRefreshesOnce) {
     t.calculator.ExecuteCommands(failing);
     EXPECT_EQ(t.view.decimalRow, kErrorText);
     EXPECT_TRUE(t.calculator.State().errorLatched);
+}
+
+// A window that draws more than the rows is handed what the calculator shows at the start and
+// at the end of every command, once, just after both rows: the word and its pattern too.
+TEST(CalculatorState, TheViewIsHandedWhatIsShown) {
+    struct DisplayView : FakeView {
+        void ShowDisplay(const DisplayState& shown) override {
+            handed = shown;
+            ++displays;
+            rowsBefore = decimalRow + " / " + hexRow;
+        }
+        DisplayState handed{};
+        int displays = 0;
+        std::string rowsBefore; // the rows as the view had them when it was handed the state
+    };
+    struct Step {
+        const char* id;
+        const char* keys;
+        std::optional<WordBits> pattern;
+    };
+    const Step steps[] = {
+        {"a digit", "A", WordBits{0xA}},       {"an operator and an operand", "+7", WordBits{0x7}},
+        {"equals", "{Enter}", WordBits{0x11}}, {"a flipped bit", "{BIT 7}", WordBits{0x91}},
+        {"Error", "/0{Enter}", std::nullopt},  {"AC", "{AC}", WordBits{0}},
+    };
+    DisplayView view;
+    Calculator calculator(view);
+    calculator.Start(Word(0, 0, 16));
+    // Last the title and credit rows, which show no word (before them, in hexadecimal input,
+    // the switch and AC).
+    EXPECT_GE(view.displays, 1);
+    EXPECT_STREQ(view.handed.RowText(Row::Decimal), kTitleText);
+    EXPECT_FALSE(view.handed.pattern);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.id);
+        const int before = view.displays;
+        RunKeys(calculator, step.keys);
+        EXPECT_GT(view.displays, before);
+        const DisplayState& shown = calculator.Shown();
+        EXPECT_STREQ(view.handed.RowText(Row::Decimal), shown.RowText(Row::Decimal));
+        EXPECT_STREQ(view.handed.RowText(Row::Hex), shown.RowText(Row::Hex));
+        EXPECT_EQ(view.rowsBefore, view.decimalRow + " / " + view.hexRow);
+        EXPECT_EQ(view.handed.word, WordRules(0, false));
+        EXPECT_EQ(view.handed.pattern, step.pattern);
+        EXPECT_EQ(shown.pattern, step.pattern);
+    }
+    // The settings dialog's OK: the new word, also over a latched "Error".
+    calculator.AcceptSettings(Word(1, 1, 16));
+    EXPECT_EQ(view.handed.word, WordRules(1, true));
+    EXPECT_EQ(view.handed.pattern, std::optional<WordBits>(0));
+    RunKeys(calculator, "1/0{Enter}");
+    ASSERT_TRUE(calculator.State().errorLatched);
+    calculator.AcceptSettings(Word(4, 0, 16));
+    EXPECT_EQ(calculator.Shown().word, WordRules(4, false));
+    EXPECT_EQ(view.handed.word, WordRules(4, false));
+    EXPECT_FALSE(view.handed.pattern);
+    EXPECT_STREQ(view.handed.RowText(Row::Hex), kErrorText);
+    EXPECT_EQ(view.hexRow, kErrorText);
 }
 
 // An out-of-range result stays in the accumulator unlatched; the state stays as it was.

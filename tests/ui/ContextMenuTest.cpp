@@ -245,6 +245,8 @@ private slots:
                                       "Trailing zeros",
                                       "Byte swap",
                                       "Bit reverse",
+                                      "From float",
+                                      "Bits panel",
                                       "About Tavolin"};
         QStringList captions;
         for (QAction* action : QApplication::activePopupWidget()->actions()) {
@@ -257,6 +259,7 @@ private slots:
         QCOMPARE(Item(windows, "MenuMod")->shortcut(), QKeySequence(Qt::Key_Percent));
         QCOMPARE(Item(windows, "MenuRotateLeft")->shortcut(), QKeySequence(Qt::Key_Colon));
         QCOMPARE(Item(windows, "MenuBitReverse")->shortcut(), QKeySequence(Qt::Key_Dollar));
+        QCOMPARE(Item(windows, "MenuBitsPanel")->shortcut(), QKeySequence(Qt::Key_F8));
     }
 
     // About names the version and the manual, and closes with its button.

@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("F5 is hexadecimal input") << int(Qt::Key_F5) << int(Qt::NoModifier) << Shortcut::HexInput;
         QTest::newRow("F6 is decimal input") << int(Qt::Key_F6) << int(Qt::NoModifier) << Shortcut::DecimalInput;
         QTest::newRow("Shift+F10 opens the menu") << int(Qt::Key_F10) << shift << Shortcut::Menu;
+        QTest::newRow("F8 opens the bits panel") << int(Qt::Key_F8) << int(Qt::NoModifier) << Shortcut::BitsPanel;
+        QTest::newRow("Ctrl+F8 is none") << int(Qt::Key_F8) << ctrl << Shortcut::None;
         QTest::newRow("the keypad's Ctrl+C is Ctrl+C") << int(Qt::Key_C) << (ctrl | int(Qt::KeypadModifier)) << Shortcut::Copy;
         QTest::newRow("Esc alone is no shortcut") << int(Qt::Key_Escape) << int(Qt::NoModifier) << Shortcut::None;
         QTest::newRow("Ctrl+S is none") << int(Qt::Key_S) << ctrl << Shortcut::None;

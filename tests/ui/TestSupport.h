@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +66,12 @@ inline StoredSettings Parse(const QByteArray& bytes) {
         std::as_bytes(std::span(bytes.constData(), static_cast<size_t>(bytes.size()))));
 }
 
+// The preferences file that the test windows use: "tavolin.ini" beside their settings file, so
+// that a test that opens a panel leaves it open for no other test.
+inline QString PreferencesPathBeside(const QString& settingsPath) {
+    return QFileInfo(settingsPath).dir().filePath(QStringLiteral("tavolin.ini"));
+}
+
 // The settings file of a test class: "tavolin.Def" in a temporary folder of its own.
 class SettingsFolder {
 public:
@@ -72,6 +80,7 @@ public:
     void Clear() const {
         QVERIFY(m_folder.isValid());
         QFile::remove(m_path);
+        QFile::remove(PreferencesPathBeside(m_path));
     }
 
     // Writes the settings file that the next window reads.
@@ -122,7 +131,7 @@ enum class DialogMade { First, AtFirstClick };
 class Windows {
 public:
     explicit Windows(const QString& settingsPath, DialogMade made = DialogMade::First)
-        : form1(std::make_unique<TForm1>(settingsPath)) {
+        : form1(std::make_unique<TForm1>(settingsPath, PreferencesPathBeside(settingsPath))) {
         if (made == DialogMade::First) {
             form2 = std::make_unique<TForm2>(form1.get());
             form1->SetSettingsDialog(form2.get());

@@ -3,6 +3,9 @@
 #include "Application.h"
 #include "RunTests.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstdio>
 
 int RunMainWindowTests(int argc, char** argv);
@@ -19,18 +22,25 @@ int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
 int RunBitsPanelTests(int argc, char** argv);
+int RunBitsPanelWindowTests(int argc, char** argv);
 int RunKeyTranslationTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
+    // The windows read and write the preferences in a configuration folder of the run's own,
+    // never the user's: a panel that the user keeps open changes no test.
+    const QTemporaryDir configHome;
+    if (!configHome.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     int failures = 0;
     for (auto run :
          {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
           RunSettingsDialogTests, RunStartupTests, RunShortcutsTests, RunContextMenuTests,
           RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests,
-          RunBitsPanelTests, RunKeyTranslationTests}) {
+          RunBitsPanelTests, RunBitsPanelWindowTests, RunKeyTranslationTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
