@@ -19,6 +19,7 @@ int RunProgramTests(int argc, char** argv);
 int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
 int RunBitsPanelTests(int argc, char** argv);
+int RunTapePanelTests(int argc, char** argv);
 int RunKeyTranslationTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
          {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
           RunSettingsDialogTests, RunStartupTests, RunShortcutsTests, RunContextMenuTests,
           RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests,
-          RunBitsPanelTests, RunKeyTranslationTests}) {
+          RunBitsPanelTests, RunTapePanelTests, RunKeyTranslationTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
