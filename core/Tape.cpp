@@ -290,6 +290,7 @@ void Tape::WriteOut(Slot& slot) {
 }
 
 Tape::Slot& Tape::AppendSlot() {
+    ++m_taken;
     if (m_count == kCapacity) {
         // Full: the oldest entry's place becomes the newest's.
         Slot& slot = m_slots[m_first];

@@ -102,6 +102,12 @@ public:
 
     size_t Size() const { return m_count; }
     bool Empty() const { return m_count == 0; }
+    // How many entries the tape has taken since it was made, those that the cap dropped and
+    // Clear removed included: At(index) is the (Taken() - Size() + index)-th. Entries are only
+    // ever added as the newest and removed as the oldest or all at once, so a view that keeps
+    // the numbers of the entries it shows can tell which of them are still on the tape and
+    // which are new.
+    uint64_t Taken() const { return m_taken; }
     // Entry index, oldest first: At(0) is the oldest, At(Size() - 1) the newest. An entry
     // just recorded is written out here, when it is first read.
     const TapeEntry& At(size_t index) const;
@@ -138,4 +144,5 @@ private:
     mutable std::vector<Slot> m_slots;
     size_t m_first = 0;
     size_t m_count = 0;
+    uint64_t m_taken = 0;
 };

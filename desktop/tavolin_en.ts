@@ -817,4 +817,107 @@
         <translation>Cancel: keep the settings as they were</translation>
     </message>
 </context>
+<context>
+    <name>TapePanel</name>
+    <message>
+        <source>足す</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>引く</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>掛ける</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>割る</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>左シフト</source>
+        <translation>shifted left by</translation>
+    </message>
+    <message>
+        <source>右シフト</source>
+        <translation>shifted right by</translation>
+    </message>
+    <message>
+        <source>剰余</source>
+        <translation>modulo</translation>
+    </message>
+    <message>
+        <source>左ローテート</source>
+        <translation>rotated left by</translation>
+    </message>
+    <message>
+        <source>右ローテート</source>
+        <translation>rotated right by</translation>
+    </message>
+    <message>
+        <source>(中略)</source>
+        <translation>(some left out)</translation>
+    </message>
+    <message>
+        <source>浮動小数点</source>
+        <translation>floating</translation>
+    </message>
+    <message>
+        <source>4:4 符号付き</source>
+        <translation>4:4 signed</translation>
+    </message>
+    <message>
+        <source>4:4 符号なし</source>
+        <translation>4:4 unsigned</translation>
+    </message>
+    <message>
+        <source>%1ビット符号付き</source>
+        <translation>%1-bit signed</translation>
+    </message>
+    <message>
+        <source>%1ビット符号なし</source>
+        <translation>%1-bit unsigned</translation>
+    </message>
+    <message>
+        <source>16進</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>10進</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>%1 は 10進 %2、16進 %3。%4、%5</source>
+        <translation>%1 equals %2 decimal, %3 hexadecimal; %4, %5</translation>
+    </message>
+    <message>
+        <source>16進入力</source>
+        <translation>hexadecimal input</translation>
+    </message>
+    <message>
+        <source>10進入力</source>
+        <translation>decimal input</translation>
+    </message>
+    <message>
+        <source>まだ何もありません。計算するたびに、ここに記録されます。</source>
+        <translation>Nothing yet: each calculation is recorded here.</translation>
+    </message>
+    <message>
+        <source>テープ</source>
+        <translation>Tape</translation>
+    </message>
+    <message>
+        <source>クリックでその値を入力。Tab で選び、矢印キーで移り、Enter で入力、Esc で戻る</source>
+        <translation>Click an entry to enter its value. Tab reaches the list, the arrow keys choose, Enter enters, Esc goes back</translation>
+    </message>
+    <message>
+        <source>テープをコピー</source>
+        <translation>Copy tape</translation>
+    </message>
+    <message>
+        <source>テープを消去</source>
+        <translation>Clear tape</translation>
+    </message>
+</context>
 </TS>

@@ -513,4 +513,27 @@ TEST(Tape, EntriesFromOutside) {
     EXPECT_EQ(TapeCopyLine(tape.Newest(1)), "5 + 1 = 6 | 6");
 }
 
+// Each entry taken gets the next number, which neither the cap nor Clear gives again: a view
+// that remembers the numbers it shows tells the new entries from those still on the tape.
+TEST(Tape, EveryEntryTakenIsCounted) {
+    TestCalculator t(kDecimal);
+    Tape& tape = t.calculator.RecordedTape();
+    EXPECT_EQ(tape.Taken(), 0u);
+    RunKeys(t.calculator, "1+2{Enter}{Enter}{AC}5{Enter}");
+    EXPECT_EQ(tape.Taken(), 2u); // an equals with no operator records nothing
+    TapeEntry loaded = tape.Newest(1);
+    tape.Append(loaded);
+    EXPECT_EQ(tape.Taken(), 3u);
+    tape.Clear();
+    EXPECT_EQ(tape.Taken(), 3u);
+    RunKeys(t.calculator, "2*2{Enter}");
+    EXPECT_EQ(tape.Taken(), 4u);
+    ASSERT_EQ(tape.Size(), 1u);
+    for (int i = 0; i < 1200; ++i) {
+        tape.Append(loaded);
+    }
+    EXPECT_EQ(tape.Taken(), 1204u);
+    EXPECT_EQ(tape.Size(), 1000u); // the oldest of them, At(0), is the 205th taken
+}
+
 } // namespace

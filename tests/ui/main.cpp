@@ -23,6 +23,7 @@ int RunDesktopTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
 int RunBitsPanelTests(int argc, char** argv);
 int RunBitsPanelWindowTests(int argc, char** argv);
+int RunTapePanelTests(int argc, char** argv);
 int RunKeyTranslationTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
          {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
           RunSettingsDialogTests, RunStartupTests, RunShortcutsTests, RunContextMenuTests,
           RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests,
-          RunBitsPanelTests, RunBitsPanelWindowTests, RunKeyTranslationTests}) {
+          RunBitsPanelTests, RunBitsPanelWindowTests, RunTapePanelTests, RunKeyTranslationTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
