@@ -6,7 +6,7 @@ CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps configure build run test test-main test-asan test-package bench bench-calc bench-startup bench-startup-configure clean install package \
+.PHONY: deps configure build run test test-main test-asan test-package bench bench-calc bench-startup bench-startup-configure bench-tape clean install package \
 	format format-check tidy
 
 deps:
@@ -115,6 +115,15 @@ bench-startup: bench-startup-configure
 	  tavolin_startup_probe
 	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
 	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin
+
+# The tape panel's benchmark (bench/tape/) on the offscreen platform, in the Release build with
+# the windows that the start-up benchmark uses: a full tape read from its file and shown at the
+# panel's first opening, and an equals appended to the file and shown, against their budgets.
+# (`make bench` measures the file alone.)
+bench-tape: bench-startup-configure
+	$(CMAKE) --build $(STARTUP_BUILD) -j $(JOBS) --target tavolin_tape_bench
+	QT_QPA_PLATFORM=offscreen $(STARTUP_BUILD)/bench/tape/tavolin_tape_bench \
+	  --benchmark_repetitions=5 --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf $(BUILD) build-* tavolin_*.deb
