@@ -6,7 +6,7 @@ CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps configure build run test test-main test-asan test-package bench bench-configure bench-calc bench-startup bench-startup-configure clean install package \
+.PHONY: deps configure build run test test-main test-asan test-package bench bench-configure bench-calc bench-startup bench-startup-configure bench-tape clean install package \
 	format format-check tidy
 
 deps:
@@ -90,9 +90,11 @@ bench-configure: deps
 	$(CMAKE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAVOLIN_BUILD_BENCH=ON -DTAVOLIN_BUILD_UI=ON
 
 bench: bench-configure
-	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench tavolin_window_bench
+	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_bench tavolin_window_bench \
+	  tavolin_tape_bench
 	$(BENCH_BUILD)/bench/tavolin_bench $(BENCH_OPTIONS)
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/window/tavolin_window_bench $(BENCH_OPTIONS)
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/tape/tavolin_tape_bench $(BENCH_OPTIONS)
 
 # tavolin-calc on 100,000 lines of a/b with 12-digit operands against tavolin-keys --lines
 # running the same calculations as key scripts (goal: at most 2 times its CPU time), with bc -l
@@ -121,6 +123,13 @@ bench-startup: bench-startup-configure
 	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
 	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin \
 	  tavolin+bits=$(STARTUP_BUILD)/ui/tavolin
+
+# The tape panel's benchmark alone (bench/tape/, on the offscreen platform; `make bench` runs it
+# too): a full tape read from its file and shown at the panel's first opening, and an equals
+# appended to the file and shown, against their budgets.
+bench-tape: bench-configure
+	$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target tavolin_tape_bench
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/tape/tavolin_tape_bench $(BENCH_OPTIONS)
 
 clean:
 	rm -rf $(BUILD) build-* tavolin_*.deb

@@ -73,6 +73,8 @@ double BudgetNanoseconds(const std::string& name) {
         {"BM_BuildPowerTables", 2 * kMillisecond},
         {"BM_ExecuteCommand_DigitIntoShortDecimal", 20 * kMicrosecond},
         {"BM_ExecuteCommand_DigitIntoShortDecimalFraction", 20 * kMicrosecond},
+        {"BM_TapeFile_ReadThousand", 20 * kMillisecond},
+        {"BM_TapeEntry_EqualsAndAppend", 1 * kMillisecond},
     };
     const auto found = kBudgets.find(name);
     if (found != kBudgets.end()) {

@@ -68,9 +68,10 @@ public:
     static constexpr Clock::duration kSyncInterval = std::chrono::seconds(1);
     // The file is compacted to the newest Tape::kCapacity entries once it holds more lines.
     static constexpr size_t kCompactionLines = 2 * Tape::kCapacity;
-    // Of a longer file only the end is read: as many lines of the longest as the file holds
-    // before it is compacted.
-    static constexpr size_t kLongestRead = kCompactionLines * (kLongestTapeLine + 1);
+    // Of a longer file only the end is read: room for as many lines of the longest as the file
+    // holds before it is compacted.
+    static constexpr size_t kLongestRead = size_t{16} * 1024 * 1024;
+    static_assert(kLongestRead >= kCompactionLines * (kLongestTapeLine + 1));
 
     explicit TapeFile(std::string path);
 

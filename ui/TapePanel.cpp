@@ -151,50 +151,66 @@ public:
         const QFont small = SmallFont();
         const QFontMetrics smallMetrics(small);
         const int lineHeight = metrics.height();
-        const QRect inner = option.rect.adjusted(kSideMargin, kPadding, -kSideMargin, -kPadding);
-        QRect line(inner.left(), inner.top(), inner.width(), lineHeight);
+        const int left = option.rect.left() + kSideMargin;
+        const int right = option.rect.right() + 1 - kSideMargin;
+        // Every text of a line stands on the baseline of the rows' face.
+        int baseline = option.rect.top() + kPadding + metrics.ascent();
 
-        // The calculation, its start left out when it is too long: its newest operands show.
-        const QString tag = FormatTag(row.widthMode, row.signBit);
-        const int tagWidth = smallMetrics.horizontalAdvance(tag);
+        // The format at the right, the calculation before it, its start left out when it is
+        // too long: its newest operands show.
         painter->setFont(small);
         painter->setPen(dim);
-        painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, tag);
+        const int tagLeft =
+            DrawText(painter, smallMetrics, left, right, baseline,
+                     FormatTag(row.widthMode, row.signBit), Qt::AlignRight, Qt::ElideRight);
         painter->setFont(option.font);
         painter->setPen(text);
-        const int calculationWidth = std::max(0, line.width() - tagWidth - kGap);
-        painter->drawText(
-            QRect(line.left(), line.top(), calculationWidth, lineHeight),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            metrics.elidedText(ShownCalculation(row.calculation), Qt::ElideLeft, calculationWidth));
+        DrawText(painter, metrics, left, tagLeft - kGap, baseline,
+                 ShownCalculation(row.calculation), Qt::AlignLeft, Qt::ElideLeft);
 
-        const int labelWidth = std::max(smallMetrics.horizontalAdvance(RadixLabel(10)),
-                                        smallMetrics.horizontalAdvance(RadixLabel(16)));
+        const QString labels[] = {RadixLabel(10), RadixLabel(16)};
+        const int labelWidth = std::max(smallMetrics.horizontalAdvance(labels[0]),
+                                        smallMetrics.horizontalAdvance(labels[1]));
         for (const int32_t radix : {10, 16}) {
-            line.translate(0, lineHeight);
+            baseline += lineHeight;
+            const int lineTop = baseline - metrics.ascent();
             // The mark: a dot for the input radix, a ring for the other, as on the window.
-            const QRectF mark(line.left() + 0.5, line.center().y() - kMarkSize / 2.0 + 0.5,
-                              kMarkSize, kMarkSize);
+            const QRectF mark(left + 0.5, lineTop + (lineHeight - kMarkSize) / 2.0 + 0.5, kMarkSize,
+                              kMarkSize);
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(QPen(dim, 1));
             painter->setBrush(radix == row.radix ? QBrush(text) : QBrush(Qt::NoBrush));
             painter->drawEllipse(mark);
             painter->setRenderHint(QPainter::Antialiasing, false);
-            const int labelLeft = line.left() + kMarkSize + 3;
+            const int labelLeft = left + kMarkSize + 3;
             painter->setFont(small);
             painter->setPen(dim);
-            painter->drawText(QRect(labelLeft, line.top(), labelWidth, lineHeight),
-                              Qt::AlignLeft | Qt::AlignVCenter, RadixLabel(radix));
-            const int valueLeft = labelLeft + labelWidth + kGap;
-            const int valueWidth = std::max(0, line.right() + 1 - valueLeft);
+            painter->drawText(QPoint(labelLeft, baseline), labels[radix == 10 ? 0 : 1]);
             painter->setFont(option.font);
             painter->setPen(text);
-            const QString& value = radix == 10 ? row.decimalRow : row.hexRow;
-            painter->drawText(QRect(valueLeft, line.top(), valueWidth, lineHeight),
-                              Qt::AlignRight | Qt::AlignVCenter,
-                              metrics.elidedText(value, Qt::ElideRight, valueWidth));
+            DrawText(painter, metrics, labelLeft + labelWidth + kGap, right, baseline,
+                     radix == 10 ? row.decimalRow : row.hexRow, Qt::AlignRight, Qt::ElideRight);
         }
         painter->restore();
+    }
+
+private:
+    // Draws the text on the baseline between left and right, at the left or ending at the
+    // right, shortened with an ellipsis where it is wider; gives where it begins. Drawn at a
+    // point, not in a rectangle, which would lay the text out again for its alignment.
+    static int DrawText(QPainter* painter, const QFontMetrics& metrics, int left, int right,
+                        int baseline, const QString& text, Qt::Alignment alignment,
+                        Qt::TextElideMode elide) {
+        const int width = std::max(0, right - left);
+        QString shown = text;
+        int advance = metrics.horizontalAdvance(shown);
+        if (advance > width) {
+            shown = metrics.elidedText(text, elide, width);
+            advance = metrics.horizontalAdvance(shown);
+        }
+        const int start = alignment == Qt::AlignRight ? right - advance : left;
+        painter->drawText(QPoint(start, baseline), shown);
+        return start;
     }
 };
 

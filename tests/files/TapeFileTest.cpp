@@ -345,6 +345,32 @@ TEST(TapeFile, TheNewestThousandAreRead) {
     EXPECT_EQ(read.message, "");
 }
 
+// Of a file longer than 16 MiB only the end is read, from the start of a line, with one message;
+// the next append compacts it to its newest entries.
+TEST(TapeFile, OnlyTheEndOfAHugeFileIsRead) {
+    const ScratchFolder scratch;
+    const std::string path = scratch / "tape";
+    std::string bytes = NumberedFile(1, 3);
+    const std::string filler = std::string(8000, 'x') + '\n';
+    while (bytes.size() < TapeFile::kLongestRead + 100000)
+        bytes += filler;
+    bytes += NumberedFile(4, 6).substr(kHeaderLine.size());
+    ASSERT_TRUE(WriteFile(path, bytes, 0600));
+    TapeFile file(path);
+    const TapeFileRead read = file.Read();
+    EXPECT_EQ(read.outcome, TapeFileRead::Outcome::Read);
+    EXPECT_EQ(Calculations(read.entries), NumberedCalculations(4, 6));
+    EXPECT_GT(read.skipped, 2000u);
+    EXPECT_EQ(read.firstSkipped,
+              "a line: the line is not an entry: it has fewer than seven fields");
+    EXPECT_EQ(read.message, "the tape file " + path +
+                                ": longer than 16 MiB, only its end was read; " +
+                                std::to_string(read.skipped) + " damaged lines skipped (" +
+                                read.firstSkipped + ")");
+    ASSERT_TRUE(file.Append(Numbered(7))) << file.Error();
+    EXPECT_EQ(ReadFile(path), NumberedFile(4, 7));
+}
+
 // Past 2,000 lines the file is rewritten with its newest 1,000 entries, without its damaged
 // lines; the entries that another store appended meanwhile are among them, in the order they
 // came.
