@@ -1,12 +1,13 @@
 # The two commands of the README, and a few more for developers.
 BUILD    ?= build
 ASAN     ?= build-asan
+CLANG_UBSAN ?= build-clang-ubsan
 JOBS     ?= $(shell nproc)
 CMAKE    ?= cmake
 # Compiler warnings fail the build when ON; `make test` turns it on for every build it makes.
 WERROR   ?= OFF
 
-.PHONY: deps configure build run test test-main test-asan test-package bench bench-configure bench-calc bench-startup bench-startup-configure bench-tape clean install package \
+.PHONY: deps configure build run test test-main test-asan test-clang-ubsan test-package bench bench-configure bench-calc bench-startup bench-startup-configure bench-tape clean install package \
 	format format-check tidy
 
 deps:
@@ -30,11 +31,12 @@ run: configure
 # The formatting of every source, then a build where a warning is an error, then clang-tidy on
 # our sources, then every test, then every test again, the windows' included (offscreen), under
 # AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks included),
-# then a short run of each fuzz target from its committed seeds, then the checks of the
+# then the toolkit-free tests built by clang under both (whose UndefinedBehaviorSanitizer also
+# checks pointer arithmetic against an array's bounds, which GCC's leaves alone), then a short run of each fuzz target from its committed seeds, then the checks of the
 # installed files and the package.
 test: WERROR = ON
 test: format-check build
-	$(MAKE) WERROR=$(WERROR) tidy test-main test-asan test-fuzz test-package
+	$(MAKE) WERROR=$(WERROR) tidy test-main test-asan test-clang-ubsan test-fuzz test-package
 
 # clang-format with the repository's .clang-format: `format-check` lists the sources that
 # differ from it and fails, `format` rewrites them.
@@ -61,6 +63,15 @@ test-asan: deps
 	$(CMAKE) --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS)
+
+test-clang-ubsan: deps
+	$(CMAKE) -S . -B $(CLANG_UBSAN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DTAVOLIN_SANITIZE=ON -DTAVOLIN_BUILD_UI=OFF -DTAVOLIN_WERROR=$(WERROR)
+	$(CMAKE) --build $(CLANG_UBSAN) -j $(JOBS)
+	cd $(CLANG_UBSAN) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 

@@ -275,7 +275,7 @@ packed_kernels::QuotientDigits DivideCapped(const Frame& frame, const DigitNumbe
     // is the tail's p-th digit (p from 1). lastPlaced points at the remainder's last digit, so
     // within the record or one past it (a divisor of 300 digits leading below the dividend,
     // whose tail is empty), where a pointer to the tail's first digit would lie past that.
-    const int32_t* lastPlaced = dividend.digits + start.places - 1;
+    const int32_t* lastPlaced = dividend.digits + (start.places - 1);
     const int32_t tailLength = start.tailLength;
     // The first subtraction cuts the dividend too, where the cut lies above place 0: the
     // digits below it, read before for the choice of the first digit, leave with it.
@@ -375,7 +375,7 @@ packed_kernels::QuotientDigits DivideExact(const Frame& frame, const DigitNumber
 
     uint64_t remainder[kMaxLimbs];
     const Start start = StartRemainder<Radix, FixedLimbs>(frame, dividend, remainder);
-    const int32_t* lastPlaced = dividend.digits + start.places - 1; // as above
+    const int32_t* lastPlaced = dividend.digits + (start.places - 1); // as above
     const int32_t tailLength = start.tailLength;
     const uint64_t reciprocal = UINT64_MAX / (divisorLimbs[n - 1] + 1);
     int32_t wordWidth = 1;

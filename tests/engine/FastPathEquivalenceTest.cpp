@@ -464,6 +464,10 @@ TEST_F(FastPathEquivalence, DivideDigitsCases) {
         {"one by fifty F", Num("1", 16), Repeat(15, 50, 0, 16), 50},
         {"three hundred digits by three hundred", Repeat(7, 300, 0), Repeat(3, 300, 0), 300},
         {"one by 298 nines at 300 places", Num("1"), Repeat(9, 298, 0), 300},
+        // The remainder takes all 300 of the divisor's places and one more, and the tail is
+        // empty: nothing may point past the dividend's record.
+        {"one by 300 nines, capped", Num("1"), Repeat(9, 300, 0), 50},
+        {"one by 300 F, capped", Num("1", 16), Repeat(15, 300, 0, 16), 50},
         {"exponent held at the top", Num("1p2147483647"), Num("1p-2147483648"), 50},
         {"exponent held at the bottom", Num("1p-2147483648"), Num("3"), 50},
     };
@@ -847,8 +851,9 @@ TEST_F(FastPathEquivalence, SumsAgainstExactArithmetic) {
         const int32_t cap = std::clamp(workDigits, 0, MaxDigits);
         DigitNumber a = random.Normalized(radix, MaxDigits, 80);
         DigitNumber b = random.Normalized(radix, MaxDigits, 80);
-        if (random.Chance(30))
-            b.exponent = a.exponent - random.Below(5);
+        if (random.Chance(30)) // exponents close, held within the 32-bit range
+            b.exponent = static_cast<int32_t>(
+                std::max<int64_t>(INT32_MIN, int64_t{a.exponent} - random.Below(5)));
         if (random.Chance(10)) {
             // The same digits, or a's leading digits: sums that cancel to their last places.
             b = a;
