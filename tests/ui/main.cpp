@@ -31,11 +31,14 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     // The windows read and write the preferences in a configuration folder of the run's own,
-    // never the user's: a panel that the user keeps open changes no test.
+    // and the tape in a state folder of its own, never the user's: a panel that the user keeps
+    // open, or the user's tape, changes no test, and no test writes the user's tape.
     const QTemporaryDir configHome;
-    if (!configHome.isValid())
+    const QTemporaryDir stateHome;
+    if (!configHome.isValid() || !stateHome.isValid())
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
     int failures = 0;
     for (auto run :
          {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
