@@ -120,7 +120,7 @@ bench-startup: bench-startup-configure
 	  tavolin_startup_probe
 	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
 	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin \
-	  tavolin+bits=$(STARTUP_BUILD)/ui/tavolin
+	  tavolin+bits=$(STARTUP_BUILD)/ui/tavolin tavolin+tape=$(STARTUP_BUILD)/ui/tavolin
 
 clean:
 	rm -rf $(BUILD) build-* tavolin_*.deb

@@ -18,14 +18,13 @@ constexpr int kMoveSaveDelay = 500;
 
 } // namespace
 
-TForm1::TForm1(const QString& settingsPath, const QString& preferencesPath, const QString& tapePath,
-               QWidget* parent)
+TForm1::TForm1(const QString& settingsPath, const QString& preferencesPath,
+               const std::optional<QString>& tapePath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_settingsStore(settingsPath), m_calculator(std::make_unique<Calculator>(*this)),
-      m_preferencesStore(QFile::encodeName(preferencesPath).toStdString()),
-      m_tapePath(QFile::encodeName(tapePath).toStdString()) {
+      m_preferencesStore(QFile::encodeName(preferencesPath).toStdString()), m_tapePath(tapePath) {
     m_moveSave = new QTimer(this);
     m_moveSave->setSingleShot(true);
     m_moveSave->setInterval(kMoveSaveDelay);

@@ -32,10 +32,12 @@ class TForm1 : public QWidget, public CalculatorView {
 
 public:
     // The settings file at settingsPath, the panels' preferences at preferencesPath, the tape's
-    // file at tapePath (none when it is empty: the tape is kept for the run alone).
+    // file at tapePath, by default DefaultTapePath() worked out at the file's first read (none
+    // when it is empty: the tape is kept for the run alone).
     explicit TForm1(const QString& settingsPath = DefaultSettingsPath(),
                     const QString& preferencesPath = DefaultPreferencesPath(),
-                    const QString& tapePath = DefaultTapePath(), QWidget* parent = nullptr);
+                    const std::optional<QString>& tapePath = std::nullopt,
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The settings dialog that the "設定" button shows; created after this window.
@@ -162,8 +164,8 @@ private:
     bool m_preferencesRefusalShown = false;
     BitsPanel* m_bitsPanel = nullptr; // made at its first opening
 
-    // The tape's file, made at its first read; its path is empty when there is none.
-    std::string m_tapePath;
+    // The tape's file, made at its first read; the path given, or the default one.
+    std::optional<QString> m_tapePath;
     std::optional<TapeFile> m_tapeFile;
     bool m_tapeFileRead = false;
     // This run's entries that the file does not hold (an append failed), oldest first: kept on

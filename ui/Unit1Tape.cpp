@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -107,10 +108,12 @@ void TForm1::ReadTapeFile() {
             unkept.push_back(tape.At(i));
         m_tapeFileRead = true;
     }
-    if (m_tapePath.empty())
-        return; // no file: the run's tape is the whole tape
-    if (!m_tapeFile)
-        m_tapeFile.emplace(m_tapePath);
+    if (!m_tapeFile) {
+        const QString path = m_tapePath.value_or(DefaultTapePath());
+        if (path.isEmpty())
+            return; // no file: the run's tape is the whole tape
+        m_tapeFile.emplace(QFile::encodeName(path).toStdString());
+    }
     const TapeFileRead read = m_tapeFile->Read();
     if (!read.message.empty())
         SayTapeProblem(read.message);
