@@ -8,6 +8,7 @@
 #include "TapePanel.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 #include <cstdio>
 
@@ -81,8 +82,14 @@ void TForm1::ArrangePanels() {
     const PanelPlaces places = PlacePanels(bits, tape);
     if (bits)
         m_bitsPanel->move(places.bits.topLeft());
-    if (tape)
+    if (tape) {
+        // A list that showed its newest entry shows it still, taller or shorter.
+        const QScrollBar& scroll = *m_tapePanel->List()->verticalScrollBar();
+        const bool atEnd = scroll.value() == scroll.maximum();
         m_tapePanel->setGeometry(places.tape);
+        if (atEnd)
+            m_tapePanel->List()->scrollToBottom();
+    }
     setFixedSize(places.window);
 }
 

@@ -24,6 +24,7 @@ int RunLanguageTests(int argc, char** argv);
 int RunBitsPanelTests(int argc, char** argv);
 int RunBitsPanelWindowTests(int argc, char** argv);
 int RunTapePanelTests(int argc, char** argv);
+int RunTapeWindowTests(int argc, char** argv);
 int RunKeyTranslationTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
@@ -40,11 +41,11 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
     int failures = 0;
-    for (auto run :
-         {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
-          RunSettingsDialogTests, RunStartupTests, RunShortcutsTests, RunContextMenuTests,
-          RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests,
-          RunBitsPanelTests, RunBitsPanelWindowTests, RunTapePanelTests, RunKeyTranslationTests}) {
+    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests,
+                     RunMainWindowTests, RunSettingsDialogTests, RunStartupTests, RunShortcutsTests,
+                     RunContextMenuTests, RunKeyboardTests, RunLookTests, RunProgramTests,
+                     RunDesktopTests, RunLanguageTests, RunBitsPanelTests, RunBitsPanelWindowTests,
+                     RunTapePanelTests, RunTapeWindowTests, RunKeyTranslationTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
