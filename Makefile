@@ -133,7 +133,7 @@ bench-startup: bench-startup-configure
 	  tavolin_startup_probe
 	RUNS=$(STARTUP_RUNS) bench/startup/run-startup $(STARTUP_BUILD)/bench/startup/tavolin_startup_probe \
 	  bare=$(STARTUP_BUILD)/bench/startup/tavolin_bare_window tavolin=$(STARTUP_BUILD)/ui/tavolin \
-	  tavolin+bits=$(STARTUP_BUILD)/ui/tavolin
+	  tavolin+bits=$(STARTUP_BUILD)/ui/tavolin tavolin+tape=$(STARTUP_BUILD)/ui/tavolin
 
 # The tape panel's benchmark alone (bench/tape/, on the offscreen platform; `make bench` runs it
 # too): a full tape read from its file and shown at the panel's first opening, and an equals

@@ -342,6 +342,14 @@
         <source>ワードのビット、読み方、操作のボタンをキーパッドの下に (F8)</source>
         <translation>The word's bits, its readings and the operation buttons below the keypad (F8)</translation>
     </message>
+    <message>
+        <source>テープ</source>
+        <translation>Tape</translation>
+    </message>
+    <message>
+        <source>計算の記録を窓の右に: クリックでその値を入力 (Ctrl+H)</source>
+        <translation>The record of the calculations, to the right of the window: click an entry to enter its value (Ctrl+H)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

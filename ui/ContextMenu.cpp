@@ -138,6 +138,11 @@ ContextMenu::ContextMenu(QWidget* parent, const Handlers& handlers) : QMenu(pare
                           QKeySequence(Qt::Key_F8));
     m_bitsPanel->setCheckable(true);
     connect(m_bitsPanel, &QAction::triggered, this, handlers.bitsPanel);
+    m_tape = AddItem(*this, "MenuTape", tr("テープ"),
+                     tr("計算の記録を窓の右に: クリックでその値を入力 (Ctrl+H)"),
+                     QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_tape->setCheckable(true);
+    connect(m_tape, &QAction::triggered, this, handlers.tape);
     addSeparator();
     QAction* about = AddItem(*this, "MenuAbout", tr("Tavolin について"),
                              tr("版、ライセンス、説明書の場所"), QKeySequence());
@@ -150,6 +155,7 @@ void ContextMenu::Open(const QPoint& globalPosition, const State& state) {
         action->setEnabled(state.hasWord);
     m_fromFloat->setEnabled(state.hasFloatWord);
     m_bitsPanel->setChecked(state.bitsPanelOpen);
+    m_tape->setChecked(state.tapeOpen);
     popup(globalPosition);
 }
 

@@ -30,6 +30,7 @@ Shortcut ShortcutOf(const QKeyEvent& event) {
         case Qt::Key_C: return Shortcut::Copy;
         case Qt::Key_V: return Shortcut::Paste;
         case Qt::Key_B: return Shortcut::Bits;
+        case Qt::Key_H: return Shortcut::Tape;         // the browsers' key of their history
         case Qt::Key_Comma: return Shortcut::Settings; // the desktop's key of preferences
         default: return Shortcut::None;
         }

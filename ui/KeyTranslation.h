@@ -15,7 +15,7 @@ QByteArray TypedCharacters(const QKeyEvent& event);
 
 // The keys that type no character and reach no command of the key mapping: the clipboard, the
 // keyboard bit view, the context menu, the buttons that have no character (AC, "設定", the
-// radix), and the bits panel (F8).
+// radix), the bits panel (F8) and the tape (Ctrl+H).
 enum class Shortcut {
     None,
     Copy,
@@ -27,7 +27,8 @@ enum class Shortcut {
     Settings,
     HexInput,
     DecimalInput,
-    BitsPanel
+    BitsPanel,
+    Tape
 };
 
 // A key pressed with Ctrl, Alt or Meta types no character: Alt+S is not a square root.

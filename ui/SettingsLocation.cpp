@@ -6,6 +6,7 @@
 #include "FilePlace.h"
 #include "FileUpdate.h"
 #include "SettingsFile.h"
+#include "TapeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +164,11 @@ QString DefaultSettingsPath() { return SettingsPathFor(QCoreApplication::applica
 QString DefaultPreferencesPath() {
     const QString folder = ConfigFolder();
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/tavolin.ini");
+}
+
+QString DefaultTapePath() {
+    const std::optional<std::string> path = TapeFile::DefaultPath();
+    return path ? QFile::decodeName(QByteArray::fromStdString(*path)) : QString();
 }
 
 // The edges are summed in 64 bits: a stored Top or Left may lie anywhere in the 32-bit range,

@@ -61,6 +61,11 @@ QString DefaultSettingsPath();
 // portable one too, or "" without a home folder.
 QString DefaultPreferencesPath();
 
+// The tape's file (TapeFile.h): $XDG_STATE_HOME/tavolin/tape, by default
+// ~/.local/state/tavolin/tape, or "" without a home folder (then the tape is kept for the run
+// alone).
+QString DefaultTapePath();
+
 // Top and Left are kept only when a part of the window's title bar (the strip of the given
 // width at that position) that the user can grab, at least 40 × 8 pixels, lies on one screen.
 bool IsTitleBarOnScreen(int top, int left, int width);

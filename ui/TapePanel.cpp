@@ -32,6 +32,15 @@ constexpr int kShownEntries = 5; // the height the list asks for
 // The widest result the list asks room for: a row of 40 digits with a sign, a point and an
 // exponent, as the display shows it.
 constexpr int kWidestResult = 46;
+// The room the list asks for is worked out in pixels at scale 1, as the window's own controls
+// have their places, never measured from a font: a tape remembered open is made before the
+// window first shows, and the first question to a font loads the font database, which the
+// window otherwise needs only to paint. The gothic face's half-width characters at 12 pixels
+// are 6 pixels wide and its lines 13 pixels tall; the widest radix label, "16進" in 10-pixel
+// characters, is 20 pixels wide ("Hex" 15).
+constexpr int kDigitWidth = 6;
+constexpr int kLineHeight = 13;
+constexpr int kWidestLabel = 20;
 
 QString Translated(const char* text) { return QCoreApplication::translate("TapePanel", text); }
 
@@ -310,14 +319,10 @@ TapeList::TapeList(QWidget* parent) : QListView(parent) {
 }
 
 QSize TapeList::sizeHint() const {
-    const QFontMetrics metrics(font());
-    const QFontMetrics small(SmallFont());
-    const int label =
-        std::max(small.horizontalAdvance(RadixLabel(10)), small.horizontalAdvance(RadixLabel(16)));
-    const int width = 2 * kSideMargin + kMarkSize + 3 + label + kGap +
-                      kWidestResult * metrics.horizontalAdvance(QLatin1Char('0')) +
-                      verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    const int entry = 2 * kPadding + 3 * metrics.height() + 1;
+    const int width = 2 * kSideMargin + kMarkSize + 3 + kWidestLabel + kGap +
+                      kWidestResult * kDigitWidth + verticalScrollBar()->sizeHint().width() +
+                      2 * frameWidth();
+    const int entry = 2 * kPadding + 3 * kLineHeight + 1;
     return {width, kShownEntries * entry + 2 * frameWidth()};
 }
 

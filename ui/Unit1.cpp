@@ -18,12 +18,13 @@ constexpr int kMoveSaveDelay = 500;
 
 } // namespace
 
-TForm1::TForm1(const QString& settingsPath, const QString& preferencesPath, QWidget* parent)
+TForm1::TForm1(const QString& settingsPath, const QString& preferencesPath,
+               const std::optional<QString>& tapePath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_settingsStore(settingsPath), m_calculator(std::make_unique<Calculator>(*this)),
-      m_preferencesStore(QFile::encodeName(preferencesPath).toStdString()) {
+      m_preferencesStore(QFile::encodeName(preferencesPath).toStdString()), m_tapePath(tapePath) {
     m_moveSave = new QTimer(this);
     m_moveSave->setSingleShot(true);
     m_moveSave->setInterval(kMoveSaveDelay);
@@ -53,9 +54,14 @@ void TForm1::FormCreate() {
     m_preferences = m_preferencesStore.Load();
     if (m_preferences.bits)
         ShowBitsPanel(true);
+    if (m_preferences.tape)
+        ShowTapePanel(true);
 }
 
-void TForm1::FormDestroy() { SaveSettings(); }
+void TForm1::FormDestroy() {
+    SaveSettings();
+    SyncTapeFile();
+}
 
 void TForm1::SaveSettings() {
     StoredSettings stored;

@@ -5,13 +5,17 @@
 #include "Calculator.h"
 #include "Preferences.h"
 #include "SettingsLocation.h"
+#include "TapeFile.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 class BitsPanel;
 class ContextMenu;
@@ -20,15 +24,19 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class TapePanel;
 class TForm2;
 
 class TForm1 : public QWidget, public CalculatorView {
     Q_OBJECT
 
 public:
-    // The settings file at settingsPath, the panels' preferences at preferencesPath.
+    // The settings file at settingsPath, the panels' preferences at preferencesPath, the tape's
+    // file at tapePath, by default DefaultTapePath() worked out at the file's first read (none
+    // when it is empty: the tape is kept for the run alone).
     explicit TForm1(const QString& settingsPath = DefaultSettingsPath(),
                     const QString& preferencesPath = DefaultPreferencesPath(),
+                    const std::optional<QString>& tapePath = std::nullopt,
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -49,6 +57,7 @@ public:
     void SetLetterButtonsEnabled(bool enabled) override;
     void Beep() override;
     void ShowDisplay(const DisplayState& shown) override;
+    void TapeEntryAdded(const Tape& tape) override;
 
     // The bits panel below the keypad (F8 and the context menu): made at its first opening,
     // the window growing to hold it and given back its designed size when it closes. Whether
@@ -56,6 +65,18 @@ public:
     void SetBitsPanelOpen(bool open);
     bool IsBitsPanelOpen() const;
     void ToggleBitsPanel() { SetBitsPanelOpen(!IsBitsPanelOpen()); }
+
+    // The tape beside the window, to the right of the design's part and of the bits panel
+    // (Ctrl+H and the context menu): made at its first opening, remembered in the preferences
+    // file as the bits panel is. The tape's file is read at each opening, and at the first
+    // entry when the tape was not opened before, never before the window first shows.
+    void SetTapeOpen(bool open);
+    bool IsTapeOpen() const;
+    void ToggleTape() { SetTapeOpen(!IsTapeOpen()); }
+    // The tape's own menu: "Copy tape" puts every entry on the clipboard, a line each, oldest
+    // first; "Clear tape" empties the tape and its file.
+    void CopyTape();
+    void ClearTape();
 
     // Event handlers, named after their controls and events.
     void FormKeyPress(QWidget* sender, char key);
@@ -89,6 +110,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -116,6 +138,15 @@ private:
     // Saves the preferences' keys that changed; the first refusal is said once on standard
     // error.
     void SavePreferences();
+    // The tape (Unit1Tape.cpp): the panel made and shown, the file read into the calculator's
+    // tape, an entry appended, the file synchronised, a problem said once.
+    void MakeTapePanel();
+    void ShowTapePanel(bool open);
+    void ShowTapeInPanel();
+    void ReadTapeFile();
+    void KeepTapeEntry(const TapeEntry& entry);
+    void SyncTapeFile();
+    void SayTapeProblem(const std::string& problem);
 
     // The settings file, worked out at creation: read at the start, saved when the settings
     // change, at the end of a window move and at exit.
@@ -132,6 +163,19 @@ private:
     PanelPreferences m_preferences;
     bool m_preferencesRefusalShown = false;
     BitsPanel* m_bitsPanel = nullptr; // made at its first opening
+
+    // The tape's file, made at its first read; the path given, or the default one.
+    std::optional<QString> m_tapePath;
+    std::optional<TapeFile> m_tapeFile;
+    bool m_tapeFileRead = false;
+    // This run's entries that the file does not hold (an append failed), oldest first: kept on
+    // the tape when it is read anew, and appended then.
+    std::vector<TapeEntry> m_unkeptEntries;
+    // What was said on standard error of the tape's file: each problem once.
+    std::vector<std::string> m_tapeProblemsSaid;
+    QTimer* m_tapeSync = nullptr;     // synchronises an append that left the file pending
+    TapePanel* m_tapePanel = nullptr; // made at its first opening
+    bool m_shownOnce = false;
 
     // Ctrl+B is showing the bits until B is released.
     bool m_bitsKeyHeld = false;

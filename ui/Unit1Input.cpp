@@ -9,6 +9,7 @@
 #include "DisplayRow.h"
 #include "FloatWord.h"
 #include "KeyTranslation.h"
+#include "TapePanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,11 +60,12 @@ void TForm1::ShowContextMenu(const QPoint& globalPosition) {
                        setFocus(Qt::OtherFocusReason);
                        m_calculator->ExecuteCommand(code);
                    },
-                   [this](bool open) { SetBitsPanelOpen(open); }, [this] { ShowAboutBox(this); }});
+                   [this](bool open) { SetBitsPanelOpen(open); },
+                   [this](bool open) { SetTapeOpen(open); }, [this] { ShowAboutBox(this); }});
     }
     const WordFormat format = m_calculator->CurrentSettings().Format();
-    m_contextMenu->Open(globalPosition,
-                        {format.HasWord(), FloatFormatOf(format).has_value(), IsBitsPanelOpen()});
+    m_contextMenu->Open(globalPosition, {format.HasWord(), FloatFormatOf(format).has_value(),
+                                         IsBitsPanelOpen(), IsTapeOpen()});
 }
 
 // Opened from the keyboard, the menu stands below the left end of the hexadecimal row.
@@ -88,7 +90,16 @@ bool TForm1::ShortcutPress(const QKeyEvent& event) {
     case Shortcut::Copy: CopyRow(false); break;
     case Shortcut::CopyOtherRow: CopyRow(true); break;
     case Shortcut::Paste: PasteFromClipboard(); break;
-    case Shortcut::Menu: ShowContextMenu(KeyboardMenuPosition()); break;
+    case Shortcut::Menu:
+        // From the tape's list, the tape's own menu, as the Menu key opens it there.
+        if (m_tapePanel != nullptr && m_tapePanel->List()->hasFocus()) {
+            const TapeList& list = *m_tapePanel->List();
+            m_tapePanel->ShowContextMenu(
+                list.viewport()->mapToGlobal(list.visualRect(list.currentIndex()).bottomLeft()));
+        } else {
+            ShowContextMenu(KeyboardMenuPosition());
+        }
+        break;
     case Shortcut::AllClear: m_calculator->ExecuteCommand(Command::AllClear); break;
     case Shortcut::Settings: Button31Click(); break;
     // As a click on the radio button, which checks it.
@@ -98,6 +109,10 @@ bool TForm1::ShortcutPress(const QKeyEvent& event) {
         // Held down, the key opens or closes it once.
         if (!event.isAutoRepeat())
             ToggleBitsPanel();
+        break;
+    case Shortcut::Tape:
+        if (!event.isAutoRepeat())
+            ToggleTape();
         break;
     case Shortcut::Bits:
         // Held like the mouse button on the hexadecimal row; a repeat does not show it again.

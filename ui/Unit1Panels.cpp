@@ -1,12 +1,14 @@
 // The main window's panels: the bits panel below the keypad, made at its first opening and
-// drawn after every command, the window's size from the panels open, and the preferences file
-// that remembers them.
+// drawn after every command, the window's size from the panels open (the tape's among them), and
+// the preferences file that remembers them.
 #include "Unit1.h"
 
 #include "BitsPanel.h"
 #include "PanelPlaces.h"
+#include "TapePanel.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 #include <cstdio>
 
@@ -38,6 +40,9 @@ void TForm1::ShowBitsPanel(bool open) {
 void TForm1::MakeBitsPanel() {
     m_bitsPanel = new BitsPanel(this);
     m_bitsPanel->hide();
+    // The bits come before the tape in the Tab chain, whichever panel was made first.
+    if (m_tapePanel != nullptr)
+        setTabOrder(m_bitsPanel->Grid(), m_tapePanel->List());
     // A bit flips as NOT inverts them all; the keyboard stays where it was, with the window
     // or with the bits.
     connect(m_bitsPanel, &BitsPanel::BitClicked, this,
@@ -68,9 +73,23 @@ void TForm1::ShowWordInPanel(const DisplayState& shown) {
 void TForm1::ArrangePanels() {
     const std::optional<QSize> bits =
         IsBitsPanelOpen() ? std::optional(m_bitsPanel->size()) : std::nullopt;
-    const PanelPlaces places = PlacePanels(bits, std::nullopt);
+    // The tape asks for its width and the design's height: it takes the window's whole height,
+    // the bits panel's too.
+    const std::optional<QSize> tape =
+        IsTapeOpen()
+            ? std::optional(QSize(m_tapePanel->sizeHint().width(), kDesignedClientSize.height()))
+            : std::nullopt;
+    const PanelPlaces places = PlacePanels(bits, tape);
     if (bits)
         m_bitsPanel->move(places.bits.topLeft());
+    if (tape) {
+        // A list that showed its newest entry shows it still, taller or shorter.
+        const QScrollBar& scroll = *m_tapePanel->List()->verticalScrollBar();
+        const bool atEnd = scroll.value() == scroll.maximum();
+        m_tapePanel->setGeometry(places.tape);
+        if (atEnd)
+            m_tapePanel->List()->scrollToBottom();
+    }
     setFixedSize(places.window);
 }
 

@@ -247,6 +247,7 @@ private slots:
                                       "Bit reverse",
                                       "From float",
                                       "Bits panel",
+                                      "Tape",
                                       "About Tavolin"};
         QStringList captions;
         for (QAction* action : QApplication::activePopupWidget()->actions()) {
@@ -260,6 +261,7 @@ private slots:
         QCOMPARE(Item(windows, "MenuRotateLeft")->shortcut(), QKeySequence(Qt::Key_Colon));
         QCOMPARE(Item(windows, "MenuBitReverse")->shortcut(), QKeySequence(Qt::Key_Dollar));
         QCOMPARE(Item(windows, "MenuBitsPanel")->shortcut(), QKeySequence(Qt::Key_F8));
+        QCOMPARE(Item(windows, "MenuTape")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 
     // About names the version and the manual, and closes with its button.

@@ -72,6 +72,12 @@ inline QString PreferencesPathBeside(const QString& settingsPath) {
     return QFileInfo(settingsPath).dir().filePath(QStringLiteral("tavolin.ini"));
 }
 
+// The tape's file that the test windows use: "tape" beside their settings file, so that a test's
+// entries reach no other test.
+inline QString TapePathBeside(const QString& settingsPath) {
+    return QFileInfo(settingsPath).dir().filePath(QStringLiteral("tape"));
+}
+
 // The settings file of a test class: "tavolin.Def" in a temporary folder of its own.
 class SettingsFolder {
 public:
@@ -81,6 +87,7 @@ public:
         QVERIFY(m_folder.isValid());
         QFile::remove(m_path);
         QFile::remove(PreferencesPathBeside(m_path));
+        QFile::remove(TapePathBeside(m_path));
     }
 
     // Writes the settings file that the next window reads.
@@ -131,7 +138,8 @@ enum class DialogMade { First, AtFirstClick };
 class Windows {
 public:
     explicit Windows(const QString& settingsPath, DialogMade made = DialogMade::First)
-        : form1(std::make_unique<TForm1>(settingsPath, PreferencesPathBeside(settingsPath))) {
+        : form1(std::make_unique<TForm1>(settingsPath, PreferencesPathBeside(settingsPath),
+                                         TapePathBeside(settingsPath))) {
         if (made == DialogMade::First) {
             form2 = std::make_unique<TForm2>(form1.get());
             form1->SetSettingsDialog(form2.get());

@@ -24,6 +24,7 @@ int RunLanguageTests(int argc, char** argv);
 int RunBitsPanelTests(int argc, char** argv);
 int RunBitsPanelWindowTests(int argc, char** argv);
 int RunTapePanelTests(int argc, char** argv);
+int RunTapeWindowTests(int argc, char** argv);
 int RunKeyTranslationTests(int argc, char** argv);
 
 int main(int argc, char* argv[]) {
@@ -31,17 +32,20 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolinApplication application(argc, argv);
     // The windows read and write the preferences in a configuration folder of the run's own,
-    // never the user's: a panel that the user keeps open changes no test.
+    // and the tape in a state folder of its own, never the user's: a panel that the user keeps
+    // open, or the user's tape, changes no test, and no test writes the user's tape.
     const QTemporaryDir configHome;
-    if (!configHome.isValid())
+    const QTemporaryDir stateHome;
+    if (!configHome.isValid() || !stateHome.isValid())
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
     int failures = 0;
-    for (auto run :
-         {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests, RunMainWindowTests,
-          RunSettingsDialogTests, RunStartupTests, RunShortcutsTests, RunContextMenuTests,
-          RunKeyboardTests, RunLookTests, RunProgramTests, RunDesktopTests, RunLanguageTests,
-          RunBitsPanelTests, RunBitsPanelWindowTests, RunTapePanelTests, RunKeyTranslationTests}) {
+    for (auto run : {RunSettingsFileTests, RunSettingsLocationTests, RunSettingsSaveTests,
+                     RunMainWindowTests, RunSettingsDialogTests, RunStartupTests, RunShortcutsTests,
+                     RunContextMenuTests, RunKeyboardTests, RunLookTests, RunProgramTests,
+                     RunDesktopTests, RunLanguageTests, RunBitsPanelTests, RunBitsPanelWindowTests,
+                     RunTapePanelTests, RunTapeWindowTests, RunKeyTranslationTests}) {
         failures += run(argc, argv);
     }
     if (ui_test::classesRun == 0) {
