@@ -32,8 +32,9 @@ run: configure
 # our sources, then every test, then every test again, the windows' included (offscreen), under
 # AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks included),
 # then the toolkit-free tests built by clang under both (whose UndefinedBehaviorSanitizer also
-# checks pointer arithmetic against an array's bounds, which GCC's leaves alone), then a short run of each fuzz target from its committed seeds, then the checks of the
-# installed files and the package.
+# checks pointer arithmetic against an array's bounds, which GCC's leaves alone), then a short
+# run of each fuzz target from its committed seeds, then the checks of the installed files and
+# the package.
 test: WERROR = ON
 test: format-check build
 	$(MAKE) WERROR=$(WERROR) tidy test-main test-asan test-clang-ubsan test-fuzz test-package
