@@ -436,47 +436,44 @@ struct OperationButton {
     CommandCode code;
     const char* spokenName;
     const char* hint; // what it does, with its key
-    bool inFloating;  // whether it works in the floating format
 };
 
 // The operations in the panel's order, eight to a row after "From float", which takes two
 // places. The names and hints are the Japanese texts; desktop/tavolin_en.ts holds their English.
 constexpr OperationButton kOperations[] = {
     {"PanelAnd", "AND", Command::And, QT_TRANSLATE_NOOP("BitsPanel", "論理積"),
-     QT_TRANSLATE_NOOP("BitsPanel", "AND: ビットごとの論理積 (キー &)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "AND: ビットごとの論理積 (キー &)")},
     {"PanelOr", "OR", Command::Or, QT_TRANSLATE_NOOP("BitsPanel", "論理和"),
-     QT_TRANSLATE_NOOP("BitsPanel", "OR: ビットごとの論理和 (キー |)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "OR: ビットごとの論理和 (キー |)")},
     {"PanelXor", "XOR", Command::Xor, QT_TRANSLATE_NOOP("BitsPanel", "排他的論理和"),
-     QT_TRANSLATE_NOOP("BitsPanel", "XOR: ビットごとの排他的論理和 (キー X)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "XOR: ビットごとの排他的論理和 (キー X)")},
     {"PanelNot", "NOT", Command::Not, QT_TRANSLATE_NOOP("BitsPanel", "否定"),
-     QT_TRANSLATE_NOOP("BitsPanel", "NOT: すべてのビットを反転 (キー ~)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "NOT: すべてのビットを反転 (キー ~)")},
     {"PanelShiftLeft", "<<", Command::ShiftLeft, QT_TRANSLATE_NOOP("BitsPanel", "左シフト"),
-     QT_TRANSLATE_NOOP("BitsPanel", "左シフト: 右の数だけビットを左へ (キー <)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "左シフト: 右の数だけビットを左へ (キー <)")},
     {"PanelShiftRight", ">>", Command::ShiftRight, QT_TRANSLATE_NOOP("BitsPanel", "右シフト"),
-     QT_TRANSLATE_NOOP("BitsPanel", "右シフト: 右の数だけビットを右へ (キー >)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "右シフト: 右の数だけビットを右へ (キー >)")},
     {"PanelMod", "Mod", Command::Mod, QT_TRANSLATE_NOOP("BitsPanel", "剰余"),
-     QT_TRANSLATE_NOOP("BitsPanel", "Mod: 割り算の余り (キー %)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "Mod: 割り算の余り (キー %)")},
     {"PanelRotateLeft", "RoL", Command::RotateLeft, QT_TRANSLATE_NOOP("BitsPanel", "左ローテート"),
-     QT_TRANSLATE_NOOP("BitsPanel", "左ローテート: 右の数だけビットを左へ回す (キー :)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "左ローテート: 右の数だけビットを左へ回す (キー :)")},
     {"PanelRotateRight", "RoR", Command::RotateRight,
      QT_TRANSLATE_NOOP("BitsPanel", "右ローテート"),
-     QT_TRANSLATE_NOOP("BitsPanel", "右ローテート: 右の数だけビットを右へ回す (キー ;)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "右ローテート: 右の数だけビットを右へ回す (キー ;)")},
     {"PanelBitCount", "Pop", Command::BitCount, QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント"),
-     QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント: 1 のビットの数 (キー #)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント: 1 のビットの数 (キー #)")},
     {"PanelLeadingZeros", "LZ", Command::LeadingZeros,
      QT_TRANSLATE_NOOP("BitsPanel", "先頭のゼロの数"),
      QT_TRANSLATE_NOOP("BitsPanel",
-                       "先頭のゼロの数: いちばん上の 1 より上にある 0 のビットの数 (キー L)"),
-     false},
+                       "先頭のゼロの数: いちばん上の 1 より上にある 0 のビットの数 (キー L)")},
     {"PanelTrailingZeros", "TZ", Command::TrailingZeros,
      QT_TRANSLATE_NOOP("BitsPanel", "末尾のゼロの数"),
      QT_TRANSLATE_NOOP("BitsPanel",
-                       "末尾のゼロの数: いちばん下の 1 より下にある 0 のビットの数 (キー T)"),
-     false},
+                       "末尾のゼロの数: いちばん下の 1 より下にある 0 のビットの数 (キー T)")},
     {"PanelByteSwap", "Swap", Command::ByteSwap, QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ"),
-     QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ: バイトの順を逆に (キー @)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ: バイトの順を逆に (キー @)")},
     {"PanelBitReverse", "Rev", Command::BitReverse, QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転"),
-     QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転: ビットの順を逆に (キー $)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転: ビットの順を逆に (キー $)")},
 };
 
 // The panel's places, in pixels at scale 1 as the window's own controls have theirs, none
@@ -586,7 +583,7 @@ BitsPanel::BitsPanel(QWidget* parent) : QWidget(parent) {
         button->resize(kButtonWidth, kButtonHeight);
         connect(button, &QPushButton::clicked, this,
                 [this, code = operation.code] { emit OperationClicked(code); });
-        m_operations.push_back({button, operation.inFloating});
+        m_operations.push_back({button, !NeedsWord(operation.code)});
     }
     ShowWord(WordFormat(WordFormat::kFloatingMode), false, std::nullopt);
 }
