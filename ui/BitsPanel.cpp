@@ -40,13 +40,6 @@ constexpr int kRowGap = 3;
 constexpr int kCellFontSize = 12;
 constexpr int kIndexFontSize = 9;
 
-QColor Blend(const QColor& a, const QColor& b, double weightOfB) {
-    const auto mix = [weightOfB](int x, int y) {
-        return static_cast<int>(x + (y - x) * weightOfB + 0.5);
-    };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
-
 // The left edge of the cell in column c of a row (0 the leftmost): c cells, a gap after each
 // of the c / 4 nibbles before it, the wider one after each of the c / 8 bytes.
 constexpr int ColumnLeft(int column) {
@@ -498,16 +491,6 @@ constexpr int kReadingRows = 4; // signed, unsigned, octal, float
 
 QString Translated(const char* text) { return QCoreApplication::translate("BitsPanel", text); }
 
-// The head's name of the format in force.
-QString FormatCaption(WordFormat format, bool signBit) {
-    if (!format.HasWord())
-        return BitsPanel::tr("浮動小数点");
-    if (format.FracDigits() > 0)
-        return signBit ? BitsPanel::tr("4:4 符号付き") : BitsPanel::tr("4:4 符号なし");
-    return (signBit ? BitsPanel::tr("%1ビット符号付き") : BitsPanel::tr("%1ビット符号なし"))
-        .arg(WordBitCount(format));
-}
-
 QLabel* PlainLabel(QWidget* parent, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -632,7 +615,7 @@ void BitsPanel::LayOut(WordFormat format) {
 }
 
 void BitsPanel::ShowWord(WordFormat format, bool signBit, std::optional<WordBits> pattern) {
-    m_head->setText(FormatCaption(format, signBit));
+    m_head->setText(WordFormatCaption(format, signBit));
     const bool hasWord = format.HasWord();
     m_noWord->setVisible(!hasWord);
     m_grid->setVisible(hasWord);
