@@ -128,26 +128,6 @@
         <translation>Bit reverse: the bits in reverse order (key $)</translation>
     </message>
     <message>
-        <source>浮動小数点</source>
-        <translation>floating</translation>
-    </message>
-    <message>
-        <source>4:4 符号付き</source>
-        <translation>4:4 signed</translation>
-    </message>
-    <message>
-        <source>4:4 符号なし</source>
-        <translation>4:4 unsigned</translation>
-    </message>
-    <message>
-        <source>%1ビット符号付き</source>
-        <translation>%1-bit signed</translation>
-    </message>
-    <message>
-        <source>%1ビット符号なし</source>
-        <translation>%1-bit unsigned</translation>
-    </message>
-    <message>
         <source>浮動小数点の形式にはワードがありません。ワードを使うには、設定 (Ctrl+,) で数の形式を選んでください。</source>
         <translation>The floating format has no word. To work on a word, choose a number format in the settings (Ctrl+,).</translation>
     </message>
@@ -340,7 +320,7 @@
     </message>
     <message>
         <source>ワードのビット、読み方、操作のボタンをキーパッドの下に (F8)</source>
-        <translation>The word's bits, its readings and the operation buttons below the keypad (F8)</translation>
+        <translation>The word&apos;s bits, its readings and the operation buttons below the keypad (F8)</translation>
     </message>
     <message>
         <source>テープ</source>
@@ -868,26 +848,6 @@
         <translation>(some left out)</translation>
     </message>
     <message>
-        <source>浮動小数点</source>
-        <translation>floating</translation>
-    </message>
-    <message>
-        <source>4:4 符号付き</source>
-        <translation>4:4 signed</translation>
-    </message>
-    <message>
-        <source>4:4 符号なし</source>
-        <translation>4:4 unsigned</translation>
-    </message>
-    <message>
-        <source>%1ビット符号付き</source>
-        <translation>%1-bit signed</translation>
-    </message>
-    <message>
-        <source>%1ビット符号なし</source>
-        <translation>%1-bit unsigned</translation>
-    </message>
-    <message>
         <source>16進</source>
         <translation>Hex</translation>
     </message>
@@ -926,6 +886,29 @@
     <message>
         <source>テープを消去</source>
         <translation>Clear tape</translation>
+    </message>
+</context>
+<context>
+    <name>WordFormat</name>
+    <message>
+        <source>浮動小数点</source>
+        <translation>floating</translation>
+    </message>
+    <message>
+        <source>4:4 符号付き</source>
+        <translation>4:4 signed</translation>
+    </message>
+    <message>
+        <source>4:4 符号なし</source>
+        <translation>4:4 unsigned</translation>
+    </message>
+    <message>
+        <source>%1ビット符号付き</source>
+        <translation>%1-bit signed</translation>
+    </message>
+    <message>
+        <source>%1ビット符号なし</source>
+        <translation>%1-bit unsigned</translation>
     </message>
 </context>
 </TS>

@@ -40,13 +40,6 @@ constexpr int kRowGap = 3;
 constexpr int kCellFontSize = 12;
 constexpr int kIndexFontSize = 9;
 
-QColor Blend(const QColor& a, const QColor& b, double weightOfB) {
-    const auto mix = [weightOfB](int x, int y) {
-        return static_cast<int>(x + (y - x) * weightOfB + 0.5);
-    };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
-
 // The left edge of the cell in column c of a row (0 the leftmost): c cells, a gap after each
 // of the c / 4 nibbles before it, the wider one after each of the c / 8 bytes.
 constexpr int ColumnLeft(int column) {
@@ -436,47 +429,44 @@ struct OperationButton {
     CommandCode code;
     const char* spokenName;
     const char* hint; // what it does, with its key
-    bool inFloating;  // whether it works in the floating format
 };
 
 // The operations in the panel's order, eight to a row after "From float", which takes two
 // places. The names and hints are the Japanese texts; desktop/tavolin_en.ts holds their English.
 constexpr OperationButton kOperations[] = {
     {"PanelAnd", "AND", Command::And, QT_TRANSLATE_NOOP("BitsPanel", "論理積"),
-     QT_TRANSLATE_NOOP("BitsPanel", "AND: ビットごとの論理積 (キー &)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "AND: ビットごとの論理積 (キー &)")},
     {"PanelOr", "OR", Command::Or, QT_TRANSLATE_NOOP("BitsPanel", "論理和"),
-     QT_TRANSLATE_NOOP("BitsPanel", "OR: ビットごとの論理和 (キー |)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "OR: ビットごとの論理和 (キー |)")},
     {"PanelXor", "XOR", Command::Xor, QT_TRANSLATE_NOOP("BitsPanel", "排他的論理和"),
-     QT_TRANSLATE_NOOP("BitsPanel", "XOR: ビットごとの排他的論理和 (キー X)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "XOR: ビットごとの排他的論理和 (キー X)")},
     {"PanelNot", "NOT", Command::Not, QT_TRANSLATE_NOOP("BitsPanel", "否定"),
-     QT_TRANSLATE_NOOP("BitsPanel", "NOT: すべてのビットを反転 (キー ~)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "NOT: すべてのビットを反転 (キー ~)")},
     {"PanelShiftLeft", "<<", Command::ShiftLeft, QT_TRANSLATE_NOOP("BitsPanel", "左シフト"),
-     QT_TRANSLATE_NOOP("BitsPanel", "左シフト: 右の数だけビットを左へ (キー <)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "左シフト: 右の数だけビットを左へ (キー <)")},
     {"PanelShiftRight", ">>", Command::ShiftRight, QT_TRANSLATE_NOOP("BitsPanel", "右シフト"),
-     QT_TRANSLATE_NOOP("BitsPanel", "右シフト: 右の数だけビットを右へ (キー >)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "右シフト: 右の数だけビットを右へ (キー >)")},
     {"PanelMod", "Mod", Command::Mod, QT_TRANSLATE_NOOP("BitsPanel", "剰余"),
-     QT_TRANSLATE_NOOP("BitsPanel", "Mod: 割り算の余り (キー %)"), true},
+     QT_TRANSLATE_NOOP("BitsPanel", "Mod: 割り算の余り (キー %)")},
     {"PanelRotateLeft", "RoL", Command::RotateLeft, QT_TRANSLATE_NOOP("BitsPanel", "左ローテート"),
-     QT_TRANSLATE_NOOP("BitsPanel", "左ローテート: 右の数だけビットを左へ回す (キー :)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "左ローテート: 右の数だけビットを左へ回す (キー :)")},
     {"PanelRotateRight", "RoR", Command::RotateRight,
      QT_TRANSLATE_NOOP("BitsPanel", "右ローテート"),
-     QT_TRANSLATE_NOOP("BitsPanel", "右ローテート: 右の数だけビットを右へ回す (キー ;)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "右ローテート: 右の数だけビットを右へ回す (キー ;)")},
     {"PanelBitCount", "Pop", Command::BitCount, QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント"),
-     QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント: 1 のビットの数 (キー #)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "ビットカウント: 1 のビットの数 (キー #)")},
     {"PanelLeadingZeros", "LZ", Command::LeadingZeros,
      QT_TRANSLATE_NOOP("BitsPanel", "先頭のゼロの数"),
      QT_TRANSLATE_NOOP("BitsPanel",
-                       "先頭のゼロの数: いちばん上の 1 より上にある 0 のビットの数 (キー L)"),
-     false},
+                       "先頭のゼロの数: いちばん上の 1 より上にある 0 のビットの数 (キー L)")},
     {"PanelTrailingZeros", "TZ", Command::TrailingZeros,
      QT_TRANSLATE_NOOP("BitsPanel", "末尾のゼロの数"),
      QT_TRANSLATE_NOOP("BitsPanel",
-                       "末尾のゼロの数: いちばん下の 1 より下にある 0 のビットの数 (キー T)"),
-     false},
+                       "末尾のゼロの数: いちばん下の 1 より下にある 0 のビットの数 (キー T)")},
     {"PanelByteSwap", "Swap", Command::ByteSwap, QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ"),
-     QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ: バイトの順を逆に (キー @)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "バイトスワップ: バイトの順を逆に (キー @)")},
     {"PanelBitReverse", "Rev", Command::BitReverse, QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転"),
-     QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転: ビットの順を逆に (キー $)"), false},
+     QT_TRANSLATE_NOOP("BitsPanel", "ビット順反転: ビットの順を逆に (キー $)")},
 };
 
 // The panel's places, in pixels at scale 1 as the window's own controls have theirs, none
@@ -500,16 +490,6 @@ constexpr int kContentWidth =
 constexpr int kReadingRows = 4; // signed, unsigned, octal, float
 
 QString Translated(const char* text) { return QCoreApplication::translate("BitsPanel", text); }
-
-// The head's name of the format in force.
-QString FormatCaption(WordFormat format, bool signBit) {
-    if (!format.HasWord())
-        return BitsPanel::tr("浮動小数点");
-    if (format.FracDigits() > 0)
-        return signBit ? BitsPanel::tr("4:4 符号付き") : BitsPanel::tr("4:4 符号なし");
-    return (signBit ? BitsPanel::tr("%1ビット符号付き") : BitsPanel::tr("%1ビット符号なし"))
-        .arg(WordBitCount(format));
-}
 
 QLabel* PlainLabel(QWidget* parent, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -586,7 +566,7 @@ BitsPanel::BitsPanel(QWidget* parent) : QWidget(parent) {
         button->resize(kButtonWidth, kButtonHeight);
         connect(button, &QPushButton::clicked, this,
                 [this, code = operation.code] { emit OperationClicked(code); });
-        m_operations.push_back({button, operation.inFloating});
+        m_operations.push_back({button, !NeedsWord(operation.code)});
     }
     ShowWord(WordFormat(WordFormat::kFloatingMode), false, std::nullopt);
 }
@@ -635,7 +615,7 @@ void BitsPanel::LayOut(WordFormat format) {
 }
 
 void BitsPanel::ShowWord(WordFormat format, bool signBit, std::optional<WordBits> pattern) {
-    m_head->setText(FormatCaption(format, signBit));
+    m_head->setText(WordFormatCaption(format, signBit));
     const bool hasWord = format.HasWord();
     m_noWord->setVisible(!hasWord);
     m_grid->setVisible(hasWord);

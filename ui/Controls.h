@@ -1,7 +1,11 @@
 // What both windows make their controls with: the Japanese faces of their captions, and a
-// control placed from a row of a window's table of controls.
+// control placed from a row of a window's table of controls; and what the panels draw and
+// write with: a blend of two colours of the palette, and the name of a word format.
 #pragma once
 
+#include "WordWidth.h"
+
+#include <QColor>
 #include <QCoreApplication>
 #include <QFont>
 #include <QString>
@@ -13,6 +17,14 @@
 // desktops have, and a generic family.
 QFont GothicFont(int pixelSize);
 QFont ProportionalGothicFont(int pixelSize);
+
+// The colour weightOfB of the way from a to b (0 is a, 1 is b), for shades between two colours
+// of the palette that follow a light or a dark theme.
+QColor Blend(const QColor& a, const QColor& b, double weightOfB);
+
+// The format in force in a few words, as the bits panel's head and the tape's entries name it:
+// "8-bit signed", "4:4 unsigned", "floating".
+QString WordFormatCaption(WordFormat format, bool signBit);
 
 // One control of a window's table: its object name, caption, place and size (Left, Top,
 // Width, Height) and the texts for assistive technology. The texts are the Japanese ones;

@@ -3,7 +3,7 @@
 #include "TapePanel.h"
 
 #include "Controls.h"
-#include "WordReadings.h"
+#include "WordWidth.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -43,13 +43,6 @@ constexpr int kLineHeight = 13;
 constexpr int kWidestLabel = 20;
 
 QString Translated(const char* text) { return QCoreApplication::translate("TapePanel", text); }
-
-QColor Blend(const QColor& a, const QColor& b, double weightOfB) {
-    const auto mix = [weightOfB](int x, int y) {
-        return static_cast<int>(x + (y - x) * weightOfB + 0.5);
-    };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
 
 // An operator as the tape writes it, as the keypad and the bits panel show it, and in words.
 struct OperatorText {
@@ -107,15 +100,9 @@ QString SpokenCalculation(const QString& calculation) {
     });
 }
 
-// The format in force: "8-bit signed", "4:4 unsigned", "floating".
+// The entry's format: "8-bit signed", "4:4 unsigned", "floating".
 QString FormatTag(int32_t widthMode, bool signBit) {
-    const WordFormat format(widthMode);
-    if (!format.HasWord())
-        return TapePanel::tr("浮動小数点");
-    if (format.FracDigits() > 0)
-        return signBit ? TapePanel::tr("4:4 符号付き") : TapePanel::tr("4:4 符号なし");
-    return (signBit ? TapePanel::tr("%1ビット符号付き") : TapePanel::tr("%1ビット符号なし"))
-        .arg(WordBitCount(format));
+    return WordFormatCaption(WordFormat(widthMode), signBit);
 }
 
 QString RadixLabel(int32_t radix) {

@@ -132,6 +132,9 @@ private:
     // The panels: made, shown and placed; the window's size from those open (PlacePanels).
     void MakeBitsPanel();
     void ShowBitsPanel(bool open);
+    // Shows or hides a panel and places the panels anew; a panel that hides with the keyboard
+    // gives it back to the window.
+    void SetPanelVisible(QWidget* panel, bool visible);
     void ArrangePanels();
     // Draws what the calculator shows in the bits panel.
     void ShowWordInPanel(const DisplayState& shown);

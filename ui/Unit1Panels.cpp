@@ -27,14 +27,9 @@ void TForm1::ShowBitsPanel(bool open) {
         MakeBitsPanel();
     if (m_bitsPanel == nullptr)
         return;
-    if (open) {
+    if (open)
         ShowWordInPanel(m_calculator->Shown());
-    } else if (m_bitsPanel->isAncestorOf(QApplication::focusWidget())) {
-        // The keyboard goes back to the window, not on along the Tab chain.
-        setFocus(Qt::OtherFocusReason);
-    }
-    m_bitsPanel->setVisible(open);
-    ArrangePanels();
+    SetPanelVisible(m_bitsPanel, open);
 }
 
 void TForm1::MakeBitsPanel() {
@@ -68,6 +63,15 @@ void TForm1::ShowWordInPanel(const DisplayState& shown) {
     // Another format may take another size.
     if (m_bitsPanel->size() != before)
         ArrangePanels();
+}
+
+void TForm1::SetPanelVisible(QWidget* panel, bool visible) {
+    if (!visible && panel->isAncestorOf(QApplication::focusWidget())) {
+        // The keyboard goes back to the window, not on along the Tab chain.
+        setFocus(Qt::OtherFocusReason);
+    }
+    panel->setVisible(visible);
+    ArrangePanels();
 }
 
 void TForm1::ArrangePanels() {

@@ -6,7 +6,6 @@
 #include "TapePanel.h"
 #include "TapeText.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -38,12 +37,8 @@ void TForm1::ShowTapePanel(bool open) {
         if (m_shownOnce)
             ReadTapeFile();
         ShowTapeInPanel();
-    } else if (m_tapePanel->isAncestorOf(QApplication::focusWidget())) {
-        // The keyboard goes back to the window, not on along the Tab chain.
-        setFocus(Qt::OtherFocusReason);
     }
-    m_tapePanel->setVisible(open);
-    ArrangePanels();
+    SetPanelVisible(m_tapePanel, open);
 }
 
 void TForm1::MakeTapePanel() {

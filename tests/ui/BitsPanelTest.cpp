@@ -424,8 +424,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, bit12);
         QFETCH(QString, bit15);
-        const CaptionLanguage language(english ? ui_test::English()
-                                               : QLocale(QLocale::Japanese, QLocale::Japan));
+        const CaptionLanguage language(ui_test::CaptionLocale(english));
         QCOMPARE(language.IsEnglish(), english);
         Host host;
         host.Show(1, false, WordBits{0x1000});

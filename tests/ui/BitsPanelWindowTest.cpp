@@ -459,8 +459,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, cell);
         QFETCH(QString, item);
-        const ui_test::CaptionLanguage language(
-            english ? ui_test::English() : QLocale(QLocale::Japanese, QLocale::Japan));
+        const ui_test::CaptionLanguage language(ui_test::CaptionLocale(english));
         QCOMPARE(language.IsEnglish(), english);
         m_settings.Store(Start(0));
         Windows windows(m_settings.Path());

@@ -1,5 +1,6 @@
 // Helpers of the tests that run the real program as a user runs it: a copy of the built binary
-// in a temporary folder of its own, so that its settings file, "tavolin.Def", lies beside it.
+// in a temporary folder of its own, so that its settings file, "tavolin.Def", lies beside it;
+// and xdotool, which finds its windows on an X server and types and clicks there.
 #pragma once
 
 #include "TestSupport.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -137,6 +139,34 @@ inline bool EndedCleanly(QProcess& process) {
         return false;
     }
     return true;
+}
+
+// Runs xdotool with the arguments; true when it succeeded. Its first line of output goes to
+// `output` when given.
+inline bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(20000)) {
+        xdotool.kill();
+        xdotool.waitForFinished();
+        return false;
+    }
+    if (output != nullptr) {
+        *output = QString::fromLocal8Bit(xdotool.readAllStandardOutput())
+                      .section(QLatin1Char('\n'), 0, 0);
+    }
+    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// The id of the visible window of that exact title, waiting until it shows; empty when none
+// shows.
+inline QString WindowNamed(const QString& title) {
+    QString id;
+    Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"),
+             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+            &id);
+    return id;
 }
 
 } // namespace ui_test

@@ -391,8 +391,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, copy);
         QFETCH(QString, clear);
-        const CaptionLanguage language(english ? ui_test::English()
-                                               : QLocale(QLocale::Japanese, QLocale::Japan));
+        const CaptionLanguage language(ui_test::CaptionLocale(english));
         QCOMPARE(language.IsEnglish(), english);
         Tape tape;
         tape.Append(Numbered(1));
@@ -451,8 +450,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, list);
         QFETCH(QStringList, entries);
-        const CaptionLanguage language(english ? ui_test::English()
-                                               : QLocale(QLocale::Japanese, QLocale::Japan));
+        const CaptionLanguage language(ui_test::CaptionLocale(english));
         QCOMPARE(language.IsEnglish(), english);
         Tape tape;
         tape.Append(EntryOf("6 0 0 0 10 10:+:15:1 12 + 3 = 15 | F"));

@@ -573,8 +573,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, item);
         QFETCH(QString, entry);
-        const ui_test::CaptionLanguage language(
-            english ? ui_test::English() : QLocale(QLocale::Japanese, QLocale::Japan));
+        const ui_test::CaptionLanguage language(ui_test::CaptionLocale(english));
         QCOMPARE(language.IsEnglish(), english);
         Windows windows(m_settings.Path());
         windows.form1->SetTapeOpen(true);

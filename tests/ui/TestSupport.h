@@ -129,6 +129,9 @@ private:
 };
 
 inline QLocale English() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale Japanese() { return QLocale(QLocale::Japanese, QLocale::Japan); }
+// The locale of a test row that runs in English or in Japanese.
+inline QLocale CaptionLocale(bool english) { return english ? English() : Japanese(); }
 
 // When the settings dialog is made: with the main window, or at the first click of "設定", as
 // the program makes it.

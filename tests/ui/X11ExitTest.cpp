@@ -5,43 +5,12 @@
 #include "ProgramRun.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <csignal>
 
 using ui_test::ProgramFolder;
-
-namespace {
-
-// Runs xdotool with the arguments; true when it succeeded. Its first line of output goes to
-// `output` when given.
-bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForFinished(20000)) {
-        xdotool.kill();
-        xdotool.waitForFinished();
-        return false;
-    }
-    if (output != nullptr) {
-        *output = QString::fromLocal8Bit(xdotool.readAllStandardOutput())
-                      .section(QLatin1Char('\n'), 0, 0);
-    }
-    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-
-// The id of the visible window of that exact title, waiting until it shows; empty when none
-// shows.
-QString WindowNamed(const QString& title) {
-    QString id;
-    Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"),
-             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-            &id);
-    return id;
-}
-
-} // namespace
+using ui_test::WindowNamed;
+using ui_test::Xdotool;
 
 class X11ExitTest : public QObject {
     Q_OBJECT

@@ -7,36 +7,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 
 #include <csignal>
 
 using ui_test::ProgramFolder;
+using ui_test::WindowNamed;
+using ui_test::Xdotool;
 
 namespace {
-
-bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForFinished(20000)) {
-        xdotool.kill();
-        xdotool.waitForFinished();
-        return false;
-    }
-    if (output != nullptr) {
-        *output = QString::fromLocal8Bit(xdotool.readAllStandardOutput())
-                      .section(QLatin1Char('\n'), 0, 0);
-    }
-    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
 
 // The main window, shown and given the keyboard (no window manager runs here); empty when it
 // does not show.
 QString MainWindow() {
-    QString id;
-    Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"), QStringLiteral("^Tavolin ver\\.1\\.00 rel\\.3$")},
-            &id);
+    const QString id = WindowNamed(QStringLiteral("Tavolin ver.1.00 rel.3"));
     if (id.isEmpty() || !Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}))
         return {};
     // The first keys after the focus may come before the program has taken it.
