@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -22,8 +22,6 @@ constexpr int kNameAttempts = 100;
 constexpr std::string_view kNameLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
-// A file is read in pieces of this size.
-constexpr std::size_t kReadPiece = std::size_t{64} * 1024;
 
 // Writes all the bytes at the start of the file; false at the first failed write.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -182,29 +180,18 @@ bool IsFrozen(const FilePlace& place, const struct stat& file) {
 FileContents Read(const FilePlace& place, std::size_t readLimit) {
     FileContents contents;
     contents.exists = true;
-    // Not blocking: a FIFO put there since the examination would wait for a writer.
-    const FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenToRead(place);
     struct stat status = {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return contents;
-    std::array<char, kReadPiece> piece{};
-    while (true) {
-        const ssize_t count = read(file.Get(), piece.data(), piece.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return contents;
-        if (count == 0)
-            break;
-        const auto got = static_cast<std::size_t>(count);
-        if (contents.bytes.size() + got > readLimit) {
-            contents.bytes.append(piece.data(), readLimit - contents.bytes.size());
-            return contents; // more than the limit: not whole
-        }
-        contents.bytes.append(piece.data(), got);
+    // A byte past the limit tells a file of the limit from a longer one.
+    const std::size_t past = readLimit < SIZE_MAX ? readLimit + 1 : readLimit;
+    const bool read = ReadFileBytes(file.Get(), 0, past, contents.bytes);
+    if (contents.bytes.size() > readLimit) {
+        contents.bytes.resize(readLimit);
+        return contents; // more than the limit: not whole
     }
-    contents.whole = true;
+    contents.whole = read;
     return contents;
 }
 

@@ -7,9 +7,6 @@
 #include "FileUpdate.h"
 #include "FolderLock.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -32,27 +29,6 @@ bool BeginsWithHeader(std::string_view bytes) {
                              (bytes.size() == kHeader.size() || bytes[kHeader.size()] == '\n'));
 }
 
-// Appends the bytes of the file from offset on, up to its end but no more than limit; false at
-// a read error.
-bool ReadFrom(int fd, off_t offset, size_t limit, std::string& bytes) {
-    const size_t start = bytes.size();
-    bytes.resize(start + limit);
-    size_t got = 0;
-    while (got < limit) {
-        const ssize_t count =
-            pread(fd, bytes.data() + start + got, limit - got, offset + static_cast<off_t>(got));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return false;
-        if (count == 0)
-            break;
-        got += static_cast<size_t>(count);
-    }
-    bytes.resize(start + got);
-    return true;
-}
-
 // The file at a place as a read finds it: whether it begins with the version line, and the
 // lines after that line, or of a file longer than kLongestRead those of its end, from the start
 // of a line. Takes no lock: the caller holds the folder's.
@@ -67,9 +43,7 @@ struct TapeText {
 
 TapeText ReadTapeText(const FilePlace& place) {
     TapeText text;
-    // Not blocking: a FIFO put there since the walk would wait for a writer.
-    const FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenToRead(place);
     struct stat status = {};
     if (!file.IsOpen()) {
         text.error = errno;
@@ -83,7 +57,7 @@ TapeText ReadTapeText(const FilePlace& place) {
         return text;
     }
     std::string head;
-    if (!ReadFrom(file.Get(), 0, kHeaderBytes, head)) {
+    if (!ReadFileBytes(file.Get(), 0, kHeaderBytes, head)) {
         text.error = errno;
         text.fault = TapeText::Fault::Unreadable;
         return text;
@@ -100,7 +74,8 @@ TapeText ReadTapeText(const FilePlace& place) {
         from = size - TapeFile::kLongestRead - 1;
         text.cut = true;
     }
-    if (!ReadFrom(file.Get(), static_cast<off_t>(from), TapeFile::kLongestRead + 1, text.body)) {
+    if (!ReadFileBytes(file.Get(), static_cast<off_t>(from), TapeFile::kLongestRead + 1,
+                       text.body)) {
         text.error = errno;
         text.fault = TapeText::Fault::Unreadable;
         return text;
@@ -268,14 +243,13 @@ bool TapeFile::CheckBeforeAppend(const FilePlace& place, std::string& line) {
     const Identity found{place.file->st_dev, place.file->st_ino, place.file->st_size};
     if (m_known == found)
         return true;
-    const FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenToRead(place);
     if (!file.IsOpen())
         return true; // the append finds out what stands there
     std::string head;
     std::string last;
-    if (!ReadFrom(file.Get(), 0, kHeaderBytes, head) ||
-        !ReadFrom(file.Get(), std::max<off_t>(found.size - 1, 0), 1, last)) {
+    if (!ReadFileBytes(file.Get(), 0, kHeaderBytes, head) ||
+        !ReadFileBytes(file.Get(), std::max<off_t>(found.size - 1, 0), 1, last)) {
         return true;
     }
     if (!BeginsWithHeader(head)) {
