@@ -23,27 +23,16 @@ constexpr std::string_view kNameLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
 
-// Writes all the bytes at the start of the file; false at the first failed write.
-bool WriteAll(int fd, std::string_view bytes) {
+// Writes all the bytes at the start of the file, or with `append` at its end, of a file opened
+// with O_APPEND (where Linux's pwrite would append too, whatever its offset); false at the
+// first failed write.
+bool WriteAll(int fd, std::string_view bytes, bool append = false) {
     std::size_t written = 0;
     while (written < bytes.size()) {
+        const char* const rest = bytes.data() + written;
+        const std::size_t size = bytes.size() - written;
         const ssize_t count =
-            pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// Writes all the bytes at the end of a file opened with O_APPEND (where Linux's pwrite would
-// append too, whatever its offset); false at the first failed write.
-bool AppendAll(int fd, std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+            append ? write(fd, rest, size) : pwrite(fd, rest, size, static_cast<off_t>(written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -272,7 +261,7 @@ FileChange AppendToFile(const FilePlace& place, std::string_view bytes, bool syn
         return FileChange::Failed;
     if (made)
         GiveToFolderOwner(file.Get(), place.folder);
-    if (AppendAll(file.Get(), bytes) && (!synchronise || fdatasync(file.Get()) == 0))
+    if (WriteAll(file.Get(), bytes, true) && (!synchronise || fdatasync(file.Get()) == 0))
         return file.Close() ? FileChange::Written : FileChange::Failed;
     if (made) {
         unlinkat(place.folder.Get(), place.name.c_str(), 0);
