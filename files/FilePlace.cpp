@@ -272,10 +272,6 @@ bool CanWriteFile(const FilePlace& place) {
     return place.file && faccessat(place.folder.Get(), place.name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-bool IsReadOnlyFile(const FilePlace& place) {
-    return place.file && ((place.file->st_mode & 0222) == 0 || !CanWriteFile(place));
-}
-
 std::string DescribeFault(const FilePlace& place, const std::string& path) {
     const std::string& where = place.faultPath.empty() ? path : place.faultPath;
     switch (place.fault) {

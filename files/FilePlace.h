@@ -97,6 +97,3 @@ bool ReadFileBytes(int fd, off_t offset, std::size_t limit, std::string& bytes);
 bool CanMakeFileIn(const FilePlace& place);
 // Whether the file at the place exists and this process may open it for writing.
 bool CanWriteFile(const FilePlace& place);
-// Whether the file at the place exists and is read-only: its mode lets nobody write it, or this
-// process may not (root may write whatever the mode says, but not past the first rule).
-bool IsReadOnlyFile(const FilePlace& place);
