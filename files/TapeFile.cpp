@@ -139,6 +139,10 @@ std::optional<std::string> TapeFile::DefaultPath() {
     return state + "/tavolin/tape";
 }
 
+std::string TapeFile::RefusedText(const FilePlace& place) const {
+    return "the tape is not kept: " + DescribeFault(place, m_path);
+}
+
 std::string TapeFile::OtherKindText() const {
     return "the tape file " + m_path + " does not begin with \"" + std::string(kHeader) +
            "\": it is left as it is, and the tape is not kept in it";
@@ -159,7 +163,7 @@ TapeFileRead TapeFile::Read() {
         const bool notAFile = place.fault == FilePlace::Fault::NotAFile;
         result.outcome =
             notAFile ? TapeFileRead::Outcome::Unreadable : TapeFileRead::Outcome::Refused;
-        result.message = "the tape is not kept: " + DescribeFault(place, m_path);
+        result.message = RefusedText(place);
         return result;
     }
     if (!place.file)
@@ -228,9 +232,7 @@ bool TapeFile::Begin(const FilePlace& place, const std::string& line, bool& exis
     case FileChange::Written: m_lines = 1; return true;
     case FileChange::Unchanged:
     case FileChange::Frozen: return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        break;
+    case FileChange::Refused: m_error = RefusedText(place); break;
     case FileChange::Failed: m_error = "cannot write the tape file " + m_path; break;
     }
     return false;
@@ -270,7 +272,7 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
     }
     FilePlace place = FindFilePlace(m_path, true);
     if (place.fault != FilePlace::Fault::None) {
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
+        m_error = RefusedText(place);
         return false;
     }
     std::string line = TapeFileLine(entry) + '\n';
@@ -287,7 +289,7 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
         // Made by another window since the place was found: appended to as it stands now.
         place = FindFilePlace(m_path);
         if (place.fault != FilePlace::Fault::None || !place.file) {
-            m_error = "the tape is not kept: " + DescribeFault(place, m_path);
+            m_error = RefusedText(place);
             return false;
         }
     }
@@ -301,9 +303,7 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
     case FileChange::Written: break;
     case FileChange::Unchanged:
     case FileChange::Frozen: return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        return false;
+    case FileChange::Refused: m_error = RefusedText(place); return false;
     case FileChange::Failed:
         m_error = "cannot write the tape file " + m_path + ": " + std::strerror(error);
         return false;
@@ -385,7 +385,7 @@ bool TapeFile::Clear() {
         return true; // nothing to empty
     }
     if (place.fault != FilePlace::Fault::None) {
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
+        m_error = RefusedText(place);
         return false;
     }
     bool otherKind = false;
@@ -417,9 +417,7 @@ bool TapeFile::Clear() {
         return true;
     case FileChange::Unchanged: m_lines = 0; return true;
     case FileChange::Frozen: return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        break;
+    case FileChange::Refused: m_error = RefusedText(place); break;
     case FileChange::Failed: m_error = "cannot empty the tape file " + m_path; break;
     }
     return false;
@@ -440,9 +438,7 @@ bool TapeFile::Sync() {
     case FileChange::Written:
     case FileChange::Unchanged:
     case FileChange::Frozen: m_syncPending = false; return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        return false;
+    case FileChange::Refused: m_error = RefusedText(place); return false;
     case FileChange::Failed: m_error = "cannot write the tape file " + m_path; return false;
     }
     return false;
