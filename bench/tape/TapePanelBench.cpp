@@ -1,6 +1,7 @@
 // The tape panel on the offscreen platform: a full tape read from its file and shown at the
 // panel's first opening, and an equals whose entry is appended to the file and shown on a full
 // panel; each against its budget.
+#include "BenchSupport.h"
 #include "Calculator.h"
 #include "TapeBenchSupport.h"
 #include "TapeFile.h"
@@ -77,9 +78,7 @@ void BM_TapePanel_EqualsAppendAndShow(benchmark::State& state) {
     panel.ShowTape(calculator.RecordedTape());
     panel.show();
     QApplication::processEvents();
-    for (const char key : std::string("1000/7+3")) {
-        calculator.ExecuteCommand(*MapKey(key));
-    }
+    TypeKeys(calculator, "1000/7+3");
     for (auto _ : state) {
         calculator.ExecuteCommand(Command::Equals);
         panel.List()->viewport()->repaint();
