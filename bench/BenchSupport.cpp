@@ -75,6 +75,8 @@ double BudgetNanoseconds(const std::string& name) {
         {"BM_ExecuteCommand_DigitIntoShortDecimalFraction", 20 * kMicrosecond},
         {"BM_TapeFile_ReadThousand", 20 * kMillisecond},
         {"BM_TapeEntry_EqualsAndAppend", 1 * kMillisecond},
+        {"BM_TapePanel_OpenWithThousand", 20 * kMillisecond},
+        {"BM_TapePanel_EqualsAppendAndShow", 1 * kMillisecond},
     };
     const auto found = kBudgets.find(name);
     if (found != kBudgets.end()) {

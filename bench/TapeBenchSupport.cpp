@@ -1,6 +1,7 @@
 // Entries like those a day's work leaves, and a tape file of them.
 #include "TapeBenchSupport.h"
 
+#include "BenchSupport.h"
 #include "Calculator.h"
 #include "TapeText.h"
 
@@ -12,20 +13,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void Type(Calculator& calculator, const std::string& keys) {
-    for (const char key : keys) {
-        const std::optional<CommandCode> code = MapKey(key);
-        if (!code) {
-            std::abort(); // a mistake in a benchmark's input
-        }
-        calculator.ExecuteCommand(*code);
-    }
-}
-
-} // namespace
-
 std::vector<TapeEntry> TypicalEntries(int count) {
     // The formats in turn: floating decimal and hexadecimal, a 32-bit and a 64-bit word.
     const Settings formats[] = {
@@ -35,7 +22,7 @@ std::vector<TapeEntry> TypicalEntries(int count) {
     std::vector<TapeEntry> entries;
     for (int i = 0; i < count; ++i) {
         calculator.Start(formats[i % 4]);
-        Type(calculator, std::to_string(1000 + i) + "/7+" + std::to_string(i % 97) + "=");
+        TypeKeys(calculator, std::to_string(1000 + i) + "/7+" + std::to_string(i % 97) + "=");
         const Tape& tape = calculator.RecordedTape();
         entries.push_back(tape.Newest(1));
     }

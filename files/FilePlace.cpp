@@ -7,6 +7,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace {
 
 // As many links as the system follows in one path (its MAXSYMLINKS).
 constexpr int kMostLinks = 40;
+// A file is read in pieces of this size.
+constexpr std::size_t kReadPiece = std::size_t{64} * 1024;
 
 // Puts the components of path before those in `components`, leaving out the empty ones and
 // "." ("a//b/./c/" gives a, b, c).
@@ -223,26 +226,42 @@ FilePlace FindFilePlace(const std::string& path, bool makeFolders) {
 std::optional<std::string> ReadFileStart(const FilePlace& place, std::size_t size) {
     if (place.fault != FilePlace::Fault::None || !place.file)
         return std::nullopt;
-    // Not blocking: a FIFO put there since the walk would wait for a writer.
-    FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenToRead(place);
     struct stat status = {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    std::string bytes(size, '\0');
+    std::string bytes;
+    if (!ReadFileBytes(file.Get(), 0, size, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+FileDescriptor OpenToRead(const FilePlace& place) {
+    return FileDescriptor(openat(place.folder.Get(), place.name.c_str(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+bool ReadFileBytes(int fd, off_t offset, std::size_t limit, std::string& bytes) {
     std::size_t got = 0;
-    while (got < size) {
-        const ssize_t count = read(file.Get(), bytes.data() + got, size - got);
-        if (count < 0 && errno == EINTR)
+    while (got < limit) {
+        const std::size_t start = bytes.size();
+        const std::size_t wanted = std::min(limit - got, kReadPiece);
+        bytes.resize(start + wanted);
+        const ssize_t count =
+            pread(fd, bytes.data() + start, wanted, offset + static_cast<off_t>(got));
+        const int error = errno;
+        bytes.resize(start + (count > 0 ? static_cast<std::size_t>(count) : 0));
+        if (count < 0 && error == EINTR)
             continue;
-        if (count < 0)
-            return std::nullopt;
+        if (count < 0) {
+            errno = error;
+            return false;
+        }
         if (count == 0)
             break;
         got += static_cast<std::size_t>(count);
     }
-    bytes.resize(got);
-    return bytes;
+    return true;
 }
 
 bool CanMakeFileIn(const FilePlace& place) {
@@ -251,10 +270,6 @@ bool CanMakeFileIn(const FilePlace& place) {
 
 bool CanWriteFile(const FilePlace& place) {
     return place.file && faccessat(place.folder.Get(), place.name.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-bool IsReadOnlyFile(const FilePlace& place) {
-    return place.file && ((place.file->st_mode & 0222) == 0 || !CanWriteFile(place));
 }
 
 std::string DescribeFault(const FilePlace& place, const std::string& path) {

@@ -83,10 +83,17 @@ void GiveToFolderOwner(int fd, const FileDescriptor& folder);
 // when there is no such file or it cannot be read.
 std::optional<std::string> ReadFileStart(const FilePlace& place, std::size_t size);
 
+// The file at the place opened for reading, without following a link and without blocking (a
+// FIFO put there since the walk would wait for a writer); not open when it cannot be opened,
+// errno then says why. Whether it is a regular file is the caller's to check.
+FileDescriptor OpenToRead(const FilePlace& place);
+
+// Appends to `bytes` those of the file open as fd from `offset` on, up to its end but no more
+// than `limit`, read a piece at a time (a large limit costs nothing for a short file); false at
+// a read error (errno), with what was read before it appended.
+bool ReadFileBytes(int fd, off_t offset, std::size_t limit, std::string& bytes);
+
 // Whether the folder of the place lets this process make a file in it.
 bool CanMakeFileIn(const FilePlace& place);
 // Whether the file at the place exists and this process may open it for writing.
 bool CanWriteFile(const FilePlace& place);
-// Whether the file at the place exists and is read-only: its mode lets nobody write it, or this
-// process may not (root may write whatever the mode says, but not past the first rule).
-bool IsReadOnlyFile(const FilePlace& place);

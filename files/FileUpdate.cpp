@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -22,30 +22,17 @@ constexpr int kNameAttempts = 100;
 constexpr std::string_view kNameLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
-// A file is read in pieces of this size.
-constexpr std::size_t kReadPiece = std::size_t{64} * 1024;
 
-// Writes all the bytes at the start of the file; false at the first failed write.
-bool WriteAll(int fd, std::string_view bytes) {
+// Writes all the bytes at the start of the file, or with `append` at its end, of a file opened
+// with O_APPEND (where Linux's pwrite would append too, whatever its offset); false at the
+// first failed write.
+bool WriteAll(int fd, std::string_view bytes, bool append = false) {
     std::size_t written = 0;
     while (written < bytes.size()) {
+        const char* const rest = bytes.data() + written;
+        const std::size_t size = bytes.size() - written;
         const ssize_t count =
-            pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// Writes all the bytes at the end of a file opened with O_APPEND (where Linux's pwrite would
-// append too, whatever its offset); false at the first failed write.
-bool AppendAll(int fd, std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+            append ? write(fd, rest, size) : pwrite(fd, rest, size, static_cast<off_t>(written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -182,29 +169,18 @@ bool IsFrozen(const FilePlace& place, const struct stat& file) {
 FileContents Read(const FilePlace& place, std::size_t readLimit) {
     FileContents contents;
     contents.exists = true;
-    // Not blocking: a FIFO put there since the examination would wait for a writer.
-    const FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenToRead(place);
     struct stat status = {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return contents;
-    std::array<char, kReadPiece> piece{};
-    while (true) {
-        const ssize_t count = read(file.Get(), piece.data(), piece.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return contents;
-        if (count == 0)
-            break;
-        const auto got = static_cast<std::size_t>(count);
-        if (contents.bytes.size() + got > readLimit) {
-            contents.bytes.append(piece.data(), readLimit - contents.bytes.size());
-            return contents; // more than the limit: not whole
-        }
-        contents.bytes.append(piece.data(), got);
+    // A byte past the limit tells a file of the limit from a longer one.
+    const std::size_t past = readLimit < SIZE_MAX ? readLimit + 1 : readLimit;
+    const bool read = ReadFileBytes(file.Get(), 0, past, contents.bytes);
+    if (contents.bytes.size() > readLimit) {
+        contents.bytes.resize(readLimit);
+        return contents; // more than the limit: not whole
     }
-    contents.whole = true;
+    contents.whole = read;
     return contents;
 }
 
@@ -285,7 +261,7 @@ FileChange AppendToFile(const FilePlace& place, std::string_view bytes, bool syn
         return FileChange::Failed;
     if (made)
         GiveToFolderOwner(file.Get(), place.folder);
-    if (AppendAll(file.Get(), bytes) && (!synchronise || fdatasync(file.Get()) == 0))
+    if (WriteAll(file.Get(), bytes, true) && (!synchronise || fdatasync(file.Get()) == 0))
         return file.Close() ? FileChange::Written : FileChange::Failed;
     if (made) {
         unlinkat(place.folder.Get(), place.name.c_str(), 0);

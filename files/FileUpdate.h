@@ -28,7 +28,9 @@ using FileMerge = std::function<std::optional<std::string>(const FileContents& n
 enum class FileChange {
     Written,   // the file holds the new bytes
     Unchanged, // the merge left it as it was
-    Frozen,    // a read-only file (IsReadOnlyFile): the user's decision that it never changes
+    Frozen,    // a read-only file, whose mode lets nobody write it or this process may not (root
+               // may write whatever the mode says, but not past the first rule): the user's
+               // decision that it never changes
     Refused,   // the place has a fault (FindFilePlace): nothing was read or written
     Failed,    // a write or a synchronisation failed (a full disk), or something else than a
                // regular file stands at the place now: the old file is as it was

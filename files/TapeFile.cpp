@@ -7,9 +7,6 @@
 #include "FileUpdate.h"
 #include "FolderLock.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -32,27 +29,6 @@ bool BeginsWithHeader(std::string_view bytes) {
                              (bytes.size() == kHeader.size() || bytes[kHeader.size()] == '\n'));
 }
 
-// Appends the bytes of the file from offset on, up to its end but no more than limit; false at
-// a read error.
-bool ReadFrom(int fd, off_t offset, size_t limit, std::string& bytes) {
-    const size_t start = bytes.size();
-    bytes.resize(start + limit);
-    size_t got = 0;
-    while (got < limit) {
-        const ssize_t count =
-            pread(fd, bytes.data() + start + got, limit - got, offset + static_cast<off_t>(got));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return false;
-        if (count == 0)
-            break;
-        got += static_cast<size_t>(count);
-    }
-    bytes.resize(start + got);
-    return true;
-}
-
 // The file at a place as a read finds it: whether it begins with the version line, and the
 // lines after that line, or of a file longer than kLongestRead those of its end, from the start
 // of a line. Takes no lock: the caller holds the folder's.
@@ -67,9 +43,7 @@ struct TapeText {
 
 TapeText ReadTapeText(const FilePlace& place) {
     TapeText text;
-    // Not blocking: a FIFO put there since the walk would wait for a writer.
-    const FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenToRead(place);
     struct stat status = {};
     if (!file.IsOpen()) {
         text.error = errno;
@@ -83,7 +57,7 @@ TapeText ReadTapeText(const FilePlace& place) {
         return text;
     }
     std::string head;
-    if (!ReadFrom(file.Get(), 0, kHeaderBytes, head)) {
+    if (!ReadFileBytes(file.Get(), 0, kHeaderBytes, head)) {
         text.error = errno;
         text.fault = TapeText::Fault::Unreadable;
         return text;
@@ -100,7 +74,8 @@ TapeText ReadTapeText(const FilePlace& place) {
         from = size - TapeFile::kLongestRead - 1;
         text.cut = true;
     }
-    if (!ReadFrom(file.Get(), static_cast<off_t>(from), TapeFile::kLongestRead + 1, text.body)) {
+    if (!ReadFileBytes(file.Get(), static_cast<off_t>(from), TapeFile::kLongestRead + 1,
+                       text.body)) {
         text.error = errno;
         text.fault = TapeText::Fault::Unreadable;
         return text;
@@ -164,6 +139,10 @@ std::optional<std::string> TapeFile::DefaultPath() {
     return state + "/tavolin/tape";
 }
 
+std::string TapeFile::RefusedText(const FilePlace& place) const {
+    return "the tape is not kept: " + DescribeFault(place, m_path);
+}
+
 std::string TapeFile::OtherKindText() const {
     return "the tape file " + m_path + " does not begin with \"" + std::string(kHeader) +
            "\": it is left as it is, and the tape is not kept in it";
@@ -184,7 +163,7 @@ TapeFileRead TapeFile::Read() {
         const bool notAFile = place.fault == FilePlace::Fault::NotAFile;
         result.outcome =
             notAFile ? TapeFileRead::Outcome::Unreadable : TapeFileRead::Outcome::Refused;
-        result.message = "the tape is not kept: " + DescribeFault(place, m_path);
+        result.message = RefusedText(place);
         return result;
     }
     if (!place.file)
@@ -253,9 +232,7 @@ bool TapeFile::Begin(const FilePlace& place, const std::string& line, bool& exis
     case FileChange::Written: m_lines = 1; return true;
     case FileChange::Unchanged:
     case FileChange::Frozen: return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        break;
+    case FileChange::Refused: m_error = RefusedText(place); break;
     case FileChange::Failed: m_error = "cannot write the tape file " + m_path; break;
     }
     return false;
@@ -268,14 +245,13 @@ bool TapeFile::CheckBeforeAppend(const FilePlace& place, std::string& line) {
     const Identity found{place.file->st_dev, place.file->st_ino, place.file->st_size};
     if (m_known == found)
         return true;
-    const FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenToRead(place);
     if (!file.IsOpen())
         return true; // the append finds out what stands there
     std::string head;
     std::string last;
-    if (!ReadFrom(file.Get(), 0, kHeaderBytes, head) ||
-        !ReadFrom(file.Get(), std::max<off_t>(found.size - 1, 0), 1, last)) {
+    if (!ReadFileBytes(file.Get(), 0, kHeaderBytes, head) ||
+        !ReadFileBytes(file.Get(), std::max<off_t>(found.size - 1, 0), 1, last)) {
         return true;
     }
     if (!BeginsWithHeader(head)) {
@@ -296,7 +272,7 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
     }
     FilePlace place = FindFilePlace(m_path, true);
     if (place.fault != FilePlace::Fault::None) {
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
+        m_error = RefusedText(place);
         return false;
     }
     std::string line = TapeFileLine(entry) + '\n';
@@ -313,7 +289,7 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
         // Made by another window since the place was found: appended to as it stands now.
         place = FindFilePlace(m_path);
         if (place.fault != FilePlace::Fault::None || !place.file) {
-            m_error = "the tape is not kept: " + DescribeFault(place, m_path);
+            m_error = RefusedText(place);
             return false;
         }
     }
@@ -327,9 +303,7 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
     case FileChange::Written: break;
     case FileChange::Unchanged:
     case FileChange::Frozen: return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        return false;
+    case FileChange::Refused: m_error = RefusedText(place); return false;
     case FileChange::Failed:
         m_error = "cannot write the tape file " + m_path + ": " + std::strerror(error);
         return false;
@@ -411,7 +385,7 @@ bool TapeFile::Clear() {
         return true; // nothing to empty
     }
     if (place.fault != FilePlace::Fault::None) {
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
+        m_error = RefusedText(place);
         return false;
     }
     bool otherKind = false;
@@ -443,9 +417,7 @@ bool TapeFile::Clear() {
         return true;
     case FileChange::Unchanged: m_lines = 0; return true;
     case FileChange::Frozen: return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        break;
+    case FileChange::Refused: m_error = RefusedText(place); break;
     case FileChange::Failed: m_error = "cannot empty the tape file " + m_path; break;
     }
     return false;
@@ -466,9 +438,7 @@ bool TapeFile::Sync() {
     case FileChange::Written:
     case FileChange::Unchanged:
     case FileChange::Frozen: m_syncPending = false; return true;
-    case FileChange::Refused:
-        m_error = "the tape is not kept: " + DescribeFault(place, m_path);
-        return false;
+    case FileChange::Refused: m_error = RefusedText(place); return false;
     case FileChange::Failed: m_error = "cannot write the tape file " + m_path; return false;
     }
     return false;

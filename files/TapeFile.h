@@ -117,6 +117,7 @@ private:
     bool Begin(const FilePlace& place, const std::string& line, bool& existed);
     bool CheckBeforeAppend(const FilePlace& place, std::string& line);
     void Compact(const FilePlace& place);
+    std::string RefusedText(const FilePlace& place) const;
     std::string OtherKindText() const;
 
     std::string m_path;

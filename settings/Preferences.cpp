@@ -38,13 +38,14 @@ bool ReadFlag(const IniText& ini, std::string_view key, bool fallback) {
 
 std::string_view FlagText(bool value) { return value ? "true" : "false"; }
 
-} // namespace
-
-PanelPreferences ReadPreferences(std::string_view text) {
-    const IniText ini(text);
+PanelPreferences PreferencesOf(const IniText& ini) {
     const PanelPreferences defaults;
     return {ReadFlag(ini, kBits, defaults.bits), ReadFlag(ini, kTape, defaults.tape)};
 }
+
+} // namespace
+
+PanelPreferences ReadPreferences(std::string_view text) { return PreferencesOf(IniText(text)); }
 
 PreferenceKeys ChangedKeys(const PanelPreferences& before, const PanelPreferences& after) {
     return {before.bits != after.bits, before.tape != after.tape};
@@ -53,7 +54,7 @@ PreferenceKeys ChangedKeys(const PanelPreferences& before, const PanelPreference
 std::string WritePreferences(std::string_view text, const PanelPreferences& mine,
                              PreferenceKeys changed) {
     IniText ini(text);
-    PanelPreferences written = ReadPreferences(text);
+    PanelPreferences written = PreferencesOf(ini);
     if (changed.bits)
         written.bits = mine.bits;
     if (changed.tape)

@@ -1,6 +1,8 @@
 // The tape panel on the offscreen platform: a full tape read from its file and shown at the
 // panel's first opening, and an equals whose entry is appended to the file and shown on a full
 // panel; each against its budget.
+#include "BenchReport.h"
+#include "BenchSupport.h"
 #include "Calculator.h"
 #include "TapeBenchSupport.h"
 #include "TapeFile.h"
@@ -10,10 +12,6 @@
 #include <QImage>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -77,9 +75,7 @@ void BM_TapePanel_EqualsAppendAndShow(benchmark::State& state) {
     panel.ShowTape(calculator.RecordedTape());
     panel.show();
     QApplication::processEvents();
-    for (const char key : std::string("1000/7+3")) {
-        calculator.ExecuteCommand(*MapKey(key));
-    }
+    TypeKeys(calculator, "1000/7+3");
     for (auto _ : state) {
         calculator.ExecuteCommand(Command::Equals);
         panel.List()->viewport()->repaint();
@@ -90,59 +86,14 @@ void BM_TapePanel_EqualsAppendAndShow(benchmark::State& state) {
     file.Sync();
 }
 
-// Google Benchmark's table, then each median of CPU time against its budget.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        benchmark::ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !m_medians.count(Name(run)))) {
-                m_medians[Name(run)] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-    }
-
-    void PrintSummary() const {
-        const std::map<std::string, double> budgets = {
-            {"BM_TapePanel_OpenWithThousand", 20e-3},
-            {"BM_TapePanel_EqualsAppendAndShow", 1e-3},
-        };
-        std::printf("\nMedians (CPU time) against the budgets\n");
-        for (const auto& [name, seconds] : m_medians) {
-            const auto budget = budgets.find(name);
-            std::printf("%-40s %10.3f ms", name.c_str(), seconds * 1e3);
-            if (budget != budgets.end()) {
-                std::printf(" %10.3f ms %s", budget->second * 1e3,
-                            seconds <= budget->second ? "met" : "MISSED");
-            }
-            std::printf("\n");
-        }
-    }
-
-private:
-    static std::string Name(const Run& run) { return run.run_name.function_name; }
-    std::map<std::string, double> m_medians; // in seconds
-};
-
 } // namespace
 
 BENCHMARK(BM_TapePanel_OpenWithThousand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapePanel_EqualsAppendAndShow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary();
-    benchmark::Shutdown();
-    return 0;
+    const QApplication application(argc, argv);
+    return RunBenchmarks(argc, argv);
 }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -19,23 +18,8 @@
 
 namespace {
 
+using files_test::Names;
 using files_test::ScratchFolder;
-
-// The names in a folder, sorted, without "." and "..".
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* listing = opendir(folder.c_str());
-    if (listing == nullptr)
-        return names;
-    while (const dirent* entry = readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    closedir(listing);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct ContentsRow {
     const char* id;

@@ -1,9 +1,11 @@
 // Helpers of the file layer's tests: a scratch folder removed with all it holds, files written
-// and read whole, owners and modes, and a second user to own what an attacker would plant.
+// and read whole, the names in a folder, owners and modes, and a second user to own what an
+// attacker would plant.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
@@ -11,10 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace files_test {
 
@@ -73,6 +77,22 @@ inline std::optional<std::string> ReadFile(const std::string& path) {
         bytes.append(piece, static_cast<std::size_t>(count));
     close(fd);
     return bytes;
+}
+
+// The names in a folder, sorted, without "." and "..".
+inline std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The entry itself, a link not followed; st_ino 0 when there is none.

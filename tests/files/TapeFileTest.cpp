@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -26,6 +25,7 @@ namespace {
 
 using files_test::kOtherGroup;
 using files_test::kOtherUser;
+using files_test::Names;
 using files_test::ReadFile;
 using files_test::ScratchFolder;
 using files_test::WriteFile;
@@ -80,21 +80,6 @@ std::vector<std::string> Lines(const std::string& bytes) {
         start = end + 1;
     }
     return lines;
-}
-
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* listing = opendir(folder.c_str());
-    if (listing == nullptr)
-        return names;
-    while (const dirent* entry = readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    closedir(listing);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // A file of the version line and the entries "n + 1" for n from first to last.
