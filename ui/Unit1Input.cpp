@@ -25,13 +25,12 @@
 // Ctrl+C copies the row of the input radix, or the bits while the bit view is shown;
 // Ctrl+Shift+C copies the other row (the decimal one beside the bits).
 void TForm1::CopyRow(bool otherRow) {
-    Row row = Row::Decimal;
-    const bool bits = m_calculator->State().binaryShown && !otherRow;
-    if (m_calculator->State().binaryShown) {
-        row = otherRow ? Row::Decimal : Row::Hex;
-    } else {
-        row = (m_calculator->CurrentSettings().radix == 16) != otherRow ? Row::Hex : Row::Decimal;
-    }
+    const bool binaryShown = m_calculator->State().binaryShown;
+    const bool bits = binaryShown && !otherRow;
+    // The bits stand on the hexadecimal row; otherwise the input radix's row, or the other one.
+    const bool hex =
+        binaryShown ? !otherRow : (m_calculator->CurrentSettings().radix == 16) != otherRow;
+    const Row row = hex ? Row::Hex : Row::Decimal;
     // What the calculator shows, never the labels' text.
     const char* shown = m_calculator->Shown().RowText(row);
     if (const std::optional<std::string> text = bits ? BitsToCopy(shown) : TextToCopy(shown)) {
