@@ -2,7 +2,7 @@
 #include "CalcCommandLine.h"
 
 #include "ErrorText.h"
-#include "SettingsOptions.h"
+#include "CommonOptions.h"
 
 #include <string_view>
 
@@ -20,7 +20,8 @@ const char* const kCalcUsage =
     "                  digits, 5 the fixed-point word 4:4, 6 floating (default)\n"
     "  --sign-bit      read the words as two's complement\n"
     "  --sync-decimal  the decimal value follows the word\n"
-    "  --round-floor   drop fraction digits toward negative infinity\n"
+    "  --round-floor   drop fraction digits toward negative infinity (only with\n"
+    "                  --sign-bit)\n"
     "  --hex           compute in hexadecimal, as hexadecimal input does\n"
     "  --version       print the name and version\n"
     "  -h, --help      print this text\n"
@@ -73,21 +74,12 @@ ParsedCalcCommandLine ParseCalcCommandLine(int argc, const char* const* argv) {
         if (arg.empty() || arg[0] != '-' || BeginsExpression(arg)) {
             break;
         }
-        const SettingsOption setting =
-            TakeSettingsOption(i, argc, argv, options.settings, parsed.error);
-        if (setting == SettingsOption::Bad) {
-            return parsed;
-        }
-        if (setting == SettingsOption::Taken) {
+        const CommonOption common = TakeCommonOption(i, argc, argv, options, parsed.error);
+        if (common == CommonOption::Taken) {
             continue;
         }
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            return parsed;
-        }
-        if (arg == "--version") {
-            options.version = true;
-            return parsed;
+        if (common != CommonOption::None) {
+            return parsed; // --help, --version, or a bad value
         }
         parsed.error = "unknown option " + QuoteInError(arg);
         return parsed;

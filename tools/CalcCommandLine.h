@@ -1,14 +1,11 @@
 // The command line of tavolin-calc: options first, then the expression arguments.
 #pragma once
 
-#include "Calculator.h"
+#include "CommonOptions.h"
 
 #include <string>
 
-struct CalcOptions {
-    Settings settings;    // as if read from the settings file
-    bool help = false;    // usage on standard output
-    bool version = false; // name and version on standard output
+struct CalcOptions : CommonOptions {
     bool expressionGiven = false;
     std::string expression; // the EXPRESSION arguments joined with one space
 };

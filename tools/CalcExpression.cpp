@@ -45,22 +45,22 @@ constexpr std::array<BinaryOperator, 10> kBinaryOperators = {{
     {"%", Command::Mod, kMultiplicative},
 }};
 
+// A function that needs a word (NeedsWord of its command) is an error at its name without one.
 struct Function {
     const char* name;
     ExpressionStep::Kind kind; // Unary (one argument) or Binary (two)
     CommandCode code;
-    bool needsWord;
 };
 
 constexpr std::array<Function, 8> kFunctions = {{
-    {"sqrt", ExpressionStep::Kind::Unary, Command::SquareRoot, false},
-    {"rol", ExpressionStep::Kind::Binary, Command::RotateLeft, true},
-    {"ror", ExpressionStep::Kind::Binary, Command::RotateRight, true},
-    {"popcount", ExpressionStep::Kind::Unary, Command::BitCount, true},
-    {"clz", ExpressionStep::Kind::Unary, Command::LeadingZeros, true},
-    {"ctz", ExpressionStep::Kind::Unary, Command::TrailingZeros, true},
-    {"bswap", ExpressionStep::Kind::Unary, Command::ByteSwap, true},
-    {"bitrev", ExpressionStep::Kind::Unary, Command::BitReverse, true},
+    {"sqrt", ExpressionStep::Kind::Unary, Command::SquareRoot},
+    {"rol", ExpressionStep::Kind::Binary, Command::RotateLeft},
+    {"ror", ExpressionStep::Kind::Binary, Command::RotateRight},
+    {"popcount", ExpressionStep::Kind::Unary, Command::BitCount},
+    {"clz", ExpressionStep::Kind::Unary, Command::LeadingZeros},
+    {"ctz", ExpressionStep::Kind::Unary, Command::TrailingZeros},
+    {"bswap", ExpressionStep::Kind::Unary, Command::ByteSwap},
+    {"bitrev", ExpressionStep::Kind::Unary, Command::BitReverse},
 }};
 
 // An operator waiting on the stack for its right operand, or an open parenthesis.
@@ -501,7 +501,7 @@ Parser::Read Parser::ReadName() {
         Fail(start, "unknown name '" + QuoteInError(name) + "'");
         return Read::Failed;
     }
-    if (function->needsWord && !m_format.HasWord()) {
+    if (NeedsWord(function->code) && !m_format.HasWord()) {
         Fail(start, std::string(function->name) + " needs a word (--width-mode 0 to " +
                         std::to_string(WordFormat::kFloatingMode - 1) + ")");
         return Read::Failed;

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// The window of tavolin-calc: it draws nothing; the answer is read from what the calculator
-// shows.
-using RowsView = HeadlessView;
-
 // One calculator for a whole run, and the previous line's result (ans).
 //
 // Each operation starts afresh, as "AC a op b =" on the keypad: AC, its operands entered as
@@ -46,7 +42,7 @@ private:
     const DigitNumber& HeldValue() const;
     std::string AnswerText() const;
 
-    RowsView m_view;
+    HeadlessView m_view; // draws nothing: the answer is read from what the calculator shows
     Calculator m_calculator;
     DigitNumber m_ans{};
     std::vector<DigitNumber> m_values; // the stack of a computation, kept for the next one

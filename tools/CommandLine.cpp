@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 
 #include "ErrorText.h"
-#include "SettingsOptions.h"
+#include "CommonOptions.h"
 
 #include <string_view>
 
@@ -78,13 +78,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (arg.empty() || arg[0] != '-') {
             break;
         }
-        const SettingsOption setting =
-            TakeSettingsOption(i, argc, argv, options.settings, parsed.error);
-        if (setting == SettingsOption::Bad) {
-            return parsed;
-        }
-        if (setting == SettingsOption::Taken) {
+        const CommonOption common = TakeCommonOption(i, argc, argv, options, parsed.error);
+        if (common == CommonOption::Taken) {
             continue;
+        }
+        if (common != CommonOption::None) {
+            return parsed; // --help, --version, or a bad value
         }
         if (arg == "--trace") {
             options.trace = true;
@@ -94,12 +93,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             options.panel = true;
         } else if (arg == "--tape") {
             options.tape = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            return parsed;
-        } else if (arg == "--version") {
-            options.version = true;
-            return parsed;
         } else {
             parsed.error = "unknown option " + QuoteInError(arg);
             return parsed;

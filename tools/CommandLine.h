@@ -1,19 +1,16 @@
 // The command line of tavolin-keys: options first, then the script arguments.
 #pragma once
 
-#include "Calculator.h"
+#include "CommonOptions.h"
 
 #include <string>
 #include <vector>
 
-struct KeysOptions {
-    Settings settings;               // as if read from the settings file
+struct KeysOptions : CommonOptions {
     bool trace = false;              // the state after every item
     bool lines = false;              // standard input line by line, each line a script
     bool panel = false;              // the bits panel's lines after the three
     bool tape = false;               // the tape's lines after those
-    bool help = false;               // usage on standard output
-    bool version = false;            // name and version on standard output
     std::vector<std::string> script; // the SCRIPT arguments; none: read standard input
 };
 

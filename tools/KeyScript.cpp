@@ -98,11 +98,22 @@ bool SimpleToken(const std::string& name, ScriptItem& item) {
     return false;
 }
 
-// The highest bit that {BIT n} names.
-constexpr int32_t kHighestBitToken = 1000;
+// The tokens of one number in a range, "{NAME n}", by their upper-case names: the item's code
+// is base + n.
+struct RangedToken {
+    const char* name;
+    ScriptItem::Kind kind;
+    CommandCode base;
+    int32_t lowest;
+    int32_t highest;
+};
 
-// The oldest entry that {TAPE n} names: the tape keeps 1,000.
-constexpr int32_t kOldestTapeToken = static_cast<int32_t>(Tape::kCapacity);
+constexpr RangedToken kRangedTokens[] = {
+    // Bits beyond 127 run a code that only refreshes: no word has them.
+    {"BIT", ScriptItem::Kind::Command, Command::FlipBit, 0, 1000},
+    // The tape keeps 1,000 entries.
+    {"TAPE", ScriptItem::Kind::Tape, 0, 1, static_cast<int32_t>(Tape::kCapacity)},
+};
 
 // Reads the braced token in item.text (braces included, unless the token was cut) into item;
 // returns an error or "".
@@ -117,43 +128,29 @@ std::string InterpretToken(ScriptItem& item) {
     if (wellSpaced && words.size() == 1 && SimpleToken(name, item)) {
         return {};
     }
+    // The number of a token written "{NAME n}", n a signed 32-bit integer.
+    std::optional<int32_t> number;
+    if (wellSpaced && words.size() == 2 && !item.cut) {
+        number = ParseInt32(words[1]);
+    }
     if (name == "CODE") {
-        std::optional<int32_t> code;
-        if (wellSpaced && words.size() == 2 && !item.cut) {
-            code = ParseInt32(words[1]);
-        }
-        if (!code) {
+        if (!number) {
             return "malformed token " + where + ": expected {CODE n}, n a signed 32-bit integer";
         }
         item.kind = ScriptItem::Kind::Command;
-        item.code = *code;
+        item.code = *number;
         return {};
     }
-    if (name == "BIT") {
-        // Bits beyond 127 run a code that only refreshes: no word has them.
-        std::optional<int32_t> bit;
-        if (wellSpaced && words.size() == 2 && !item.cut) {
-            bit = ParseInt32(words[1]);
+    for (const RangedToken& ranged : kRangedTokens) {
+        if (name != ranged.name) {
+            continue;
         }
-        if (!bit || *bit < 0 || *bit > kHighestBitToken) {
-            return "malformed token " + where + ": expected {BIT n}, n from 0 to " +
-                   std::to_string(kHighestBitToken);
+        if (!number || *number < ranged.lowest || *number > ranged.highest) {
+            return "malformed token " + where + ": expected {" + name + " n}, n from " +
+                   std::to_string(ranged.lowest) + " to " + std::to_string(ranged.highest);
         }
-        item.kind = ScriptItem::Kind::Command;
-        item.code = Command::FlipBit + *bit;
-        return {};
-    }
-    if (name == "TAPE") {
-        std::optional<int32_t> newest;
-        if (wellSpaced && words.size() == 2 && !item.cut) {
-            newest = ParseInt32(words[1]);
-        }
-        if (!newest || *newest < 1 || *newest > kOldestTapeToken) {
-            return "malformed token " + where + ": expected {TAPE n}, n from 1 to " +
-                   std::to_string(kOldestTapeToken);
-        }
-        item.kind = ScriptItem::Kind::Tape;
-        item.code = *newest;
+        item.kind = ranged.kind;
+        item.code = ranged.base + *number;
         return {};
     }
     if (name == "PASTE") {

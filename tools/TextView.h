@@ -1,5 +1,5 @@
-// The window of tavolin-keys, which draws nothing while the core works, and the lines of text
-// in which the driver writes what the calculator shows.
+// The lines of text in which the driver writes what the calculator shows (its window is the
+// core's HeadlessView, which draws nothing).
 #pragma once
 
 #include "Calculator.h"
@@ -7,8 +7,6 @@
 #include "WordReadings.h"
 
 #include <string>
-
-using TextView = HeadlessView;
 
 // The three lines of output: "dec: ...", "hex: ...", "mem: ..." ("-" while hidden).
 inline std::string StateLines(const Calculator& calculator) {

@@ -47,7 +47,7 @@ bool RunItems(ScriptReader& reader, Calculator& calculator, const KeysOptions& o
 // Runs the script item by item as it is read; with trace, each item's block is written as soon
 // as the item has run. Without trace nothing is written until the whole script has parsed.
 int RunScript(const KeysOptions& options, ScriptSource& source, StandardOutput& output) {
-    TextView view;
+    HeadlessView view;
     Calculator calculator(view);
     calculator.Start(options.settings);
     ScriptReader reader(source);
@@ -74,7 +74,7 @@ int RunScript(const KeysOptions& options, ScriptSource& source, StandardOutput& 
 // and the rest of it is read without being kept. A bad line gives its error line and the run
 // goes on; the status is 2 at the end if any line was bad.
 int RunLines(const KeysOptions& options, StandardOutput& output) {
-    TextView view;
+    HeadlessView view;
     Calculator calculator(view);
     calculator.Start(options.settings);
     DescriptorSource input(STDIN_FILENO, "standard input", DescriptorSource::kDefaultBufferSize,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace {
@@ -76,6 +77,16 @@ struct PrecedenceRow {
     const char* postfix;
 };
 
+// Each row's expression parses, in the format, to its steps in postfix order.
+void ExpectPostfix(std::span<const PrecedenceRow> rows, WordFormat format) {
+    for (const PrecedenceRow& row : rows) {
+        SCOPED_TRACE(row.expression);
+        const ExpressionParse parse = ParseExpression(row.expression, format);
+        ASSERT_FALSE(parse.error) << parse.error->what;
+        EXPECT_EQ(Postfix(parse.expression), row.postfix);
+    }
+}
+
 // Loosest first: | ^ & (<< >>) (+ -) (* / %), then unary - + ~, then parentheses; left to right
 // within a level.
 TEST(CalcExpression, PrecedenceTable) {
@@ -120,12 +131,7 @@ TEST(CalcExpression, PrecedenceTable) {
         {"\t1\t+ 2 ", "1 2 +"},
     };
     // clang-format on
-    for (const PrecedenceRow& row : rows) {
-        SCOPED_TRACE(row.expression);
-        const ExpressionParse parse = ParseExpression(row.expression, kFloating);
-        ASSERT_FALSE(parse.error) << parse.error->what;
-        EXPECT_EQ(Postfix(parse.expression), row.postfix);
-    }
+    ExpectPostfix(rows, kFloating);
 }
 
 TEST(CalcExpression, WordFunctions) {
@@ -140,12 +146,7 @@ TEST(CalcExpression, WordFunctions) {
         {"-rol ( 1 , 2 )", "1 2 rol neg"},
     };
     // clang-format on
-    for (const PrecedenceRow& row : rows) {
-        SCOPED_TRACE(row.expression);
-        const ExpressionParse parse = ParseExpression(row.expression, kByte);
-        ASSERT_FALSE(parse.error) << parse.error->what;
-        EXPECT_EQ(Postfix(parse.expression), row.postfix);
-    }
+    ExpectPostfix(rows, kByte);
 }
 
 TEST(CalcExpression, Numbers) {
@@ -175,12 +176,7 @@ TEST(CalcExpression, Numbers) {
         {"1e-99999999999999999999", "1e-1000000000"},
     };
     // clang-format on
-    for (const PrecedenceRow& row : rows) {
-        SCOPED_TRACE(row.expression);
-        const ExpressionParse parse = ParseExpression(row.expression, kFloating);
-        ASSERT_FALSE(parse.error) << parse.error->what;
-        EXPECT_EQ(Postfix(parse.expression), row.postfix);
-    }
+    ExpectPostfix(rows, kFloating);
     // A hexadecimal e is a digit: the sign after it is the operator.
     const ExpressionParse hex = ParseExpression("0x1e-5", kFloating);
     ASSERT_FALSE(hex.error);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ struct DriverRow {
     std::string input;
     std::string out;
 };
+
+// Each row's script runs with status 0, printing its out and nothing on standard error.
+void ExpectRuns(std::span<const DriverRow> rows) {
+    for (const DriverRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        const RunResult result = RunKeysProgram(row.args, row.input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(result.err, "");
+    }
+}
 
 TEST(Driver, Scripts) {
     // clang-format off
@@ -65,13 +77,7 @@ TEST(Driver, Scripts) {
          Block("7.", "7.", "-")},
     };
     // clang-format on
-    for (const DriverRow& row : rows) {
-        SCOPED_TRACE(row.id);
-        const RunResult result = RunKeysProgram(row.args, row.input);
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, row.out);
-        EXPECT_EQ(result.err, "");
-    }
+    ExpectRuns(rows);
 }
 
 // The bits panel's six lines after the three.
@@ -111,13 +117,7 @@ TEST(Driver, Panel) {
         {"--width-mode 0 1/0{Enter}", {"--panel", "--width-mode", "0", "1/0{Enter}"}, "", Block("Error", "Error", "-") + Panel("8-bit unsigned", "-", "-", "-", "-", "-")},
     };
     // clang-format on
-    for (const DriverRow& row : rows) {
-        SCOPED_TRACE(row.id);
-        const RunResult result = RunKeysProgram(row.args, row.input);
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, row.out);
-        EXPECT_EQ(result.err, "");
-    }
+    ExpectRuns(rows);
 }
 
 // With --trace every block carries the panel's lines; {BIT n} beyond 1000 is malformed.
@@ -173,13 +173,7 @@ TEST(Driver, Tape) {
         {"standard input", {"--tape"}, "1+1{Enter}\n", Block("2.", "2.", "-") + Tape({"1 + 1 = 2 | 2"})},
     };
     // clang-format on
-    for (const DriverRow& row : rows) {
-        SCOPED_TRACE(row.id);
-        const RunResult result = RunKeysProgram(row.args, row.input);
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, row.out);
-        EXPECT_EQ(result.err, "");
-    }
+    ExpectRuns(rows);
 }
 
 // With --trace and --lines every block carries the tape as it stands then.

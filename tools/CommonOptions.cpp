@@ -1,17 +1,18 @@
-// The options that set the number format.
-#include "SettingsOptions.h"
+// The options that every terminal program takes.
+#include "CommonOptions.h"
 
 #include "ErrorText.h"
 
 #include <string_view>
 
-SettingsOption TakeSettingsOption(int& i, int argc, const char* const* argv, Settings& settings,
-                                  std::string& error) {
+CommonOption TakeCommonOption(int& i, int argc, const char* const* argv, CommonOptions& options,
+                              std::string& error) {
     const std::string_view arg = argv[i];
+    Settings& settings = options.settings;
     if (arg == "--width-mode") {
         if (i + 1 >= argc) {
             error = "missing value for --width-mode";
-            return SettingsOption::Bad;
+            return CommonOption::Bad;
         }
         const std::string_view value = argv[++i];
         // One digit: "06" is refused.
@@ -19,7 +20,7 @@ SettingsOption TakeSettingsOption(int& i, int argc, const char* const* argv, Set
         if (!digit || !WordFormat(value[0] - '0').IsValid()) {
             error = "bad width mode '" + QuoteInError(value) + "' (0 to " +
                     std::to_string(WordFormat::kFloatingMode) + ")";
-            return SettingsOption::Bad;
+            return CommonOption::Bad;
         }
         settings.widthMode = value[0] - '0';
     } else if (arg == "--sign-bit") {
@@ -30,8 +31,14 @@ SettingsOption TakeSettingsOption(int& i, int argc, const char* const* argv, Set
         settings.roundToMinusInf = 1;
     } else if (arg == "--hex") {
         settings.radix = 16;
+    } else if (arg == "--help" || arg == "-h") {
+        options.help = true;
+        return CommonOption::Final;
+    } else if (arg == "--version") {
+        options.version = true;
+        return CommonOption::Final;
     } else {
-        return SettingsOption::None;
+        return CommonOption::None;
     }
-    return SettingsOption::Taken;
+    return CommonOption::Taken;
 }
