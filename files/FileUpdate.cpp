@@ -242,7 +242,7 @@ FileChange UpdateFile(const FilePlace& place, std::size_t readLimit, const FileM
 }
 
 FileChange AppendToFile(const FilePlace& place, std::string_view bytes, bool synchronise,
-                        mode_t newFileMode) {
+                        bool ownLine, mode_t newFileMode) {
     if (place.fault != FilePlace::Fault::None)
         return FileChange::Refused;
     const FolderLock lock(place.folder);
@@ -253,14 +253,26 @@ FileChange AppendToFile(const FilePlace& place, std::string_view bytes, bool syn
     if (standing == Standing::File && IsFrozen(place, status))
         return FileChange::Frozen;
     const bool made = standing == Standing::Nothing;
+    const bool looksAtEnd = ownLine && !bytes.empty();
     FileDescriptor file(openat(place.folder.Get(), place.name.c_str(),
-                               O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC |
-                                   (made ? O_CREAT | O_EXCL : 0),
+                               (looksAtEnd ? O_RDWR : O_WRONLY) | O_APPEND | O_NOFOLLOW |
+                                   O_NONBLOCK | O_CLOEXEC | (made ? O_CREAT | O_EXCL : 0),
                                newFileMode));
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return FileChange::Failed;
     if (made)
         GiveToFolderOwner(file.Get(), place.folder);
+    std::string afterCutLine;
+    if (looksAtEnd && status.st_size > 0) {
+        std::string last;
+        if (!ReadFileBytes(file.Get(), status.st_size - 1, 1, last))
+            return FileChange::Failed;
+        if (last != "\n") {
+            afterCutLine.reserve(bytes.size() + 1);
+            afterCutLine.append(1, '\n').append(bytes);
+            bytes = afterCutLine;
+        }
+    }
     if (WriteAll(file.Get(), bytes, true) && (!synchronise || fdatasync(file.Get()) == 0))
         return file.Close() ? FileChange::Written : FileChange::Failed;
     if (made) {

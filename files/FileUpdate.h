@@ -57,9 +57,12 @@ FileChange UpdateFile(const FilePlace& place, std::size_t readLimit, const FileM
 // newFileMode (less the umask) and the folder's owner when it does not exist; with synchronise,
 // synchronised to the disk (fdatasync) before it returns. An append that fails (a full disk)
 // cuts the file back to its old length, and a file that it made is removed: the file is as it
-// was. A read-only file is Frozen, as for UpdateFile.
+// was. A read-only file is Frozen, as for UpdateFile. With ownLine, bytes that are lines begin
+// on a line of their own: a file that does not end with a newline (a line cut short when a
+// process stopped) gets one first, looked at under the lock, so that another process's append
+// in progress is never taken for a cut line.
 FileChange AppendToFile(const FilePlace& place, std::string_view bytes, bool synchronise,
-                        mode_t newFileMode = 0600);
+                        bool ownLine = false, mode_t newFileMode = 0600);
 
 // Whether `candidate` is a temporary name of a replacement of the file `name`: a dot, the
 // name, a dot and six letters or digits (".tavolin.Def.a1B2c3"), hidden as rsync hides its own.

@@ -239,9 +239,9 @@ bool TapeFile::Begin(const FilePlace& place, const std::string& line, bool& exis
 }
 
 // Before an append to a file that this store did not leave as it is now: it must begin with
-// the version line, and a last line left without its newline (by another program, or a write
-// that stopped) gets one first, so that the entry stands on a line of its own.
-bool TapeFile::CheckBeforeAppend(const FilePlace& place, std::string& line) {
+// the version line. (A last line left without its newline, by another program or a write that
+// stopped, gets one from the append itself, which looks under the folder's lock.)
+bool TapeFile::CheckBeforeAppend(const FilePlace& place) {
     const Identity found{place.file->st_dev, place.file->st_ino, place.file->st_size};
     if (m_known == found)
         return true;
@@ -249,18 +249,13 @@ bool TapeFile::CheckBeforeAppend(const FilePlace& place, std::string& line) {
     if (!file.IsOpen())
         return true; // the append finds out what stands there
     std::string head;
-    std::string last;
-    if (!ReadFileBytes(file.Get(), 0, kHeaderBytes, head) ||
-        !ReadFileBytes(file.Get(), std::max<off_t>(found.size - 1, 0), 1, last)) {
+    if (!ReadFileBytes(file.Get(), 0, kHeaderBytes, head))
         return true;
-    }
     if (!BeginsWithHeader(head)) {
         m_otherKind = true;
         m_error = OtherKindText();
         return false;
     }
-    if (last != "\n")
-        line.insert(line.begin(), '\n');
     return true;
 }
 
@@ -275,7 +270,7 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
         m_error = RefusedText(place);
         return false;
     }
-    std::string line = TapeFileLine(entry) + '\n';
+    const std::string line = TapeFileLine(entry) + '\n';
     if (!place.file || place.file->st_size == 0) {
         bool existed = false;
         if (!Begin(place, line, existed))
@@ -293,11 +288,11 @@ bool TapeFile::Append(const TapeEntry& entry, Clock::time_point now) {
             return false;
         }
     }
-    if (!CheckBeforeAppend(place, line))
+    if (!CheckBeforeAppend(place))
         return false;
 
     const bool synchronise = !m_lastSync || now - *m_lastSync >= kSyncInterval;
-    const FileChange change = AppendToFile(place, line, synchronise);
+    const FileChange change = AppendToFile(place, line, synchronise, true);
     const int error = errno;
     switch (change) {
     case FileChange::Written: break;

@@ -115,7 +115,7 @@ private:
     };
 
     bool Begin(const FilePlace& place, const std::string& line, bool& existed);
-    bool CheckBeforeAppend(const FilePlace& place, std::string& line);
+    bool CheckBeforeAppend(const FilePlace& place);
     void Compact(const FilePlace& place);
     std::string RefusedText(const FilePlace& place) const;
     std::string OtherKindText() const;
