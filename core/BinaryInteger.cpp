@@ -31,20 +31,6 @@ void Trim(BinaryInteger& x) {
     }
 }
 
-// x = x * factor + addend on the magnitude.
-void MultiplyAdd(BinaryInteger& x, uint32_t factor, uint32_t addend) {
-    uint64_t carry = addend;
-    for (int32_t i = 0; i < x.size; ++i) {
-        const uint64_t t = uint64_t{x.limbs[i]} * factor + carry;
-        x.limbs[i] = static_cast<uint32_t>(t);
-        carry = t >> kLimbBits;
-    }
-    if (carry != 0) {
-        assert(x.size < kLimbCount);
-        x.limbs[x.size++] = static_cast<uint32_t>(carry);
-    }
-}
-
 // x = x / kDecimalChunk on the magnitude; returns the remainder.
 uint32_t DivideByDecimalChunk(BinaryInteger& x) {
     uint64_t remainder = 0;
@@ -74,7 +60,7 @@ void ReadDecimalPlaces(const DigitNumber& number, int32_t lowestPlace, BinaryInt
     const auto push = [&](uint32_t digit) {
         chunk = chunk * 10 + digit;
         if (++chunkDigits == kDecimalChunkDigits) {
-            MultiplyAdd(x, kDecimalChunk, chunk);
+            MultiplyAddToMagnitude(x, kDecimalChunk, chunk);
             chunk = 0;
             chunkDigits = 0;
         }
@@ -86,7 +72,7 @@ void ReadDecimalPlaces(const DigitNumber& number, int32_t lowestPlace, BinaryInt
     for (; place >= lowestPlace; --place) {
         push(0);
     }
-    MultiplyAdd(x, PowerOfTen(chunkDigits), chunk);
+    MultiplyAddToMagnitude(x, PowerOfTen(chunkDigits), chunk);
 }
 
 // The hexadecimal places, four bits each, straight into the limbs.
@@ -105,11 +91,7 @@ void ReadHexPlaces(const DigitNumber& number, int32_t lowestPlace, BinaryInteger
 // Writes the decimal digits of x, at most maxDigits of them from the top, into out; returns
 // how many digits x has in all.
 int32_t WriteDecimalDigits(const BinaryInteger& x, int32_t maxDigits, DigitNumber& out) {
-    BinaryInteger rest;
-    rest.size = x.size;
-    for (int32_t i = 0; i < x.size; ++i) {
-        rest.limbs[i] = x.limbs[i];
-    }
+    BinaryInteger rest = CopyOf(x);
     uint32_t chunks[kMostChunks]; // least significant first
     int32_t count = 0;
     while (rest.size > 0) {
@@ -188,6 +170,19 @@ void WritePlaces(const BinaryInteger& x, int32_t lowestPlace, int32_t radix, int
     out.exponent = lowestPlace + total - 1;
     out.negative = x.negative ? 1 : 0;
     NormalizeNumber(out); // strips the trailing zeros
+}
+
+void MultiplyAddToMagnitude(BinaryInteger& x, uint32_t factor, uint32_t addend) {
+    uint64_t carry = addend;
+    for (int32_t i = 0; i < x.size; ++i) {
+        const uint64_t t = uint64_t{x.limbs[i]} * factor + carry;
+        x.limbs[i] = static_cast<uint32_t>(t);
+        carry = t >> kLimbBits;
+    }
+    if (carry != 0) {
+        assert(x.size < kLimbCount);
+        x.limbs[x.size++] = static_cast<uint32_t>(carry);
+    }
 }
 
 void AddOneToMagnitude(BinaryInteger& x) {

@@ -6,6 +6,7 @@
 #include "CoreInternal.h"
 #include "DigitNumber.h"
 
+#include <cassert>
 #include <cstdint>
 
 // The most radix places that one of these integers spans: from the highest place that a
@@ -36,6 +37,17 @@ struct BinaryInteger {
     bool negative = false;
 };
 
+// A copy of x: its limbs in use only, not the whole array.
+inline BinaryInteger CopyOf(const BinaryInteger& x) {
+    BinaryInteger copy;
+    copy.size = x.size;
+    copy.negative = x.negative;
+    for (int32_t i = 0; i < x.size; ++i) {
+        copy.limbs[i] = x.limbs[i];
+    }
+    return copy;
+}
+
 // The bits of the magnitude: 0 for zero, 1 for one.
 int32_t BitLength(const BinaryInteger& x);
 
@@ -50,6 +62,40 @@ bool ReadPlaces(const DigitNumber& number, int32_t lowestPlace, BinaryInteger& x
 // radix. The exponent is whatever the value's is: the caller judges its range.
 void WritePlaces(const BinaryInteger& x, int32_t lowestPlace, int32_t radix, int32_t maxDigits,
                  DigitNumber& out);
+
+// The magnitude times factor, plus addend; the sign stays. The result must fit kLimbCount limbs.
+void MultiplyAddToMagnitude(BinaryInteger& x, uint32_t factor, uint32_t addend);
+
+// |a| against |b|: negative, zero or positive as |a| is below, equal to or above |b|.
+inline int CompareMagnitudes(const BinaryInteger& a, const BinaryInteger& b) {
+    if (a.size != b.size) {
+        return a.size < b.size ? -1 : 1;
+    }
+    for (int32_t i = a.size - 1; i >= 0; --i) {
+        if (a.limbs[i] != b.limbs[i]) {
+            return a.limbs[i] < b.limbs[i] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+// The magnitude less |y|, which is not above it; the sign stays, and a magnitude brought to
+// zero is no longer negative.
+inline void SubtractMagnitude(BinaryInteger& x, const BinaryInteger& y) {
+    assert(CompareMagnitudes(x, y) >= 0);
+    int64_t borrow = 0;
+    for (int32_t i = 0; i < x.size; ++i) {
+        const int64_t difference =
+            int64_t{x.limbs[i]} - borrow - (i < y.size ? int64_t{y.limbs[i]} : 0);
+        borrow = difference < 0 ? 1 : 0;
+        x.limbs[i] = static_cast<uint32_t>(difference + (borrow << kLimbBits));
+    }
+    assert(borrow == 0);
+    while (x.size > 0 && x.limbs[x.size - 1] == 0) {
+        --x.size;
+    }
+    x.negative = x.negative && x.size > 0;
+}
 
 // The magnitude plus one, and minus one (the magnitude is not zero); the sign stays.
 void AddOneToMagnitude(BinaryInteger& x);

@@ -2,6 +2,8 @@
 // to a decimal or hexadecimal value, found with exact integer arithmetic.
 #include "FloatWord.h"
 
+#include "BinaryInteger.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -54,165 +56,73 @@ constexpr int32_t kReachBits = 1100;
 constexpr int32_t kDenominatorBits = 4 * (MaxDigits + kReachBits / 3 + 1);
 constexpr int32_t kNaturalBits = kDenominatorBits + 64;
 static_assert(kDenominatorBits + 52 < kNaturalBits && 4 * MaxDigits + 1074 + 1 < kNaturalBits);
+static_assert(kNaturalBits <= kMostBits, "the numbers fit a BinaryInteger");
 
-// A natural number of at most kNaturalBits bits in 32-bit limbs, the least significant first:
-// only the few operations the rounding needs.
-class Natural {
-public:
-    explicit Natural(uint32_t value = 0) {
-        m_limbs[0] = value;
-        m_size = value != 0 ? 1 : 0;
-    }
-
-    // this * factor + addend.
-    void MulAdd(uint32_t factor, uint32_t addend) {
-        uint64_t carry = addend;
-        for (int32_t i = 0; i < m_size; ++i) {
-            const uint64_t product = uint64_t{m_limbs[Index(i)]} * factor + carry;
-            m_limbs[Index(i)] = static_cast<uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0) {
-            assert(m_size < kLimbs);
-            m_limbs[Index(m_size++)] = static_cast<uint32_t>(carry);
-        }
-    }
-
-    void ShiftLeft(int32_t places) {
-        assert(places >= 0);
-        if (m_size == 0 || places == 0) {
-            return;
-        }
-        const int32_t limbs = places / 32;
-        const int32_t bits = places % 32;
-        assert(BitLength() + places <= kNaturalBits);
-        const int32_t newSize = m_size + limbs + 1;
-        m_limbs[Index(newSize - 1)] = 0;
-        for (int32_t i = m_size - 1; i >= 0; --i) {
-            const uint64_t wide = uint64_t{m_limbs[Index(i)]} << bits;
-            m_limbs[Index(i + limbs + 1)] |= static_cast<uint32_t>(wide >> 32);
-            m_limbs[Index(i + limbs)] = static_cast<uint32_t>(wide);
-        }
-        std::fill_n(m_limbs.begin(), limbs, 0u);
-        m_size = newSize;
-        Trim();
-    }
-
-    // this / 2, for a number that is even or whose lost bit does not matter.
-    void HalveDown() {
-        for (int32_t i = 0; i < m_size; ++i) {
-            const uint32_t next = i + 1 < m_size ? m_limbs[Index(i + 1)] : 0;
-            m_limbs[Index(i)] = (m_limbs[Index(i)] >> 1) | (next << 31);
-        }
-        Trim();
-    }
-
-    // this - other, for other <= this.
-    void Subtract(const Natural& other) {
-        assert(Compare(*this, other) >= 0);
-        int64_t borrow = 0;
-        for (int32_t i = 0; i < m_size; ++i) {
-            const int64_t difference = int64_t{m_limbs[Index(i)]} - borrow -
-                                       (i < other.m_size ? int64_t{other.m_limbs[Index(i)]} : 0);
-            borrow = difference < 0 ? 1 : 0;
-            m_limbs[Index(i)] = static_cast<uint32_t>(difference + (borrow << 32));
-        }
-        assert(borrow == 0);
-        Trim();
-    }
-
-    int32_t BitLength() const {
-        if (m_size == 0) {
-            return 0;
-        }
-        return 32 * (m_size - 1) + static_cast<int32_t>(std::bit_width(m_limbs[Index(m_size - 1)]));
-    }
-
-    friend int Compare(const Natural& a, const Natural& b) {
-        if (a.m_size != b.m_size) {
-            return a.m_size < b.m_size ? -1 : 1;
-        }
-        for (int32_t i = a.m_size - 1; i >= 0; --i) {
-            if (a.m_limbs[Index(i)] != b.m_limbs[Index(i)]) {
-                return a.m_limbs[Index(i)] < b.m_limbs[Index(i)] ? -1 : 1;
-            }
-        }
-        return 0;
-    }
-
-private:
-    static constexpr int32_t kLimbs = kNaturalBits / 32 + 2; // one spare for ShiftLeft's top
-
-    static size_t Index(int32_t i) {
-        assert(i >= 0 && i < kLimbs);
-        return static_cast<size_t>(i);
-    }
-    void Trim() {
-        while (m_size > 0 && m_limbs[Index(m_size - 1)] == 0) {
-            --m_size;
-        }
-    }
-
-    std::array<uint32_t, kLimbs> m_limbs{};
-    int32_t m_size = 0;
-};
+// A natural number of the exact arithmetic, a BinaryInteger that is never negative.
+BinaryInteger Natural(uint32_t value) {
+    BinaryInteger x;
+    x.limbs[0] = value;
+    x.size = value != 0 ? 1 : 0;
+    return x;
+}
 
 // number * radix^power, for radix 10 or 16.
-void ScaleByPower(Natural& number, int32_t radix, int64_t power) {
+void ScaleByPower(BinaryInteger& number, int32_t radix, int64_t power) {
     assert(power >= 0 && power <= 2 * kReachBits);
     if (radix == 16) {
-        number.ShiftLeft(static_cast<int32_t>(4 * power));
+        ShiftMagnitudeLeft(number, static_cast<int32_t>(4 * power));
         return;
     }
     for (; power >= 9; power -= 9) {
-        number.MulAdd(1'000'000'000u, 0);
+        MultiplyAddToMagnitude(number, 1'000'000'000u, 0);
     }
     uint32_t rest = 1;
     for (; power > 0; --power) {
         rest *= 10;
     }
-    number.MulAdd(rest, 0);
+    MultiplyAddToMagnitude(number, rest, 0);
 }
 
 // The pattern of the float of layout nearest to numerator / denominator (both nonzero): the
 // significand q and its exponent e chosen so that q * 2^e is the value cut to the format's
 // precision, q then rounded on the remainder.
-WordBits NearestFloat(const Natural& numerator, const Natural& denominator, bool negative,
-                      const FloatLayout& layout) {
+WordBits NearestFloat(const BinaryInteger& numerator, const BinaryInteger& denominator,
+                      bool negative, const FloatLayout& layout) {
     const int32_t p = layout.precision;
     // F1: the value's leading power of two t: 2^t <= value < 2^(t+1). The bit lengths give it
     // to within one.
-    const int32_t estimate = numerator.BitLength() - denominator.BitLength();
-    Natural scaledNumerator = numerator;
-    Natural scaledDenominator = denominator;
-    scaledNumerator.ShiftLeft(std::max(0, -estimate));
-    scaledDenominator.ShiftLeft(std::max(0, estimate));
-    const int32_t t = Compare(scaledNumerator, scaledDenominator) >= 0 ? estimate : estimate - 1;
+    const int32_t estimate = BitLength(numerator) - BitLength(denominator);
+    BinaryInteger scaledNumerator = CopyOf(numerator);
+    BinaryInteger scaledDenominator = CopyOf(denominator);
+    ShiftMagnitudeLeft(scaledNumerator, std::max(0, -estimate));
+    ShiftMagnitudeLeft(scaledDenominator, std::max(0, estimate));
+    const int32_t t =
+        CompareMagnitudes(scaledNumerator, scaledDenominator) >= 0 ? estimate : estimate - 1;
     if (t > layout.maxExponent) {
         return InfinityPattern(layout, negative);
     }
     // F2: the exponent of the significand's last bit; below the least normal float the
     // significand has fewer bits (a subnormal), so that q < 2^p in either case.
     int32_t e = std::max(t, layout.minExponent) - (p - 1);
-    Natural remainder = numerator;
-    Natural divisor = denominator;
-    remainder.ShiftLeft(std::max(0, -e));
-    divisor.ShiftLeft(std::max(0, e));
+    BinaryInteger remainder = CopyOf(numerator);
+    BinaryInteger divisor = CopyOf(denominator);
+    ShiftMagnitudeLeft(remainder, std::max(0, -e));
+    ShiftMagnitudeLeft(divisor, std::max(0, e));
     // F3: q = floor(remainder / divisor), bit by bit from 2^(p-1) down (restoring division).
     uint64_t q = 0;
-    Natural step = divisor;
-    step.ShiftLeft(p - 1);
+    BinaryInteger step = CopyOf(divisor);
+    ShiftMagnitudeLeft(step, p - 1);
     for (int32_t bit = p - 1; bit >= 0; --bit) {
-        if (Compare(remainder, step) >= 0) {
-            remainder.Subtract(step);
+        if (CompareMagnitudes(remainder, step) >= 0) {
+            SubtractMagnitude(remainder, step);
             q |= uint64_t{1} << bit;
         }
-        step.HalveDown(); // exact: step is divisor * 2^bit
+        ShiftMagnitudeRight(step, 1); // exact: step is divisor * 2^bit
     }
     assert(q < uint64_t{1} << p);
     // F4: to nearest on the remainder, a tie to the even significand.
-    remainder.ShiftLeft(1);
-    const int half = Compare(remainder, divisor);
+    ShiftMagnitudeLeft(remainder, 1);
+    const int half = CompareMagnitudes(remainder, divisor);
     if (half > 0 || (half == 0 && (q & 1) != 0)) {
         ++q;
     }
@@ -415,13 +325,14 @@ WordBits FloatPatternOf(const DigitNumber& value, FloatFormat format) {
     if (x + 1 < -(kReachBits / 3)) {
         return WordBits{negative} << (layout.bits - 1);
     }
-    Natural digits;
+    BinaryInteger digits = Natural(0);
     for (int32_t i = first; i <= last; ++i) {
         assert(value.digits[i] >= 0 && value.digits[i] < value.radix);
-        digits.MulAdd(static_cast<uint32_t>(value.radix), static_cast<uint32_t>(value.digits[i]));
+        MultiplyAddToMagnitude(digits, static_cast<uint32_t>(value.radix),
+                               static_cast<uint32_t>(value.digits[i]));
     }
     const int64_t lastPower = int64_t{value.exponent} - last; // the last digit's place
-    Natural denominator(1);
+    BinaryInteger denominator = Natural(1);
     if (lastPower >= 0) {
         ScaleByPower(digits, value.radix, lastPower);
     } else {

@@ -8,20 +8,12 @@
 
 namespace {
 
-int32_t BitsOf(WordFormat format) { return 4 * (format.IntDigits() + format.FracDigits()); }
-
-// 2^bits - 1: every bit of the word set.
-WordBits MaskOf(WordFormat format) {
-    const int32_t bits = BitsOf(format);
-    return bits >= 128 ? ~WordBits{0} : (WordBits{1} << bits) - 1;
-}
-
 // The pattern moved by n places, left or right, in a word of the given bits. An arithmetic
 // right shift of a pattern whose top bit is set inverts it, shifts in zeros and inverts back:
 // that is the floor of the signed value divided by 2^n.
 WordBits ShiftPattern(WordBits pattern, WordBits n, bool left, bool arithmetic, WordFormat format) {
-    const WordBits mask = MaskOf(format);
-    const auto bits = static_cast<WordBits>(BitsOf(format));
+    const WordBits mask = WordMask(format);
+    const auto bits = static_cast<WordBits>(WordBitCount(format));
     const bool topBitSet = ((pattern >> (bits - 1)) & 1) != 0;
     if (left) {
         return n >= bits ? 0 : (pattern << n) & mask;
@@ -34,11 +26,11 @@ WordBits ShiftPattern(WordBits pattern, WordBits n, bool left, bool arithmetic, 
 
 // The pattern turned left by n places in a word of the given bits, n below bits.
 WordBits RotatePattern(WordBits pattern, int32_t n, WordFormat format) {
-    assert(n >= 0 && n < BitsOf(format));
+    assert(n >= 0 && n < WordBitCount(format));
     if (n == 0) {
         return pattern; // (a turn by the full width would shift by all 128 bits)
     }
-    return ((pattern << n) | (pattern >> (BitsOf(format) - n))) & MaskOf(format);
+    return ((pattern << n) | (pattern >> (WordBitCount(format) - n))) & WordMask(format);
 }
 
 // The bits of WordBits, made of two 64-bit halves.
@@ -73,16 +65,6 @@ WordUnits Remainder(const WordUnits& left, const WordUnits& right, bool floor) {
         r = {right.magnitude - r.magnitude, right.negative};
     }
     return r;
-}
-
-// The value a pattern stands for in a signed word: with its top bit set, the pattern minus
-// 2^bits.
-WordUnits SignedReading(WordBits pattern, WordFormat format) {
-    const WordBits mask = MaskOf(format);
-    if (((pattern >> (BitsOf(format) - 1)) & 1) == 0) {
-        return {pattern, false};
-    }
-    return {(~pattern + 1) & mask, true};
 }
 
 // The conversion to hexadecimal is exact down to the word's last place, and finds every
@@ -158,14 +140,14 @@ std::optional<WordUnits> DecimalWordUnits(const DigitNumber& value, const WordCo
     if (word.FloorsFractions() && negative && dropped) {
         whole += 1;
     }
-    const WordBits magnitude = whole & MaskOf(format);
+    const WordBits magnitude = whole & WordMask(format);
     if (magnitude == 0) {
         return WordUnits{};
     }
     if (!word.signBit) {
         return WordUnits{magnitude, negative};
     }
-    return SignedReading(negative ? (~magnitude + 1) & MaskOf(format) : magnitude, format);
+    return SignedReading(negative ? (~magnitude + 1) & WordMask(format) : magnitude, format);
 }
 
 void WriteDecimalWordUnits(const WordUnits& units, WordFormat format, DigitNumber& out) {
@@ -178,7 +160,7 @@ void WriteDecimalWordUnits(const WordUnits& units, WordFormat format, DigitNumbe
     WordBits scaled = units.magnitude;
     int32_t places = 0;
     if (format.FracDigits() > 0) {
-        assert(BitsOf(format) <= 32);
+        assert(WordBitCount(format) <= 32);
         for (int32_t i = 0; i < 4 * format.FracDigits(); ++i) {
             scaled *= 5;
         }
@@ -221,7 +203,7 @@ void WriteWordUnits(const WordUnits& units, WordFormat format, DigitNumber& out)
 }
 
 WordBits PatternOf(const WordUnits& units, WordFormat format) {
-    const WordBits mask = MaskOf(format);
+    const WordBits mask = WordMask(format);
     return (units.negative ? ~units.magnitude + 1 : units.magnitude) & mask;
 }
 
@@ -247,7 +229,7 @@ WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& righ
         // As for the shifts, the count is the integer part of the right operand's value; a
         // turn by the word's bits is no turn, and a turn to the right by n is one to the left
         // by bits - n.
-        const int32_t bits = BitsOf(format);
+        const int32_t bits = WordBitCount(format);
         const auto n = static_cast<int32_t>((right.magnitude >> (4 * format.FracDigits())) %
                                             static_cast<WordBits>(bits));
         const bool leftward = (op == Operator::RotateLeft) != right.negative;
@@ -258,7 +240,7 @@ WordUnits CombineWords(Operator op, const WordUnits& left, const WordUnits& righ
 }
 
 WordUnits InvertWordUnits(const WordUnits& units, WordFormat format) {
-    return {PatternOf(units, format) ^ MaskOf(format), false};
+    return {PatternOf(units, format) ^ WordMask(format), false};
 }
 
 int32_t CountOneBits(const WordUnits& units, WordFormat format) {
@@ -269,18 +251,18 @@ int32_t CountOneBits(const WordUnits& units, WordFormat format) {
 int32_t CountLeadingZeros(const WordUnits& units, WordFormat format) {
     const WordBits pattern = PatternOf(units, format);
     if (pattern == 0) {
-        return BitsOf(format);
+        return WordBitCount(format);
     }
     // Counted in 128 bits, less the bits above the word.
     const int32_t in128 = HighHalf(pattern) != 0 ? std::countl_zero(HighHalf(pattern))
                                                  : 64 + std::countl_zero(LowHalf(pattern));
-    return in128 - (kPatternBits - BitsOf(format));
+    return in128 - (kPatternBits - WordBitCount(format));
 }
 
 int32_t CountTrailingZeros(const WordUnits& units, WordFormat format) {
     const WordBits pattern = PatternOf(units, format);
     if (pattern == 0) {
-        return BitsOf(format);
+        return WordBitCount(format);
     }
     return LowHalf(pattern) != 0 ? std::countr_zero(LowHalf(pattern))
                                  : 64 + std::countr_zero(HighHalf(pattern));
@@ -292,12 +274,12 @@ WordUnits SwapWordBytes(const WordUnits& units, WordFormat format) {
     const WordBits pattern = PatternOf(units, format);
     const WordBits swapped =
         FromHalves(__builtin_bswap64(LowHalf(pattern)), __builtin_bswap64(HighHalf(pattern)));
-    return {swapped >> (kPatternBits - BitsOf(format)), false};
+    return {swapped >> (kPatternBits - WordBitCount(format)), false};
 }
 
 WordUnits ReverseWordBits(const WordUnits& units, WordFormat format) {
     const WordBits pattern = PatternOf(units, format);
     const WordBits reversed =
         FromHalves(ReverseBits64(LowHalf(pattern)), ReverseBits64(HighHalf(pattern)));
-    return {reversed >> (kPatternBits - BitsOf(format)), false};
+    return {reversed >> (kPatternBits - WordBitCount(format)), false};
 }

@@ -13,6 +13,18 @@
 // Wide enough for the longest word, 32 hexadecimal digits.
 __extension__ typedef unsigned __int128 WordBits;
 
+// The bits of format's word: 8 to 128 for the integer words, 32 for the 4:4 word (16 of them
+// fraction bits), 0 without a word.
+constexpr int32_t WordBitCount(WordFormat format) {
+    return 4 * (format.IntDigits() + format.FracDigits());
+}
+
+// 2^bits - 1: every bit of the word set. format has a word.
+constexpr WordBits WordMask(WordFormat format) {
+    const int32_t bits = WordBitCount(format);
+    return bits >= 128 ? ~WordBits{0} : (WordBits{1} << bits) - 1;
+}
+
 // A word's value counted in units of its last place (16^-fracDigits): a whole number, given by
 // its magnitude and sign. An unsigned word may hold a negative value (-FF in two digits), so
 // the magnitude goes up to 16^(intDigits + fracDigits) - 1 either way.
@@ -46,6 +58,15 @@ void WriteWordUnits(const WordUnits& units, WordFormat format, DigitNumber& out)
 // The word's bit pattern: the units modulo 2^bits, so a negative value gives its two's
 // complement (-1 in two digits is FF), also in an unsigned word.
 WordBits PatternOf(const WordUnits& units, WordFormat format);
+
+// The value a pattern stands for in a signed word: with its top bit set, the pattern minus
+// 2^bits (FF in 8 bits is -1).
+constexpr WordUnits SignedReading(WordBits pattern, WordFormat format) {
+    if (((pattern >> (WordBitCount(format) - 1)) & 1) == 0) {
+        return {pattern, false};
+    }
+    return {(~pattern + 1) & WordMask(format), true};
+}
 
 // left op right for the word operators AND to Mod, as units of the word:
 //  - AND, OR, XOR combine the two patterns;

@@ -7,11 +7,6 @@
 
 namespace {
 
-WordBits MaskOf(WordFormat format) {
-    const int32_t bits = WordBitCount(format);
-    return bits >= 128 ? ~WordBits{0} : (WordBits{1} << bits) - 1;
-}
-
 // The decimal value of a word's units (WriteDecimalWordUnits, which the decimal row takes too)
 // written plainly: "-1.5", "65534.5", "340282366920938463463374607431768211455".
 std::string DecimalText(const WordUnits& units, WordFormat format) {
@@ -36,7 +31,7 @@ std::string DecimalText(const WordUnits& units, WordFormat format) {
 }
 
 void AssertFits([[maybe_unused]] WordBits pattern, [[maybe_unused]] WordFormat format) {
-    assert(format.HasWord() && (pattern & ~MaskOf(format)) == 0);
+    assert(format.HasWord() && (pattern & ~WordMask(format)) == 0);
 }
 
 } // namespace
@@ -67,10 +62,7 @@ std::string WordBitsText(WordBits pattern, WordFormat format) {
 
 std::string SignedReadingText(WordBits pattern, WordFormat format) {
     AssertFits(pattern, format);
-    const bool topBitSet = ((pattern >> (WordBitCount(format) - 1)) & 1) != 0;
-    const WordUnits units =
-        topBitSet ? WordUnits{(~pattern + 1) & MaskOf(format), true} : WordUnits{pattern, false};
-    return DecimalText(units, format);
+    return DecimalText(SignedReading(pattern, format), format);
 }
 
 std::string UnsignedReadingText(WordBits pattern, WordFormat format) {

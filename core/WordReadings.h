@@ -9,12 +9,6 @@
 #include <optional>
 #include <string>
 
-// The bits of format's word: 8 to 128 for the integer words, 32 for the 4:4 word (16 of them
-// fraction bits), 0 without a word.
-constexpr int32_t WordBitCount(WordFormat format) {
-    return 4 * (format.IntDigits() + format.FracDigits());
-}
-
 // The format in force: "8-bit unsigned" to "128-bit signed", "4:4 unsigned", "4:4 signed", or
 // "floating" (signBit aside). format is valid.
 std::string WordFormatName(WordFormat format, bool signBit);
