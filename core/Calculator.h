@@ -168,6 +168,9 @@ public:
     const Settings& CurrentSettings() const { return m_settings; }
     const CalculatorState& State() const { return m_state; }
     const DisplayState& Shown() const { return m_display; }
+    // The value that the rows show, exactly as held: the result while showAccumulator is set,
+    // otherwise the entry.
+    const DigitNumber& ShownValue() const;
     // The tape of what equals computed. The window also adds the entries that it reads from
     // its file, and clears it.
     const Tape& RecordedTape() const { return m_tape; }
@@ -239,7 +242,6 @@ private:
     void Show(const DisplayState& display);
     void ShowError();
     void DropRepeat();
-    const DigitNumber& ShownValue() const;
     DigitNumber EnteredValue() const;
     // The value that a unary command acts on (the accumulator when nothing was entered, else
     // the entry as arithmetic reads it), and what it leaves: the result as a finished entry.

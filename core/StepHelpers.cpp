@@ -41,7 +41,6 @@ void Calculator::DropRepeat() {
     }
 }
 
-// The value that the rows show: the result while showAccumulator is set, otherwise the entry.
 const DigitNumber& Calculator::ShownValue() const {
     return m_state.showAccumulator ? m_state.accumulator : m_state.entry;
 }

@@ -15,11 +15,6 @@ bool CalcSession::ShowsError() const {
     return std::string_view(m_calculator.Shown().RowText(Row::Decimal)) == kErrorText;
 }
 
-const DigitNumber& CalcSession::HeldValue() const {
-    const CalculatorState& state = m_calculator.State();
-    return state.showAccumulator ? state.accumulator : state.entry;
-}
-
 bool CalcSession::Shows(CommandCode code) {
     m_calculator.ExecuteCommand(code);
     return !ShowsError();
@@ -87,13 +82,13 @@ CalcSession::Answer CalcSession::Compute(const ParsedExpression& expression) {
         if (!ok) {
             return {true, kErrorText};
         }
-        m_values.push_back(HeldValue());
+        m_values.push_back(m_calculator.ShownValue());
         shown = true;
     }
     assert(m_values.size() == 1);
     if (!shown && !Enter(m_values.back())) {
         return {true, kErrorText};
     }
-    m_ans = HeldValue();
+    m_ans = m_calculator.ShownValue();
     return {false, AnswerText()};
 }

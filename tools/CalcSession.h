@@ -38,8 +38,6 @@ private:
     bool RunBinary(CommandCode code, const DigitNumber& left, const DigitNumber& right);
     bool Shows(CommandCode code);
     bool ShowsError() const;
-    // The value on display as the core holds it.
-    const DigitNumber& HeldValue() const;
     std::string AnswerText() const;
 
     HeadlessView m_view; // draws nothing: the answer is read from what the calculator shows
