@@ -3,8 +3,8 @@
 
 #include "Calculator.h"
 #include "CoreInternal.h"
+#include "TextFields.h"
 
-#include <charconv>
 #include <vector>
 
 namespace {
@@ -25,34 +25,6 @@ int32_t DigitOf(char c) {
 std::string DigitText(int32_t digit) {
     const bool known = digit >= 0 && digit < 16;
     return known ? std::string(1, kDigitCharacters[digit]) : std::to_string(digit);
-}
-
-// A decimal integer with an optional "-", nothing else.
-std::optional<int32_t> ReadInteger(std::string_view text) {
-    int32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Splits at single spaces; false for an empty part.
-bool SplitAtSpaces(std::string_view text, std::vector<std::string_view>& parts) {
-    size_t start = 0;
-    while (true) {
-        const size_t space = text.find(' ', start);
-        const std::string_view part = text.substr(start, space - start);
-        if (part.empty()) {
-            return false;
-        }
-        parts.push_back(part);
-        if (space == std::string_view::npos) {
-            return true;
-        }
-        start = space + 1;
-    }
 }
 
 // A number as a row shows it and Copy gives it, in the radix: an optional "-", digits, then
@@ -108,7 +80,7 @@ bool IsOperatorText(std::string_view text) {
 // the display range) or "..." (operands dropped from a long chain).
 bool IsCalculation(std::string_view text) {
     std::vector<std::string_view> tokens;
-    if (!SplitAtSpaces(text, tokens) || tokens.size() < 3 || tokens.size() % 2 == 0) {
+    if (!SplitWords(text, tokens) || tokens.size() < 3 || tokens.size() % 2 == 0) {
         return false;
     }
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -138,7 +110,7 @@ bool ReadValue(std::string_view text, DigitNumber& value, std::string& reason) {
         reason = "the value is not radix:sign:digits:exponent";
         return false;
     }
-    const std::optional<int32_t> radix = ReadInteger(fields[0]);
+    const std::optional<int32_t> radix = ParseInt32(fields[0]);
     if (!radix || (*radix != 10 && *radix != 16)) {
         reason = "the value's radix is not 10 or 16";
         return false;
@@ -151,7 +123,7 @@ bool ReadValue(std::string_view text, DigitNumber& value, std::string& reason) {
         reason = "the value has more than " + std::to_string(MaxDigits) + " digits";
         return false;
     }
-    const std::optional<int32_t> exponent = ReadInteger(fields[3]);
+    const std::optional<int32_t> exponent = ParseInt32(fields[3]);
     // Only a value that the rows can show is recorded.
     if (!exponent || *exponent > kDisplayExponentLimit || *exponent < -kDisplayExponentLimit) {
         reason = "the value's exponent is not an integer from -99 to 99";
@@ -232,7 +204,7 @@ std::optional<TapeEntry> ParseTapeFileLine(std::string_view line, std::string& r
     TapeEntry entry;
     std::optional<int32_t> settings[5];
     for (size_t i = 0; i < 5; ++i) {
-        settings[i] = ReadInteger(fields[i]);
+        settings[i] = ParseInt32(fields[i]);
     }
     if (!settings[0] || !WordFormat(*settings[0]).IsValid()) {
         reason = "the width mode is not 0 to 6";

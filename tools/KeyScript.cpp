@@ -3,9 +3,9 @@
 
 #include "Clipboard.h"
 #include "ErrorText.h"
+#include "TextFields.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
@@ -35,36 +35,6 @@ std::string ToUpper(std::string_view text) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return upper;
-}
-
-// Splits "NAME a b c" at single spaces. Returns false for an empty part (two spaces in a row,
-// or a space at either end).
-bool SplitWords(std::string_view content, std::vector<std::string_view>& words) {
-    size_t start = 0;
-    while (true) {
-        const size_t space = content.find(' ', start);
-        const std::string_view word = content.substr(start, space - start);
-        if (word.empty()) {
-            return false;
-        }
-        words.push_back(word);
-        if (space == std::string_view::npos) {
-            return true;
-        }
-        start = space + 1;
-    }
-}
-
-// A decimal integer with an optional leading "-", within the signed 32-bit range, and nothing
-// else: no "+", no white space.
-std::optional<int32_t> ParseInt32(std::string_view word) {
-    int32_t value = 0;
-    const char* const end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // The tokens without numbers, by their upper-case names.
